@@ -1,0 +1,44 @@
+#include "app/charge.h"
+
+#include "app/globals.h"
+#include "core/numbers.h"
+#include "platform/cpdialog.h"
+#include "platform/cpwindow.h"
+
+#include <cmath>
+
+Charge::Charge(double x, double y, double q, CPWindow& window)
+    : _q(q), _x(x), _y(y), _theWnd(window) {
+    show();
+}
+
+void Charge::show() {
+    CPCanvas& canvas = _theWnd.canvas();
+    canvas.penColor(CPColor::toRGB(0));
+    canvas.fillColor(CPColor::toRGB(_q > 0 ? 4 : 1));
+    canvas.ellipse(_x - 1, _y + 1, _x + 1, _y - 1);
+}
+
+double Charge::distance(double x, double y) const {
+    return std::sqrt((x - _x) * (x - _x) + (y - _y) * (y - _y));
+}
+
+namespace {
+constexpr double maxAmount = 100000;
+constexpr int okButton = 1;
+} // namespace
+
+void newCharge(double x, double y, CPWindow& window) {
+    double amount = 1000;
+    CPModalDialog dialog(QStringLiteral("Charges"), CPSize{0, 0});
+    CPEdit edit(dialog, 101);
+    for (;;) {
+        if (dialog.showModal(window) != okButton) return;
+        // Text without a number keeps the amount read last.
+        if (auto read = core::readStreamDouble(edit.text())) amount = *read;
+        if (amount != 0 && std::fabs(amount) <= maxAmount) break;
+    }
+    charges.append(new Charge(x, y, amount, window));
+    recalc = 1;
+    window.activate();
+}

@@ -1,0 +1,32 @@
+// A point charge of the scene, drawn as a disc of radius 1 world unit: red when positive, blue
+// when negative, outlined in black.
+#pragma once
+
+class CPWindow;
+
+class Charge {
+public:
+    // Draws the charge at once.
+    Charge(double x, double y, double q, CPWindow& window);
+
+    void show();
+    // Euclidean distance from the charge to (x, y), in world units.
+    double distance(double x, double y) const;
+
+    double xPos() const { return _x; }
+    double yPos() const { return _y; }
+    double getQ() const { return _q; }
+    void setPosition(double x, double y) {
+        _x = x;
+        _y = y;
+    }
+
+private:
+    double _q;
+    double _x;
+    double _y;
+    CPWindow& _theWnd;
+};
+
+// Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y).
+void newCharge(double x, double y, CPWindow& window);

@@ -1,0 +1,39 @@
+// Image > Show Field: N x N probe vectors over the world, in column order (left to right, each
+// column bottom to top), from XMIN to XMAX and YMIN to YMAX inclusive.
+#include "app/commands.h"
+#include "app/globals.h"
+#include "app/scene.h"
+#include "app/vector.h"
+#include "core/numbers.h"
+#include "platform/cpdialog.h"
+
+namespace {
+
+constexpr long long minGrid = 2, maxGrid = 300;
+constexpr int okButton = 1;
+
+// Asks for the grid size; false on Cancel. Text without a number means the current size.
+bool askGridWidth(CPWindow& window, short& width) {
+    CPModalDialog dialog(QStringLiteral("Field"), CPSize{0, 0});
+    CPEdit edit(dialog, 101);
+    for (;;) {
+        if (dialog.showModal(window) != okButton) return false;
+        const long long n = core::readCInteger(edit.text()).value_or(width);
+        if (n >= minGrid && n <= maxGrid) {
+            width = short(n);
+            return true;
+        }
+    }
+}
+
+} // namespace
+
+void doShowField(CPWindow& window) {
+    if (!askGridWidth(window, gridWidth)) return;
+    const int n = gridWidth;
+    const double dx = (XMAX - XMIN) / (n - 1), dy = (YMAX - YMIN) / (n - 1);
+    doClearField();
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) newVector(XMIN + i * dx, YMIN + j * dy, window);
+    recalc = 1;
+}

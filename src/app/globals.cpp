@@ -1,0 +1,19 @@
+#include "app/globals.h"
+
+int quit = 0;
+int recalc = 0;
+int busy = 0;
+int colors = 1;
+int isBackgroundWhite = 0;
+int isLineThick = 0;
+Modus modus = vector;
+short gridWidth = 15;
+double XMAX = 100.0;
+
+CPList<Vector*> vectors;
+CPList<Charge*> charges;
+CPColor bkColor;
+CPColor fgColor;
+CPPath iniPath;
+
+CPWindow* theWnd = nullptr;

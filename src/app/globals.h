@@ -1,0 +1,41 @@
+// Program-wide state: the scene, the world rectangle, the flags and the display colours.
+// Touched only by the one program thread.
+#pragma once
+
+#include "core/field.h"
+#include "platform/cpcolor.h"
+#include "platform/cplist.h"
+#include "platform/cppath.h"
+
+class Charge;
+class Vector;
+class CPWindow;
+
+enum Modus { vector = 0, grain = 1 };
+
+extern int quit;
+extern int recalc;
+extern int busy;
+extern int colors;
+extern int isBackgroundWhite;
+extern int isLineThick;
+extern Modus modus;
+extern short gridWidth;
+
+inline constexpr double XMIN = 0.0;
+inline constexpr double YMIN = 0.0;
+inline constexpr double YMAX = 100.0;
+extern double XMAX;
+
+// The field constant of the probe vectors and field lines.
+inline constexpr double k = core::fieldConstant;
+
+extern CPColor bkColor;
+extern CPColor fgColor;
+extern CPPath iniPath;
+
+extern CPList<Charge*> charges;
+extern CPList<Vector*> vectors;
+
+// The one main window while the program runs (null before and after).
+extern CPWindow* theWnd;

@@ -1,0 +1,3 @@
+#include "platform/cp_main.h"
+
+int main(int argc, char** argv) { return CP_WinMain(argc, argv, CP_gmain); }

@@ -1,0 +1,87 @@
+#include "app/options.h"
+
+#include "app/globals.h"
+#include "app/scene.h"
+#include "core/ini_file.h"
+#include "platform/cpmenu.h"
+#include "platform/cpwindow.h"
+
+#include <QByteArray>
+#include <strings.h>
+
+namespace {
+
+constexpr const char* section = "Options";
+constexpr int valueBufferSize = 64;
+
+enum MenuId { fieldAsVectors = 102, fieldAsGrains = 104, whiteBackground = 110, useColors = 111,
+              thickLines = 116 };
+
+QByteArray iniFile() { return iniPath.str().toLocal8Bit(); }
+
+void readFlag(core::PrivateIniSection& options, const char* key, int& flag) {
+    char buffer[valueBufferSize];
+    if (options.queryValue(key, buffer, valueBufferSize) > 0)
+        flag = strcasecmp(core::trim(buffer), "true") == 0 ? 1 : 0;
+}
+
+// Flips a persistent option: flag, check mark and settings file.
+void toggle(CPWindow& window, int& flag, MenuId id, const char* key) {
+    flag = !flag;
+    window.menu()->setMenuItemState(id, flag ? CPMenuBase::checked : CPMenuBase::unchecked);
+    setIniOption(key, flag ? "true" : "false");
+}
+
+} // namespace
+
+void setIniOption(const char* key, const char* value) {
+    const QByteArray file = iniFile();
+    core::PrivateIniSection options(file.constData(), section);
+    options.setValue(key, value);
+}
+
+void getIniOptions() {
+    if (!iniPath.isFile()) {
+        setIniOption("UseColors", "true");
+        setIniOption("WhiteBackground", "false");
+        setIniOption("ThickLine", "false");
+    }
+    const QByteArray file = iniFile();
+    core::PrivateIniSection options(file.constData(), section);
+    readFlag(options, "UseColors", colors);
+    readFlag(options, "WhiteBackground", isBackgroundWhite);
+    readFlag(options, "ThickLine", isLineThick);
+}
+
+void doUseColors(CPWindow& window) {
+    toggle(window, colors, useColors, "UseColors");
+    recalc = 1;
+}
+
+void doBackgroundWhite(CPWindow& window) {
+    toggle(window, isBackgroundWhite, whiteBackground, "WhiteBackground");
+    bkColor = CPColor::toRGB(isBackgroundWhite ? 15 : 0);
+    fgColor = CPColor::toRGB(isBackgroundWhite ? 0 : 15);
+    update(window);
+}
+
+void doLineThick(CPWindow& window) {
+    toggle(window, isLineThick, thickLines, "ThickLine");
+    update(window);
+}
+
+void doFieldAsVector(CPWindow& window) {
+    if (modus != grain) return;
+    modus = vector;
+    window.menu()->setMenuItemState(fieldAsVectors, CPMenuBase::grayed);
+    window.menu()->setMenuItemState(fieldAsGrains, CPMenuBase::enabled);
+    recalc = 1;
+}
+
+void doFieldAsGrain(CPWindow& window) {
+    if (modus != vector) return;
+    modus = grain;
+    window.menu()->setMenuItemState(fieldAsVectors, CPMenuBase::enabled);
+    window.menu()->setMenuItemState(fieldAsGrains, CPMenuBase::grayed);
+    recalc = 1;
+}

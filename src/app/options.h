@@ -1,0 +1,15 @@
+// The display options and their settings file.
+#pragma once
+
+class CPWindow;
+
+// Reads Use Colors, White Background and Thick Field Lines; writes the defaults when the file is
+// missing.
+void getIniOptions();
+void setIniOption(const char* key, const char* value);
+
+void doUseColors(CPWindow& window);
+void doBackgroundWhite(CPWindow& window);
+void doLineThick(CPWindow& window);
+void doFieldAsVector(CPWindow& window);
+void doFieldAsGrain(CPWindow& window);

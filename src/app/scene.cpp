@@ -1,0 +1,40 @@
+#include "app/scene.h"
+
+#include "app/charge.h"
+#include "app/globals.h"
+#include "app/vector.h"
+#include "platform/cpwindow.h"
+
+void update(CPWindow& window) {
+    // No command or mouse event may run between two strokes: it could delete the very probe or
+    // charge being drawn.
+    CP::SuspendEvents suspend;
+    window.freeze(1);
+    window.canvas().clear(bkColor);
+    // The grain is as long as the vertical spacing of the field grid.
+    const double grainLength = (YMAX - YMIN) / (gridWidth - 1);
+    for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next()) {
+        if (modus == vector)
+            vectors.current()->show();
+        else
+            vectors.current()->show(grainLength);
+    }
+    for (charges.restartAtHead(); charges.hasCurrent(); charges.next()) charges.current()->show();
+    window.redraw();
+}
+
+void doClearField() {
+    while (!vectors.isEmpty()) {
+        delete vectors.tail();
+        vectors.removeTail();
+    }
+    recalc = 1;
+}
+
+void doClearFieldAndCharges() {
+    while (!charges.isEmpty()) {
+        delete charges.tail();
+        charges.removeTail();
+    }
+    doClearField();
+}

@@ -1,0 +1,11 @@
+// The standing picture: probe vectors in the current display mode, charges on top.
+#pragma once
+
+class CPWindow;
+
+// Redraws the whole scene into the frozen picture and shows it in one go.
+void update(CPWindow& window);
+// Deletes every probe vector, newest first.
+void doClearField();
+// Deletes every charge, newest first, then every probe vector.
+void doClearFieldAndCharges();

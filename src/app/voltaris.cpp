@@ -1,0 +1,143 @@
+#include "app/voltaris.h"
+
+#include "app/commands.h"
+#include "app/globals.h"
+#include "app/mouse.h"
+#include "app/options.h"
+#include "app/scene.h"
+#include "app/vector.h"
+#include "core/ini_file.h"
+#include "core/world_mapping.h"
+#include "platform/cp_main.h"
+#include "platform/cpdialog.h"
+#include "platform/cpkeyboard.h"
+#include "platform/cpmenu.h"
+#include "platform/cpmouse.h"
+#include "platform/cpprinter.h"
+#include "platform/cpwindow.h"
+
+#include <QStandardPaths>
+#include <cfenv>
+#include <memory>
+
+namespace {
+
+// gmain's objects, in order of creation; destroyed in reverse.
+struct MainObjects {
+    std::unique_ptr<CPKeyboard> theKbd;
+    std::unique_ptr<CPMenu> theMenu;
+    std::unique_ptr<CPWindow> theWnd;
+    std::unique_ptr<CPMouse> theMouse;
+    std::unique_ptr<CPTimedDialog> startDialog;
+};
+MainObjects objects;
+
+QString defaultIniPath() {
+    CPPath beside = CPPath::executable();
+    beside.setFileName(QStringLiteral("voltaris.ini"));
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return core::settingsFilePath(beside.directory(), userDir);
+}
+
+void showStartAbout() {
+    const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
+    objects.startDialog = std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
+    CPTimedDialog& about = *objects.startDialog;
+    about.showModeless(CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
+    about.putTimedDialog(3);
+}
+
+void registerCommands(CPMenu& menu) {
+    menu.registerMenuItem(101, doExit, 1);
+    menu.registerMenuItem(102, doFieldAsVector, 0);
+    menu.registerMenuItem(103, doShowField, 1);
+    menu.registerMenuItem(105, doClearFieldAndCharges, 1);
+    menu.registerMenuItem(106, doFieldLines, 1);
+    menu.registerMenuItem(108, doAbout, 1);
+    menu.registerMenuItem(104, doFieldAsGrain, 0);
+    menu.registerMenuItem(109, doClearField, 1);
+    menu.registerMenuItem(111, doUseColors, 1);
+    menu.registerMenuItem(112, doEquipotentials, 1);
+    menu.registerMenuItem(113, doExport, 1);
+    menu.registerMenuItem(107, doIndex, 1);
+    menu.registerMenuItem(110, doBackgroundWhite, 1);
+    menu.registerMenuItem(116, doLineThick, 1);
+}
+
+} // namespace
+
+void startUp(const StartOptions& options) {
+    iniPath = CPPath(options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile);
+    getIniOptions();
+    bkColor = CPColor::toRGB(isBackgroundWhite ? 15 : 0);
+    fgColor = CPColor::toRGB(isBackgroundWhite ? 0 : 15);
+
+    const core::PixelSize client = core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight());
+    objects.theKbd = std::make_unique<CPKeyboard>();
+    objects.theMenu = std::make_unique<CPMenu>("Menu");
+    objects.theWnd = std::make_unique<CPWindow>(QStringLiteral("Voltaris"), objects.theMenu.get(),
+                                                CPSize{client.width, client.height});
+    theWnd = objects.theWnd.get();
+    objects.theMouse = std::make_unique<CPMouse>(*theWnd);
+
+    CPCanvas& canvas = theWnd->canvas();
+    XMAX = core::worldRight(canvas.width(), canvas.height(), YMAX);
+    canvas.clear(bkColor);
+    canvas.window(XMIN, XMAX, YMIN, YMAX);
+
+    if (options.about == StartAbout::Show) showStartAbout();
+
+    registerCommands(*objects.theMenu);
+    objects.theMouse->registerEvents(0x8303, evMouse);
+    objects.theKbd->registerEvent(evKey);
+    theWnd->attach(*objects.theKbd);
+    theWnd->registerClose(doCloseWindow);
+
+    if (colors) objects.theMenu->setMenuItemState(111, CPMenuBase::checked);
+    if (isBackgroundWhite) objects.theMenu->setMenuItemState(110, CPMenuBase::checked);
+    if (isLineThick) objects.theMenu->setMenuItemState(116, CPMenuBase::checked);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+}
+
+int mainLoopPass(Wait wait) {
+    CP::dispatchPending();
+    if (!recalc) {
+        // Idle: sleep until the next event rather than poll.
+        if (wait == Wait::UntilEvent && !quit) CP::waitForEvents();
+        return 0;
+    }
+    recomputeField();
+    recalc = 0;
+    update(*theWnd);
+    return 1;
+}
+
+void shutDown() {
+    doClearFieldAndCharges();
+    recalc = 0;
+    resetMouseState();
+    objects.startDialog.reset();
+    objects.theMouse.reset();
+    theWnd = nullptr;
+    objects.theWnd.reset();
+    objects.theMenu.reset();
+    objects.theKbd.reset();
+}
+
+void gmain() {
+    startUp({});
+    while (!quit) mainLoopPass(Wait::UntilEvent);
+    shutDown();
+}
+
+void doExit() { quit = 1; }
+void doCloseWindow() { quit = 1; }
+
+void CP_gmain() {
+    CP::VersionCheck(CP::version);
+    CPPrinter::setFrame(CPColor::toRGB(0), CPColor::toRGB(-1));
+    CPPrinter::setResolution(-4, 0);
+    CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), 1);
+    gmain();
+}

@@ -1,0 +1,27 @@
+// Start-up, the main loop and shutdown.
+#pragma once
+
+#include <QString>
+
+enum class StartAbout { Show, Skip };
+
+struct StartOptions {
+    StartAbout about = StartAbout::Show;
+    QString iniFile; // empty: beside the executable, or in the user's configuration directory
+};
+
+// Builds the window, menu and handlers and registers the commands (everything before the loop).
+void startUp(const StartOptions& options);
+
+enum class Wait { UntilEvent, No };
+// One pass of the main loop: dispatch pending events; if the scene changed, recompute the field
+// at every probe and redraw. Returns 1 when the pass recomputed and redrew.
+int mainLoopPass(Wait wait);
+
+// Deletes the scene and destroys the window and handlers in reverse order of creation.
+void shutDown();
+
+void gmain();
+
+void doExit();
+void doCloseWindow();

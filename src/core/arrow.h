@@ -1,0 +1,30 @@
+// How a probe vector is drawn, in world units.
+//
+// Arrow: the shaft runs from the probe P to the tip T = P + E, one world unit per field unit; two
+// barbs of length 1 leave T at 150 degrees either side of E. With alpha = atan(Ey / Ex) (pi/2 when
+// Ex = 0) and beta = pi/6, or 5pi/6 when E points right or straight up, the barbs end at
+// T + (cos(alpha -+ beta), sin(alpha -+ beta)).
+// Grain: a segment of length L centred on P along E, horizontal for a zero field.
+#pragma once
+
+namespace core {
+
+struct Segment {
+    double x0, y0, x1, y1;
+};
+
+// Segments in drawing order: barbLeft from its free end to T, barbRight from T to its free end,
+// then the shaft from P to T. A zero field (both components exactly 0) is a Point at P, whose
+// segments all collapse onto P.
+struct ArrowShape {
+    enum class Kind { Point, Arrow } kind;
+    double magnitude; // |E|, for the colour
+    Segment barbLeft, barbRight, shaft;
+};
+
+ArrowShape arrowShape(double xPos, double yPos, double xComp, double yComp);
+
+// Grain of length `length` through (xPos, yPos), from the lower end along -E to the upper along +E.
+Segment grainShape(double xPos, double yPos, double xComp, double yComp, double length);
+
+} // namespace core

@@ -1,0 +1,115 @@
+#include "core/field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <experimental/simd>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
+namespace core {
+
+void ChargeArray::clear() {
+    x.clear();
+    y.clear();
+    q.clear();
+}
+
+void ChargeArray::push(double cx, double cy, double cq) {
+    x.push_back(cx);
+    y.push_back(cy);
+    q.push_back(cq);
+}
+
+namespace {
+
+// The factor k q / r^3 of one charge at squared distance r2 (kq = k * q).
+double factor(double kq, double r2) {
+    double f = kq / (r2 * std::sqrt(r2));
+    if (r2 == 0.0) f = maxFactor;
+    if (f > maxFactor) f = maxFactor;
+    return f;
+}
+
+double factorPow(double kq, double r2) {
+    double f = r2 == 0.0 ? maxFactor : kq / std::pow(r2, 1.5);
+    if (f > maxFactor) f = maxFactor;
+    return f;
+}
+
+template <double (*Factor)(double, double)>
+FieldVec sumOverCharges(const ChargeArray& c, double px, double py) {
+    FieldVec e;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const double dx = px - c.x[i], dy = py - c.y[i];
+        const double f = Factor(fieldConstant * c.q[i], dx * dx + dy * dy);
+        e.x += f * dx;
+        e.y += f * dy;
+    }
+    return e;
+}
+
+// fieldAtAll works on tiles of probes: for each charge in turn, every probe of the tile takes its
+// contribution, so each probe still sums its charges in array order, while the lanes of the
+// vector registers hold neighbouring probes. The loop is written with std::experimental::simd
+// because g++ cannot vectorise it on its own: with the default -fmath-errno sqrt is a call that may
+// set errno, and with -ftrapping-math the division of the r2 == 0 case cannot be if-converted.
+namespace stdx = std::experimental;
+using Lanes = stdx::native_simd<double>;
+constexpr std::size_t tileSize = 64; // a multiple of every native lane count
+static_assert(tileSize % Lanes::size() == 0);
+
+struct alignas(stdx::memory_alignment_v<Lanes>) Tile {
+    double px[tileSize], py[tileSize], ex[tileSize], ey[tileSize];
+};
+
+void addCharge(Tile& t, double cx, double cy, double kq) {
+    for (std::size_t j = 0; j < tileSize; j += Lanes::size()) {
+        const Lanes dx = Lanes(t.px + j, stdx::vector_aligned) - cx;
+        const Lanes dy = Lanes(t.py + j, stdx::vector_aligned) - cy;
+        const Lanes r2 = dx * dx + dy * dy;
+        Lanes f = kq / (r2 * stdx::sqrt(r2));
+        where(r2 == 0.0, f) = maxFactor;
+        where(f > maxFactor, f) = maxFactor;
+        (Lanes(t.ex + j, stdx::vector_aligned) + f * dx).copy_to(t.ex + j, stdx::vector_aligned);
+        (Lanes(t.ey + j, stdx::vector_aligned) + f * dy).copy_to(t.ey + j, stdx::vector_aligned);
+    }
+}
+
+// Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
+void fieldOfTile(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
+                 std::size_t begin, std::size_t end) {
+    Tile t;
+    const std::size_t count = end - begin;
+    std::fill(std::copy(px + begin, px + end, t.px), t.px + tileSize, 0.0);
+    std::fill(std::copy(py + begin, py + end, t.py), t.py + tileSize, 0.0);
+    std::fill(t.ex, t.ex + tileSize, 0.0);
+    std::fill(t.ey, t.ey + tileSize, 0.0);
+    for (std::size_t i = 0; i < c.size(); ++i)
+        addCharge(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
+    std::copy(t.ex, t.ex + count, ex + begin);
+    std::copy(t.ey, t.ey + count, ey + begin);
+}
+
+} // namespace
+
+FieldVec fieldAt(const ChargeArray& c, double px, double py) {
+    return sumOverCharges<factor>(c, px, py);
+}
+
+FieldVec fieldAtPow(const ChargeArray& c, double px, double py) {
+    return sumOverCharges<factorPow>(c, px, py);
+}
+
+void fieldAtAll(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
+                std::size_t n) {
+    const std::size_t tiles = (n + tileSize - 1) / tileSize;
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, tiles), [&](const auto& range) {
+        for (std::size_t tile = range.begin(); tile != range.end(); ++tile) {
+            const std::size_t begin = tile * tileSize;
+            fieldOfTile(c, px, py, ex, ey, begin, std::min(begin + tileSize, n));
+        }
+    });
+}
+
+} // namespace core

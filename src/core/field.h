@@ -1,0 +1,38 @@
+// Electric field of point charges in the plane:
+//   E(P) = sum over charges c of f_c (P - c),  f_c = k q_c / |P - c|^3,
+// each factor bounded above by maxFactor (a negative factor is not limited). A charge lying on P
+// contributes nothing. Charges are summed in array order (oldest first).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace core {
+
+inline constexpr double fieldConstant = 2.5; // k
+inline constexpr double maxFactor = 1e10;    // upper bound of one charge's factor k q / r^3
+
+struct FieldVec {
+    double x = 0, y = 0;
+};
+
+// Charges gathered once per pass into contiguous arrays (structure of arrays).
+struct ChargeArray {
+    std::vector<double> x, y, q;
+    void clear();
+    void push(double x, double y, double q);
+    std::size_t size() const { return q.size(); }
+};
+
+// Field at (px, py); r2 * sqrt(r2) stands for r^3.
+FieldVec fieldAt(const ChargeArray& c, double px, double py);
+
+// Reference: r^3 as pow(r2, 1.5) literally. For benchmarks and tests.
+FieldVec fieldAtPow(const ChargeArray& c, double px, double py);
+
+// Field at all n probes (px, py) into (ex, ey), in parallel over the cores and vectorised.
+// Each result equals fieldAt bit for bit.
+void fieldAtAll(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
+                std::size_t n);
+
+} // namespace core

@@ -1,0 +1,64 @@
+// Sections of INI settings files, read and written the way the Windows private-profile
+// functions do it.
+//
+// A file is a sequence of lines: "[Section]" headers, "key = value" entries, comment lines
+// starting with ";" and anything else. Section and key names match without regard to case
+// (ASCII) and to blanks around them; the first matching section and key win. A value read is
+// trimmed of blanks and tabs, then one pair of matching quotes ("..." or '...') is removed.
+// A write changes only the line of its key and keeps every other byte of the file.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace core {
+
+// Cuts the spaces (code 32 only, not tabs) off both ends of text, in place: trailing ones are
+// overwritten by the string end, the result points at the first non-space character.
+char* trim(char* text);
+
+// One section of one private-profile file. All results follow the Windows functions: the number
+// of characters read, or nonzero for a successful write.
+class PrivateIniSection {
+public:
+    // A null or empty name leaves its field empty; every operation then fails.
+    PrivateIniSection(const char* fileName, const char* sectionName);
+
+    // Copies at most bufLen - 1 characters of the value and a NUL into buffer; returns the count.
+    // A missing file, section or key reads as the empty string (0).
+    int queryValue(const char* valueName, char* buffer, int bufLen);
+    // Writes the key, creating the file, the section and the key as needed. A null value
+    // deletes the key, a null valueName the section. Returns 0 on failure.
+    int setValue(const char* valueName, const char* value);
+    // Removes the key's line; a missing file, section or key is left as it is.
+    int deleteValue(const char* valueName);
+    // Removes the header and every line under it up to the next header.
+    int deleteSection();
+
+private:
+    std::optional<std::string> _sectionName;
+    std::optional<std::string> _fileName;
+};
+
+// The same operations on one section of the per-user "win.ini" in the generic config location.
+class WinIniSection {
+public:
+    explicit WinIniSection(const char* sectionName);
+
+    int queryValue(const char* valueName, char* buffer, int bufLen);
+    int setValue(const char* valueName, const char* value);
+    int deleteValue(const char* valueName);
+    int deleteSection();
+
+private:
+    PrivateIniSection section() const;
+
+    std::optional<std::string> _sectionName;
+};
+
+// Where voltaris.ini lives: beside the executable when that directory is writable or the file
+// already exists there, otherwise in userConfigDir (created by the first write).
+QString settingsFilePath(const QString& exeDir, const QString& userConfigDir);
+
+} // namespace core

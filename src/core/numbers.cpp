@@ -1,0 +1,82 @@
+#include "core/numbers.h"
+
+#include <cfloat>
+#include <climits>
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace core {
+
+std::optional<double> readStreamDouble(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    // On overflow the extraction fails but leaves +-DBL_MAX; any other failure leaves 0.
+    if (in.fail() && value != DBL_MAX && value != -DBL_MAX) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Value of c as a digit in the given base, or -1.
+int digitValue(char c, int base) {
+    int d = -1;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+    return d < base ? d : -1;
+}
+
+bool startsHex(std::string_view s) {
+    return s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X') && digitValue(s[2], 16) >= 0;
+}
+
+} // namespace
+
+// By hand rather than std::from_chars, which takes neither blanks, a '+' nor the 0x / 0 prefixes,
+// and rather than strtol, whose notion of blanks and digits follows the process locale, which
+// QApplication sets from the environment.
+std::optional<long long> readCInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    std::string_view rest = text.substr(i);
+
+    int base = 10;
+    if (startsHex(rest)) {
+        base = 16;
+        rest.remove_prefix(2);
+    } else if (!rest.empty() && rest[0] == '0') {
+        base = 8;
+    }
+
+    // Magnitude limit: LLONG_MAX, or one more for a negative number.
+    const unsigned long long limit = negative ? 0ULL - static_cast<unsigned long long>(LLONG_MIN)
+                                              : static_cast<unsigned long long>(LLONG_MAX);
+    unsigned long long magnitude = 0;
+    std::size_t digits = 0;
+    for (; digits < rest.size(); ++digits) {
+        const int d = digitValue(rest[digits], base);
+        if (d < 0) break;
+        if (magnitude > (limit - static_cast<unsigned>(d)) / static_cast<unsigned>(base))
+            magnitude = limit; // saturated; keep consuming digits
+        else
+            magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    }
+    if (digits == 0) return std::nullopt;
+    if (!negative) return static_cast<long long>(magnitude);
+    return magnitude == limit ? LLONG_MIN : -static_cast<long long>(magnitude);
+}
+
+} // namespace core

@@ -1,0 +1,24 @@
+// Reading numbers typed into the dialogs, independent of the user's locale.
+//
+// The charge amount is read like `stream >> double` in the classic locale; the grid size like a C
+// integer literal (sign, then 0x.. hexadecimal, 0.. octal or decimal). Both skip leading blanks and
+// stop at the first character that cannot continue the number.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace core {
+
+// Formatted stream extraction of a double (istream >> double, classic locale): leading white space
+// skipped, read as far as the characters continue the number, rest ignored. nullopt when no number
+// can be read. Overflow ("1e999") yields +-DBL_MAX (so range checks reject it) rather than nullopt.
+std::optional<double> readStreamDouble(std::string_view text);
+
+// A C integer literal (like strtol base 0, but independent of the process locale): blanks skipped,
+// optional sign, 0x/0X hex, other leading 0 octal, else decimal; stops at the first char that
+// cannot continue ("20 points" -> 20, "010" -> 8, "0x1A" -> 26, "09" -> 0, "0x" -> 0, "0xg" -> 0).
+// nullopt when no digit at all ("abc", "", "-", "+"). Values beyond long long saturate.
+std::optional<long long> readCInteger(std::string_view text);
+
+} // namespace core

@@ -1,0 +1,60 @@
+#include "platform/canvas_view.h"
+
+#include "platform/cpcanvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
+    setFixedSize(canvas.width(), canvas.height());
+    // The backing picture covers every pixel; while the canvas is frozen the screen keeps the
+    // last picture, so nothing may be erased behind our back.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    canvas.setView(this);
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+    if (_canvas.isFrozen()) return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), _canvas.image(), event->rect());
+    _canvas.markShown();
+}
+
+void CanvasView::forward(QMouseEvent* event, MouseAction action) {
+    Button button = Button::Left;
+    if (action != MouseAction::Move) {
+        if (event->button() == Qt::LeftButton)
+            button = Button::Left;
+        else if (event->button() == Qt::RightButton)
+            button = Button::Right;
+        else
+            return;
+    }
+    event->accept();
+    const QPointF p = event->position();
+    if (_mouse) _mouse(action, button, QPoint(int(std::floor(p.x())), int(std::floor(p.y()))));
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
+// A double click's second press arrives as a plain press.
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) { forward(event, MouseAction::Release); }
+void CanvasView::mouseMoveEvent(QMouseEvent* event) { forward(event, MouseAction::Move); }
+
+void CanvasView::keyPressEvent(QKeyEvent* event) {
+    if (_key && _key(event, true))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CanvasView::keyReleaseEvent(QKeyEvent* event) {
+    if (_key && _key(event, false))
+        event->accept();
+    else
+        QWidget::keyReleaseEvent(event);
+}

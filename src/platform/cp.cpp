@@ -1,0 +1,80 @@
+#include "platform/cp.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace CP {
+namespace {
+
+int suspendDepth = 0;
+long long nextDispatchNs = 0;
+constexpr long long dispatchIntervalNs = 2'000'000;
+
+// The coarse clock is read from the vDSO in a few nanoseconds; its tick is a few milliseconds,
+// which is as often as yield needs to dispatch.
+long long coarseNowNs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
+}
+
+void dispatch(QEventLoop::ProcessEventsFlags flags) {
+    QCoreApplication::processEvents(flags);
+    nextDispatchNs = coarseNowNs() + dispatchIntervalNs;
+}
+
+} // namespace
+
+void yield() {
+    if (suspendDepth > 0) return;
+    if (coarseNowNs() < nextDispatchNs) return;
+    dispatch(QEventLoop::AllEvents);
+}
+
+void dispatchPending() {
+    if (suspendDepth > 0) return;
+    dispatch(QEventLoop::AllEvents);
+}
+
+void waitForEvents() {
+    if (suspendDepth > 0) return;
+    dispatch(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+bool isSuspended() { return suspendDepth > 0; }
+
+SuspendEvents::SuspendEvents() { ++suspendDepth; }
+SuspendEvents::~SuspendEvents() { --suspendDepth; }
+
+void fatalError(const QString& where, const QString& what) {
+    QMessageBox::warning(nullptr, QStringLiteral("Voltaris"),
+                         QStringLiteral("Error in '%1'\n%2").arg(where, what));
+    std::exit(1);
+}
+
+void VersionCheck(int expected) {
+    if (expected != version)
+        fatalError(QStringLiteral("CP::VersionCheck()"),
+                   QStringLiteral("Library version mismatch."));
+}
+
+} // namespace CP
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace CP {
+QString findResource(const QString& folder, const QString& name) {
+    const QDir dir(QStringLiteral(":/") + folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
+        if (info.completeBaseName().compare(name, Qt::CaseInsensitive) == 0 ||
+            info.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return info.filePath();
+    }
+    return {};
+}
+} // namespace CP

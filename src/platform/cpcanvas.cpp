@@ -1,0 +1,99 @@
+#include "platform/cpcanvas.h"
+
+#include "platform/cp.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace {
+std::optional<QRgb> opaque(CPColor c) {
+    if (c.isTransparent()) return std::nullopt;
+    return c.rgb();
+}
+} // namespace
+
+CPCanvas::CPCanvas(CPSize size, Pump pump)
+    : _image(std::max(size.width, 1), std::max(size.height, 1), QImage::Format_RGB32),
+      _raster(&_image), _map(_image.width(), _image.height(), {0, double(_image.width() - 1), 0,
+                                                                double(_image.height() - 1)}),
+      _pump(pump) {
+    _image.fill(Qt::black);
+}
+
+void CPCanvas::window(double xmin, double xmax, double ymin, double ymax) {
+    _map = core::WorldMapping(width(), height(), {xmin, xmax, ymin, ymax});
+}
+
+void CPCanvas::changed() {
+    if (_frozen || _dirty) return;
+    _dirty = true;
+    if (_view) _view->update();
+}
+
+void CPCanvas::move(double x, double y) {
+    _curU = _map.u(x);
+    _curV = _map.v(y);
+    pump();
+}
+
+void CPCanvas::draw(double x, double y) {
+    const double u = _map.u(x), v = _map.v(y);
+    if (!_pen.isTransparent()) {
+        _raster.line(_curU, _curV, u, v, _pen.rgb(), _penWidth);
+        changed();
+    }
+    _curU = u;
+    _curV = v;
+    pump();
+}
+
+void CPCanvas::ellipse(double x0, double y0, double x1, double y1) {
+    _raster.ellipse(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen), opaque(_fill));
+    changed();
+}
+
+void CPCanvas::rectangle(double x0, double y0, double x1, double y1) {
+    _raster.rectangle(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen),
+                      opaque(_fill));
+    changed();
+}
+
+void CPCanvas::putPixel(double x, double y, CPColor color) {
+    if (!color.isTransparent()) {
+        _raster.pixel(_map.u(x), _map.v(y), color.rgb());
+        changed();
+    }
+    pump();
+}
+
+void CPCanvas::clear(CPColor color) {
+    _raster.fill(color.isTransparent() ? qRgb(0, 0, 0) : color.rgb());
+    changed();
+    pump();
+}
+
+void CPCanvas::penColor(CPColor color) {
+    _pen = color;
+    pump();
+}
+
+void CPCanvas::fillColor(CPColor color) { _fill = color; }
+
+void CPCanvas::penWidthM(int width) {
+    _penWidth = width >= 2 ? platform::PenWidth::Two : platform::PenWidth::One;
+    pump();
+}
+
+void CPCanvas::freeze(int on) {
+    if (on) {
+        _frozen = true;
+    } else {
+        redraw();
+    }
+}
+
+void CPCanvas::redraw() {
+    _frozen = false;
+    _dirty = false;
+    changed();
+}

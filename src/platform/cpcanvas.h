@@ -1,0 +1,69 @@
+// The canvas: a backing picture drawn in world coordinates.
+//
+// All drawing goes into the QImage; a widget that shows the canvas paints from it. While frozen,
+// drawing goes to the picture only and the screen keeps showing the last picture; redraw shows
+// the new one in one go. A canvas that belongs to a window dispatches pending events after every
+// move, line, pixel, clear and pen change, so long drawing loops keep the program responsive.
+#pragma once
+
+#include "core/world_mapping.h"
+#include "platform/cp.h"
+#include "platform/cpcolor.h"
+#include "platform/raster.h"
+
+#include <QImage>
+
+class QWidget;
+
+class CPCanvas {
+public:
+    enum class Pump { Yield, Silent };
+
+    explicit CPCanvas(CPSize size, Pump pump = Pump::Silent);
+
+    // World coordinates of the canvas from now on (y up).
+    void window(double xmin, double xmax, double ymin, double ymax);
+    const core::WorldMapping& mapping() const { return _map; }
+
+    void move(double x, double y);
+    void draw(double x, double y);
+    void ellipse(double x0, double y0, double x1, double y1);
+    void rectangle(double x0, double y0, double x1, double y1);
+    void putPixel(double x, double y, CPColor color);
+    void clear(CPColor color);
+    void penColor(CPColor color);
+    void fillColor(CPColor color);
+    void penWidthM(int width); // 1, or 2 for thick lines
+
+    int width() const { return _image.width(); }
+    int height() const { return _image.height(); }
+    int penWidth() const { return int(_penWidth); }
+    const QImage& image() const { return _image; }
+
+    void freeze(int on);
+    bool isFrozen() const { return _frozen; }
+    // Ends the freeze and shows the picture.
+    void redraw();
+
+    // The widget that shows this canvas; it is asked to repaint when the picture changes.
+    void setView(QWidget* view) { _view = view; }
+    void markShown() { _dirty = false; }
+
+private:
+    void changed();
+    void pump() {
+        if (_pump == Pump::Yield) CP::yield();
+    }
+
+    QImage _image;
+    platform::Raster _raster;
+    core::WorldMapping _map;
+    Pump _pump;
+    double _curU = 0, _curV = 0;
+    CPColor _pen = CPColor::toRGB(0);
+    CPColor _fill = CPColor::toRGB(15);
+    platform::PenWidth _penWidth = platform::PenWidth::One;
+    bool _frozen = false;
+    bool _dirty = false;
+    QWidget* _view = nullptr;
+};

@@ -1,0 +1,156 @@
+#include "platform/cpdialog.h"
+
+#include "platform/canvas_view.h"
+#include "platform/cpwindow.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUiLoader>
+#include <locale>
+
+namespace {
+
+QDialog* loadTemplate(const QString& name) {
+    const QString path = CP::findResource(QStringLiteral("dialogs"), name);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        CP::fatalError(QStringLiteral("CPDialog()"),
+                       QStringLiteral("Dialog resource '%1' not found.").arg(name));
+    QUiLoader loader;
+    QWidget* widget = loader.load(&file);
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (!dialog) {
+        delete widget;
+        CP::fatalError(QStringLiteral("CPDialog()"),
+                       QStringLiteral("Dialog resource '%1' not found.").arg(name));
+    }
+    return dialog;
+}
+
+int idOf(const QObject* o) {
+    const QVariant v = o->property("cpId");
+    return v.isValid() ? v.toInt() : -1;
+}
+
+} // namespace
+
+CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTemplate(templateName)) {
+    _templatePos = _dialog->pos();
+    if (size.width > 0 && size.height > 0) _dialog->resize(size.width, size.height);
+    for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
+        const int id = idOf(b);
+        if (id == 1 || id == 2)
+            QObject::connect(b, &QAbstractButton::clicked, _dialog, [this, id] { buttonClicked(id); });
+    }
+    // Escape and the close box are Cancel.
+    QObject::connect(_dialog, &QDialog::rejected, _dialog, [this] { evCancelClick(); });
+}
+
+CPDialog::~CPDialog() { delete _dialog; }
+
+void CPDialog::buttonClicked(int id) {
+    if (!_dialog) return;
+    const int close = id == 2 ? evCancelClick() : evOkClick();
+    if (close) _dialog->done(id);
+}
+
+int CPDialog::frameWidth() const { return _dialog ? _dialog->frameGeometry().width() : 0; }
+int CPDialog::frameHeight() const { return _dialog ? _dialog->frameGeometry().height() : 0; }
+
+QWidget* CPDialog::control(int id) const {
+    if (!_dialog) return nullptr;
+    for (QWidget* w : _dialog->findChildren<QWidget*>())
+        if (idOf(w) == id) return w;
+    return nullptr;
+}
+
+void CPDialog::place(CPWindow* owner, CPPosition position) {
+    if (!position.isDontCare()) {
+        _dialog->move(position.x, position.y);
+    } else if (owner) {
+        // The template's position counts from the owner's client area.
+        _dialog->move(owner->view()->mapToGlobal(_templatePos));
+    }
+}
+
+void CPDialog::setOwner(CPWindow* owner) {
+    if (owner && _dialog->parentWidget() != owner) _dialog->setParent(owner, Qt::Dialog);
+}
+
+int CPModalDialog::showModal(CPWindow& owner, CPPosition position) {
+    setOwner(&owner);
+    place(&owner, position);
+    const int result = widget()->exec();
+    return result == QDialog::Rejected ? 2 : result;
+}
+
+void CPModelessDialog::showModeless(CPPosition position) {
+    place(nullptr, position);
+    widget()->show();
+    widget()->raise();
+}
+
+void CPModelessDialog::showModeless(CPWindow& owner, CPPosition position) {
+    setOwner(&owner);
+    place(&owner, position);
+    widget()->show();
+    widget()->raise();
+}
+
+bool CPModelessDialog::isOpen() const { return widget() && widget()->isVisible(); }
+
+void CPTimedDialog::putTimedDialog(int seconds) {
+    QDialog* dialog = widget();
+    if (!dialog) return;
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    if (dialog->isVisible()) loop.exec();
+    dialog->close();
+}
+
+CPEdit::CPEdit(CPDialog& dialog, int id) : _edit(dialog.control(id)) {}
+
+std::string CPEdit::text() const {
+    if (auto* e = qobject_cast<QLineEdit*>(_edit.data())) return e->text().toStdString();
+    return {};
+}
+
+void CPEdit::setText(const std::string& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(_edit.data())) e->setText(QString::fromStdString(text));
+}
+
+std::istringstream CPEdit::input() const {
+    std::istringstream in(text());
+    in.imbue(std::locale::classic());
+    return in;
+}
+
+CPStatic::CPStatic(CPDialog& dialog, int id) : _label(dialog.control(id)) {}
+
+void CPStatic::setText(const QString& text) {
+    if (auto* l = qobject_cast<QLabel*>(_label.data())) l->setText(text);
+}
+
+QString CPStatic::text() const {
+    if (auto* l = qobject_cast<QLabel*>(_label.data())) return l->text();
+    return {};
+}
+
+CPCheckButton::CPCheckButton(CPDialog& dialog, int id) : _button(dialog.control(id)) {}
+
+int CPCheckButton::isChecked() const {
+    auto* b = qobject_cast<QAbstractButton*>(_button.data());
+    return b && b->isChecked() ? 1 : 0;
+}
+
+void CPCheckButton::setCheck(int on) {
+    if (auto* b = qobject_cast<QAbstractButton*>(_button.data())) b->setChecked(on != 0);
+}

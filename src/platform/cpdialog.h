@@ -1,0 +1,102 @@
+// Dialogs built from .ui templates, found by name without regard to case.
+//
+// Controls are addressed by the integer dynamic property "cpId" of the template's widgets.
+// Push buttons with id 1 (OK) and 2 (Cancel) end the dialog with their id; Escape and the close
+// box count as Cancel. A template that does not exist is the kit's fatal error.
+#pragma once
+
+#include "platform/cp.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QPointer>
+#include <sstream>
+#include <string>
+
+class QWidget;
+class CPWindow;
+
+class CPDialog {
+public:
+    CPDialog(const QString& templateName, CPSize size);
+    virtual ~CPDialog();
+    CPDialog(const CPDialog&) = delete;
+    CPDialog& operator=(const CPDialog&) = delete;
+
+    int frameWidth() const;
+    int frameHeight() const;
+    QWidget* control(int id) const;
+    QDialog* widget() const { return _dialog; }
+    // The template's own position (relative to the owner's client area).
+    QPoint templatePosition() const { return _templatePos; }
+
+protected:
+    // Button 2 was pressed; a nonzero result closes the dialog.
+    virtual int evCancelClick() { return 1; }
+    // Button 1 was pressed; a nonzero result closes the dialog.
+    virtual int evOkClick() { return 1; }
+
+    void place(CPWindow* owner, CPPosition position);
+    void setOwner(CPWindow* owner);
+    void buttonClicked(int id);
+
+private:
+    QPointer<QDialog> _dialog;
+    QPoint _templatePos;
+};
+
+class CPModalDialog : public CPDialog {
+public:
+    using CPDialog::CPDialog;
+    // Shows the dialog modally, owned by the window; returns the id of the button that ended it.
+    int showModal(CPWindow& owner, CPPosition position = {});
+};
+
+class CPModelessDialog : public CPDialog {
+public:
+    using CPDialog::CPDialog;
+    void showModeless(CPPosition position);
+    void showModeless(CPWindow& owner, CPPosition position = {});
+    bool isOpen() const;
+};
+
+// A modeless dialog that stays up for a while.
+class CPTimedDialog : public CPModelessDialog {
+public:
+    using CPModelessDialog::CPModelessDialog;
+    // Processes events until the time is up or OK is pressed, then closes the dialog.
+    void putTimedDialog(int seconds);
+};
+
+// An edit field of a dialog; its text keeps between showings of the same dialog object.
+class CPEdit {
+public:
+    CPEdit(CPDialog& dialog, int id);
+    std::string text() const;
+    void setText(const std::string& text);
+    // The text as an input stream that reads numbers in the classic locale.
+    std::istringstream input() const;
+
+private:
+    QPointer<QWidget> _edit;
+};
+
+class CPStatic {
+public:
+    CPStatic(CPDialog& dialog, int id);
+    void setText(const QString& text);
+    QString text() const;
+
+private:
+    QPointer<QWidget> _label;
+};
+
+class CPCheckButton {
+public:
+    CPCheckButton(CPDialog& dialog, int id);
+    int isChecked() const;
+    void setCheck(int on);
+
+private:
+    QPointer<QWidget> _button;
+};

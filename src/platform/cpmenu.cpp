@@ -1,0 +1,90 @@
+#include "platform/cpmenu.h"
+
+#include "platform/cpwindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
+
+void CPMenuBase::addAction(int id, QAction* action) { _actions[id] = action; }
+
+QAction* CPMenuBase::action(int id) const {
+    auto it = _actions.find(id);
+    return it == _actions.end() ? nullptr : it->second.data();
+}
+
+void CPMenuBase::registerMenuItem(int id, Callback callback, int grayFlag) {
+    QAction* a = action(id);
+    if (!a) return;
+    QObject::connect(a, &QAction::triggered, a, [this, id, callback, grayFlag](bool) {
+        run(id, callback, grayFlag);
+    });
+}
+
+void CPMenuBase::run(int id, Callback callback, int grayFlag) {
+    QPointer<QAction> a = action(id);
+    // A check mark is the handler's business, not the click's.
+    if (a && a->isCheckable()) a->setChecked(!a->isChecked());
+    if (!_window) return;
+    if (grayFlag && a) a->setEnabled(false);
+    callback(*_window);
+    if (grayFlag && a) a->setEnabled(true);
+}
+
+void CPMenuBase::setMenuItemState(int id, ItemState state) {
+    QAction* a = action(id);
+    if (!a) return;
+    switch (state) {
+    case checked:
+        a->setCheckable(true);
+        a->setChecked(true);
+        break;
+    case unchecked:
+        a->setChecked(false);
+        a->setCheckable(false);
+        break;
+    case grayed: a->setEnabled(false); break;
+    case enabled: a->setEnabled(true); break;
+    }
+}
+
+namespace {
+
+QJsonArray loadMenuResource(const QString& name) {
+    const QString path = CP::findResource(QStringLiteral("menu"), name);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        CP::fatalError(QStringLiteral("CPMenu()"),
+                       QStringLiteral("Menu resource '%1' not found.").arg(name));
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+} // namespace
+
+CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
+    for (const QJsonValue& popupValue : loadMenuResource(name.name)) {
+        const QJsonObject popup = popupValue.toObject();
+        QMenu* menu = _bar->addMenu(popup.value(QStringLiteral("text")).toString());
+        for (const QJsonValue& itemValue : popup.value(QStringLiteral("items")).toArray()) {
+            const QJsonObject item = itemValue.toObject();
+            if (item.value(QStringLiteral("separator")).toBool()) {
+                menu->addSeparator();
+                continue;
+            }
+            const QStringList parts = item.value(QStringLiteral("text")).toString().split('\t');
+            QAction* a = menu->addAction(parts.value(0));
+            if (parts.size() > 1) a->setShortcut(QKeySequence(parts.value(1)));
+            if (item.value(QStringLiteral("state")).toString() == QLatin1String("grayed"))
+                a->setEnabled(false);
+            addAction(item.value(QStringLiteral("id")).toInt(), a);
+        }
+    }
+}
+
+CPMenu::~CPMenu() {
+    if (_bar && !_bar->parent()) delete _bar;
+}

@@ -1,0 +1,67 @@
+// The main menu, built from a menu resource, with command callbacks and item states.
+//
+// A menu resource is a JSON array of popups: {"text": "&File", "items": [{"id": 113, "text":
+// "Export...", "state": "grayed"}, {"separator": true}, ...]}. A tab in an item's text separates
+// the shortcut, which also becomes the action's key sequence.
+#pragma once
+
+#include "platform/cp.h"
+
+#include <QPointer>
+#include <map>
+
+class QAction;
+#include <QMenuBar>
+class CPWindow;
+
+class CPMenuBase {
+public:
+    enum ItemState { checked, unchecked, grayed, enabled };
+
+    // A command handler: one that takes nothing, or one that takes the main window.
+    class Callback {
+    public:
+        enum class Kind { noParam, window };
+        Callback(void (*f)()) : _kind(Kind::noParam), _noParam(f) {}
+        Callback(void (*f)(CPWindow&)) : _kind(Kind::window), _window(f) {}
+        void operator()(CPWindow& w) const { _kind == Kind::noParam ? _noParam() : _window(w); }
+        Kind kind() const { return _kind; }
+
+    private:
+        Kind _kind;
+        void (*_noParam)() = nullptr;
+        void (*_window)(CPWindow&) = nullptr;
+    };
+
+    virtual ~CPMenuBase() = default;
+
+    // grayFlag 1 grays the item while its handler runs and enables it afterwards.
+    void registerMenuItem(int id, Callback callback, int grayFlag);
+    void setMenuItemState(int id, ItemState state);
+
+    QAction* action(int id) const;
+    void setWindow(CPWindow* window) { _window = window; }
+
+protected:
+    void addAction(int id, QAction* action);
+
+private:
+    void run(int id, Callback callback, int grayFlag);
+
+    std::map<int, QPointer<QAction>> _actions;
+    CPWindow* _window = nullptr;
+};
+
+class CPMenu : public CPMenuBase {
+public:
+    explicit CPMenu(const CPResourceId& name);
+    ~CPMenu() override;
+    CPMenu(const CPMenu&) = delete;
+    CPMenu& operator=(const CPMenu&) = delete;
+
+    // The menu bar; a window that shows it takes it over.
+    QMenuBar* menuBar() const { return _bar; }
+
+private:
+    QPointer<QMenuBar> _bar;
+};

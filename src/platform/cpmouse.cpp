@@ -1,0 +1,44 @@
+#include "platform/cpmouse.h"
+
+#include "platform/canvas_view.h"
+#include "platform/cp.h"
+#include "platform/cpwindow.h"
+
+CPMouse::CPMouse(CPWindow& window) : _window(window) {
+    window.view()->setMouseSink([this](CanvasView::MouseAction action, CanvasView::Button button,
+                                       QPoint pixel) {
+        using A = CanvasView::MouseAction;
+        const bool left = button == CanvasView::Button::Left;
+        Event e = move;
+        if (action == A::Press) e = left ? lPress : rPress;
+        if (action == A::Release) e = left ? lRelease : rRelease;
+        deliver(e, pixel.x(), pixel.y());
+    });
+}
+
+CPMouse::~CPMouse() {
+    if (_window.view()) _window.view()->setMouseSink({});
+}
+
+void CPMouse::registerEvents(unsigned mask, Callback callback) {
+    _mask = mask;
+    _callback = callback;
+}
+
+void CPMouse::deliver(Event event, int column, int row) {
+    if (!_callback || !(_mask & event)) return;
+    const core::WorldMapping& map = _window.canvas().mapping();
+    _event = event;
+    _x = map.worldX(column);
+    _y = map.worldY(row);
+    CP::SuspendEvents suspend;
+    _callback(*this);
+}
+
+void CPMouse::setCursor(int id) {
+    _cursor = id;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (id == 1) shape = Qt::BlankCursor;
+    if (id == 2) shape = Qt::PointingHandCursor;
+    _window.view()->setCursor(shape);
+}

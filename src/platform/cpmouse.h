@@ -1,0 +1,47 @@
+// Mouse events of a window's canvas, with the pointer in world coordinates.
+//
+// While a button is held the canvas keeps the mouse, so moves and the release outside the window
+// are reported too (positions outside the world rectangle). Handlers run with event processing
+// suspended, so they are never re-entered.
+#pragma once
+
+class CPWindow;
+
+class CPMouse {
+public:
+    enum Event : unsigned {
+        rPress = 0x0001,
+        rRelease = 0x0002,
+        lPress = 0x0100,
+        lRelease = 0x0200,
+        move = 0x8000,
+    };
+    using Callback = void (*)(CPMouse&);
+
+    explicit CPMouse(CPWindow& window);
+    ~CPMouse();
+    CPMouse(const CPMouse&) = delete;
+    CPMouse& operator=(const CPMouse&) = delete;
+
+    void registerEvents(unsigned mask, Callback callback);
+
+    Event event() const { return _event; }
+    double userX() const { return _x; }
+    double userY() const { return _y; }
+    CPWindow& window() const { return _window; }
+
+    // 1 the invisible cursor, 2 the pointing hand, anything else the arrow.
+    void setCursor(int id);
+    int cursor() const { return _cursor; }
+
+    // Delivers one event at a canvas pixel, as the canvas does.
+    void deliver(Event event, int column, int row);
+
+private:
+    CPWindow& _window;
+    unsigned _mask = 0;
+    Callback _callback = nullptr;
+    Event _event = move;
+    double _x = 0, _y = 0;
+    int _cursor = 0;
+};

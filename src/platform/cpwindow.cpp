@@ -1,0 +1,72 @@
+#include "platform/cpwindow.h"
+
+#include "platform/canvas_view.h"
+#include "platform/cpkeyboard.h"
+#include "platform/cpmenu.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position)
+    : _canvas(std::make_unique<CPCanvas>(clientSize, CPCanvas::Pump::Yield)), _menu(menu) {
+    setWindowTitle(title);
+    _view = new CanvasView(*_canvas, this);
+    setCentralWidget(_view);
+    if (_menu) {
+        setMenuBar(_menu->menuBar());
+        _menu->setWindow(this);
+    }
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (!position.isDontCare()) move(position.x, position.y);
+    show();
+    _view->setFocus();
+}
+
+CPWindow::~CPWindow() {
+    if (_menu) _menu->setWindow(nullptr);
+}
+
+CPMenuBase* CPWindow::menu() const { return _menu; }
+
+int CPWindow::maxWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 640;
+}
+
+int CPWindow::maxHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 480;
+}
+
+void CPWindow::attach(CPKeyboard& keyboard) {
+    _view->setKeySink([this, &keyboard](QKeyEvent* event, bool press) {
+        return keyboard.deliver(event, press, *this) != 0;
+    });
+}
+
+void CPWindow::activate() {
+    activateWindow();
+    raise();
+    _view->setFocus();
+}
+
+namespace {
+CPColor printOutline = CPColor::toRGB(0);
+CPColor printShadow = CPColor::transparent();
+int printTitle = 1;
+} // namespace
+
+void CPWindow::setPrintFrame(CPColor outline, CPColor shadow, int withTitle) {
+    printOutline = outline;
+    printShadow = shadow;
+    printTitle = withTitle;
+}
+
+void CPWindow::closeEvent(QCloseEvent* event) {
+    // The program decides when the window goes; the close box only tells it.
+    event->ignore();
+    if (_onClose) _onClose();
+}

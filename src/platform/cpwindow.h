@@ -1,0 +1,49 @@
+// The main window: a fixed-size canvas with a menu bar.
+#pragma once
+
+#include "platform/cpcanvas.h"
+#include "platform/cpcolor.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class CanvasView;
+class CPKeyboard;
+class CPMenu;
+class CPMenuBase;
+
+class CPWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // clientSize is the canvas size; the user cannot resize the window.
+    CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position = {});
+    ~CPWindow() override;
+
+    CPCanvas& canvas() { return *_canvas; }
+    CanvasView* view() const { return _view; }
+    CPMenuBase* menu() const;
+
+    // freeze(1): drawing goes to the picture only; redraw() ends the freeze and shows it.
+    void freeze(int on) { _canvas->freeze(on); }
+    void redraw() { _canvas->redraw(); }
+
+    // Client size of a full-screen window on the primary screen.
+    static int maxWidth();
+    static int maxHeight();
+
+    void registerClose(void (*callback)()) { _onClose = callback; }
+    void attach(CPKeyboard& keyboard);
+    void activate();
+
+    // Frame drawn around a printed window picture, and whether the title is printed above it.
+    static void setPrintFrame(CPColor outline, CPColor shadow, int withTitle);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<CPCanvas> _canvas;
+    CanvasView* _view = nullptr;
+    CPMenu* _menu = nullptr;
+    void (*_onClose)() = nullptr;
+};

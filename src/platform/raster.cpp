@@ -1,0 +1,241 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+std::uint32_t opaque(QRgb color) {
+    return color | 0xff000000u;
+}
+
+struct Segment {
+    double u0, v0, u1, v1;
+};
+
+// An infinite end becomes the farthest finite one, which keeps the direction of a segment with
+// one infinite coordinate.
+double finite(double x) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    return std::clamp(x, -largest, largest);
+}
+
+// The visible range -1 < u < size shrunk by a hair to a closed interval: every point of it
+// truncates to a pixel of the image, and the points it leaves out are not visible anyway.
+constexpr double margin = 1e-6;
+
+// Liang-Barsky against the closed box [lo, hiU] x [lo, hiV]. The segment is P0 + s D with D half
+// the difference of the ends and s in [0, 2], so D stays finite even for ends near DBL_MAX.
+// The clipped ends are forced into the box so rounding can never put them outside.
+bool clip(Segment& seg, double hiU, double hiV) {
+    if (std::isnan(seg.u0) || std::isnan(seg.v0) || std::isnan(seg.u1) || std::isnan(seg.v1))
+        return false;
+    constexpr double lo = -1.0 + margin;
+    const double u0 = finite(seg.u0), v0 = finite(seg.v0);
+    const double u1 = finite(seg.u1), v1 = finite(seg.v1);
+    const double du = u1 * 0.5 - u0 * 0.5, dv = v1 * 0.5 - v0 * 0.5;
+    double enter = 0.0, leave = 2.0;
+    // Keeps the part with p s <= q.
+    const auto edge = [&](double p, double q) {
+        if (p == 0.0) return q >= 0.0;
+        if (p < 0.0)
+            enter = std::max(enter, q / p);
+        else
+            leave = std::min(leave, q / p);
+        return enter <= leave;
+    };
+    if (!edge(-du, u0 - lo) || !edge(du, hiU - u0) || !edge(-dv, v0 - lo) || !edge(dv, hiV - v0))
+        return false;
+    // Measured from the nearer end, so an end that needs no clipping stays exact.
+    const auto at = [&](double s, double& u, double& v) {
+        if (s <= 1.0) {
+            u = u0 + s * du, v = v0 + s * dv;
+        } else {
+            u = u1 - (2.0 - s) * du, v = v1 - (2.0 - s) * dv;
+        }
+        u = std::clamp(u, lo, hiU), v = std::clamp(v, lo, hiV);
+    };
+    at(enter, seg.u0, seg.v0);
+    at(leave, seg.u1, seg.v1);
+    return true;
+}
+
+// Walk of a Bresenham line along its major axis.
+struct Walk {
+    std::uint32_t* p;
+    int major, minor;                    // pixel counts along and across
+    std::ptrdiff_t majorStep, minorStep; // pointer steps
+    std::ptrdiff_t neighbour;            // offset of the width-two neighbour, +1 across
+    int across, acrossStep, acrossLast;  // minor coordinate, its step, its last valid value
+};
+
+template <PenWidth Width> void plot(const Walk& w, std::uint32_t color) {
+    *w.p = color;
+    if constexpr (Width == PenWidth::Two) {
+        if (w.across < w.acrossLast) w.p[w.neighbour] = color;
+    }
+}
+
+template <PenWidth Width> void walk(Walk w, std::uint32_t color) {
+    int err = 2 * w.minor - w.major;
+    for (int i = 0; i < w.major; ++i) {
+        plot<Width>(w, color);
+        if (err > 0) {
+            w.p += w.minorStep;
+            w.across += w.acrossStep;
+            err -= 2 * w.major;
+        }
+        err += 2 * w.minor;
+        w.p += w.majorStep;
+    }
+    plot<Width>(w, color);
+}
+
+// Corner pixels of a figure's box; coordinates are held to +-2^24 so a far-away corner cannot
+// overflow the integer conversion (a box that large is far bigger than any image anyway).
+struct Box {
+    int x0, y0, x1, y1; // x0 <= x1, y0 <= y1
+};
+
+constexpr double boxReach = 1 << 24;
+
+std::optional<Box> pixelBox(double u0, double v0, double u1, double v1) {
+    if (std::isnan(u0) || std::isnan(v0) || std::isnan(u1) || std::isnan(v1)) return std::nullopt;
+    const auto grid = [](double u) { return int(std::clamp(u, -boxReach, boxReach)); };
+    const int x0 = grid(u0), y0 = grid(v0), x1 = grid(u1), y1 = grid(v1);
+    return Box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+struct Interval {
+    int l, r; // empty when l > r
+};
+
+constexpr Interval none{1, 0};
+
+Interval intersect(Interval a, Interval b) {
+    return {std::max(a.l, b.l), std::min(a.r, b.r)};
+}
+
+// Row y of the disc inscribed in the box. With A x B the box size in pixels and X = 2x - x0 - x1,
+// Y = 2y - y0 - y1 the doubled offsets of a pixel centre from the box centre, pixel (x, y) lies
+// in the disc when X^2 B^2 + Y^2 A^2 <= A^2 B^2 (exact in doubles for boxes below 8192 pixels).
+Interval discRow(const Box& b, int y) {
+    if (y < b.y0 || y > b.y1) return none;
+    const double a = double(b.x1) - b.x0 + 1, h = double(b.y1) - b.y0 + 1;
+    const double yy = 2.0 * y - b.y0 - b.y1;
+    const double limit = a * a * h * h - yy * yy * a * a;
+    const auto inside = [&](long long x) { return double(x) * double(x) * h * h <= limit; };
+    // X runs over the values of the parity of the box width minus one.
+    const long long parity = (b.x1 - b.x0) & 1;
+    long long k = std::min((long long)(std::sqrt(std::max(limit, 0.0)) / h), (long long)a - 1);
+    if ((k - parity) & 1) --k;
+    while (k >= 0 && !inside(k))
+        k -= 2;
+    while (k + 2 <= (long long)a - 1 && inside(k + 2))
+        k += 2;
+    if (k < 0) return none;
+    const long long sum = (long long)b.x0 + b.x1;
+    return {int((sum - k) / 2), int((sum + k) / 2)};
+}
+
+} // namespace
+
+Raster::Raster(QImage* image) {
+    Q_ASSERT(image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+             image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (image->isNull()) return;
+    image->detach();
+    _bits = reinterpret_cast<std::uint32_t*>(image->bits());
+    _stride = image->bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t));
+    _width = image->width();
+    _height = image->height();
+}
+
+void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
+    if (!_bits) return;
+    const double w = _width, h = _height;
+    Segment seg{u0, v0, u1, v1};
+    const bool inside =
+        u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w && v1 > -1.0 && v1 < h;
+    if (!inside && !clip(seg, w - margin, h - margin)) return;
+    bresenham(int(seg.u0), int(seg.v0), int(seg.u1), int(seg.v1), opaque(color), width);
+}
+
+void Raster::bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    const std::ptrdiff_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -_stride : _stride;
+    Walk w{row(y0) + x0, 0, 0, 0, 0, 0, 0, 0, 0};
+    if (std::abs(dx) >= std::abs(dy)) {
+        w.major = std::abs(dx), w.minor = std::abs(dy), w.majorStep = sx, w.minorStep = sy;
+        w.neighbour = _stride, w.across = y0, w.acrossStep = dy < 0 ? -1 : 1;
+        w.acrossLast = _height - 1;
+    } else {
+        w.major = std::abs(dy), w.minor = std::abs(dx), w.majorStep = sy, w.minorStep = sx;
+        w.neighbour = 1, w.across = x0, w.acrossStep = dx < 0 ? -1 : 1;
+        w.acrossLast = _width - 1;
+    }
+    if (width == PenWidth::Two)
+        walk<PenWidth::Two>(w, color);
+    else
+        walk<PenWidth::One>(w, color);
+}
+
+void Raster::pixel(double u, double v, QRgb color) {
+    if (!_bits) return;
+    if (!(u > -1.0 && u < _width && v > -1.0 && v < _height)) return;
+    row(int(v))[int(u)] = opaque(color);
+}
+
+void Raster::hline(int y, int l, int r, std::uint32_t color) {
+    l = std::max(l, 0), r = std::min(r, _width - 1);
+    if (l <= r) std::fill(row(y) + l, row(y) + r + 1, color);
+}
+
+void Raster::paintRow(int y, RowSpan span, std::optional<QRgb> pen, std::optional<QRgb> fill) {
+    if (span.il > span.ir) {
+        if (pen) hline(y, span.l, span.r, opaque(*pen));
+        return;
+    }
+    if (pen) {
+        hline(y, span.l, span.il - 1, opaque(*pen));
+        hline(y, span.ir + 1, span.r, opaque(*pen));
+    }
+    if (fill) hline(y, span.il, span.ir, opaque(*fill));
+}
+
+void Raster::ellipse(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
+                     std::optional<QRgb> fill) {
+    const std::optional<Box> box = pixelBox(u0, v0, u1, v1);
+    if (!_bits || !box) return;
+    const int top = std::max(box->y0, 0), bottom = std::min(box->y1, _height - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const Interval span = discRow(*box, y);
+        if (span.l > span.r) continue;
+        // Interior: not on the row's ends and with the pixels above and below in the disc.
+        const Interval inner = intersect(intersect({span.l + 1, span.r - 1}, discRow(*box, y - 1)),
+                                         discRow(*box, y + 1));
+        paintRow(y, {span.l, span.r, inner.l, inner.r}, pen, fill);
+    }
+}
+
+void Raster::rectangle(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
+                       std::optional<QRgb> fill) {
+    const std::optional<Box> box = pixelBox(u0, v0, u1, v1);
+    if (!_bits || !box) return;
+    const int top = std::max(box->y0, 0), bottom = std::min(box->y1, _height - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const bool edge = y == box->y0 || y == box->y1;
+        const Interval inner = edge ? none : Interval{box->x0 + 1, box->x1 - 1};
+        paintRow(y, {box->x0, box->x1, inner.l, inner.r}, pen, fill);
+    }
+}
+
+void Raster::fill(QRgb color) {
+    for (int y = 0; y < _height; ++y)
+        std::fill(row(y), row(y) + _width, opaque(color));
+}
+
+} // namespace platform

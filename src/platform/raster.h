@@ -1,0 +1,69 @@
+// The canvas's own rasteriser: lines, pixels, filled ellipses and rectangles written straight
+// into the backing QImage's scanlines.
+//
+// One QPainter call per segment is an order of magnitude too slow for a field of 90 000 arrows,
+// so the kit draws the few shapes it needs itself. Coordinates are the continuous pixel
+// coordinates (u, v) of core::WorldMapping: a point lies on pixel (trunc(u), trunc(v)), so the
+// visible range is -1 < u < width, -1 < v < height.
+//
+// Lines are clipped to that range in double precision before any integer conversion, then drawn
+// between the end pixels with Bresenham's rule: for a run of d pixels along the major axis and m
+// across it, the error e = 2m - d steps the minor axis whenever e > 0 (e -= 2d, then e += 2m).
+//
+// The image must be Format_RGB32 or Format_ARGB32(_Premultiplied) and must outlive the Raster.
+// Its scanlines are taken once, in the constructor: while the Raster draws, the image must not be
+// shared with another QImage (a copy would see the drawing, or detach it away from us). Painting
+// from it with QPainter::drawImage does not share it. All drawing is opaque.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+enum class PenWidth { One = 1, Two = 2 };
+
+class Raster {
+public:
+    explicit Raster(QImage* image);
+
+    // Segment between two points, both end pixels included; a segment with a NaN coordinate
+    // draws nothing. Width Two also sets the neighbour across the line's minor direction (the
+    // row below for a mostly horizontal line, the column to the right for a mostly vertical one).
+    void line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width);
+    // One pixel, nothing when the point lies outside the visible range.
+    void pixel(double u, double v, QRgb color);
+    // Figures in the pixel box between two corner points (any order, both corner pixels
+    // included): outline one pixel wide in the pen colour, interior in the fill colour;
+    // std::nullopt for either leaves those pixels alone.
+    void ellipse(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
+                 std::optional<QRgb> fill);
+    void rectangle(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
+                   std::optional<QRgb> fill);
+    // The whole image.
+    void fill(QRgb color);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+private:
+    // Row y of a figure: outline pixels [l, r] minus the interior [il, ir] (empty when il > ir).
+    struct RowSpan {
+        int l, r, il, ir;
+    };
+
+    void bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width);
+    void paintRow(int y, RowSpan span, std::optional<QRgb> pen, std::optional<QRgb> fill);
+    void hline(int y, int l, int r, std::uint32_t color);
+    std::uint32_t* row(int y) const { return _bits + std::ptrdiff_t(y) * _stride; }
+
+    std::uint32_t* _bits = nullptr;
+    std::ptrdiff_t _stride = 0; // in pixels
+    int _width = 0, _height = 0;
+};
+
+} // namespace platform

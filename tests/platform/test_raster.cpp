@@ -1,0 +1,279 @@
+// The kit's rasteriser: which pixels lines, pixels, ellipses and rectangles set.
+#include "platform/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using platform::PenWidth;
+using platform::Raster;
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>; // (column, row)
+
+constexpr QRgb background = qRgb(0, 0, 0);
+constexpr QRgb pen = qRgb(255, 0, 0);
+constexpr QRgb inside = qRgb(0, 0, 255);
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+QImage blank(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(background);
+    return image;
+}
+
+Pixels pixelsOf(const QImage& image, QRgb color) {
+    Pixels out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == color) out.insert({x, y});
+    return out;
+}
+
+Pixels drawn(const QImage& image) {
+    Pixels out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) out.insert({x, y});
+    return out;
+}
+
+Pixels rowOf(int y, int x0, int x1) {
+    Pixels out;
+    for (int x = x0; x <= x1; ++x)
+        out.insert({x, y});
+    return out;
+}
+
+Pixels columnOf(int x, int y0, int y1) {
+    Pixels out;
+    for (int y = y0; y <= y1; ++y)
+        out.insert({x, y});
+    return out;
+}
+
+Pixels diagonal(int from, int to) {
+    Pixels out;
+    for (int i = from; i <= to; ++i)
+        out.insert({i, i});
+    return out;
+}
+
+Pixels join(Pixels a, const Pixels& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+struct LineCase {
+    std::string name;
+    double u0, v0, u1, v1;
+    PenWidth width;
+    Pixels expected;
+};
+
+} // namespace
+
+TEST(RasterLine, SetsThePixelsOfTheSegment) {
+    const Pixels steep = {{1, 0}, {1, 1}, {2, 2}, {2, 3}, {2, 4},
+                          {3, 5}, {3, 6}, {3, 7}, {4, 8}, {4, 9}};
+    const std::vector<LineCase> cases = {
+        {"horizontal", 2.3, 4.7, 6.9, 4.2, PenWidth::One, rowOf(4, 2, 6)},
+        {"vertical", 3.5, 1.2, 3.1, 5.9, PenWidth::One, columnOf(3, 1, 5)},
+        {"diagonal", 1.5, 1.5, 4.5, 4.5, PenWidth::One, diagonal(1, 4)},
+        {"steep", 1.0, 0.0, 4.0, 9.0, PenWidth::One, steep},
+        {"steep backwards", 4.2, 9.9, 1.7, 0.1, PenWidth::One, steep},
+        {"ends on one pixel", 7.2, 3.3, 7.8, 3.9, PenWidth::One, {{7, 3}}},
+        {"negative fraction lands on pixel 0", -0.5, -0.5, -0.2, -0.9, PenWidth::One, {{0, 0}}},
+        {"across the image, outside to outside", -50, 5.5, 70, 5.5, PenWidth::One, rowOf(5, 0, 19)},
+        {"diagonal through the corner", -5, -5, 25, 25, PenWidth::One, diagonal(0, 9)},
+        {"end at 1e12", 5.5, 2.5, 1e12, 2.5, PenWidth::One, rowOf(2, 5, 19)},
+        {"slanted to 1e12", 3.5, 3.5, 1e12, 1e12, PenWidth::One, diagonal(3, 9)},
+        {"both ends far away", -1e12, -1e12, 1e12, 1e12, PenWidth::One, diagonal(0, 9)},
+        {"end at -inf", -inf, 4.5, 3.5, 4.5, PenWidth::One, rowOf(4, 0, 3)},
+        {"end at +inf", 12.5, 6.5, 12.5, inf, PenWidth::One, columnOf(12, 6, 9)},
+        {"NaN start", notANumber, 3, 5, 3, PenWidth::One, {}},
+        {"NaN end", 3, 3, 5, notANumber, PenWidth::One, {}},
+        {"wholly above", -10, -5, 30, -2, PenWidth::One, {}},
+        {"on the invisible left border", -1, 2, -1, 8, PenWidth::One, {}},
+        {"right of the image", 20, 0, 25, 9, PenWidth::One, {}},
+        {"wide horizontal adds the row below", 2.5, 4.5, 5.5, 4.5, PenWidth::Two,
+         join(rowOf(4, 2, 5), rowOf(5, 2, 5))},
+        {"wide vertical adds the column right", 6.5, 1.5, 6.5, 3.5, PenWidth::Two,
+         join(columnOf(6, 1, 3), columnOf(7, 1, 3))},
+        {"wide on the bottom row", 2.5, 9.5, 5.5, 9.5, PenWidth::Two, rowOf(9, 2, 5)},
+        {"wide on the right column", 19.5, 1.5, 19.5, 3.5, PenWidth::Two, columnOf(19, 1, 3)},
+        {"wide single pixel", 7.5, 3.5, 7.5, 3.5, PenWidth::Two, {{7, 3}, {7, 4}}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = blank(20, 10);
+        Raster(&image).line(c.u0, c.v0, c.u1, c.v1, pen, c.width);
+        EXPECT_EQ(drawn(image), c.expected);
+    }
+}
+
+TEST(RasterPixel, TruncatesAndClips) {
+    struct Case {
+        std::string name;
+        double u, v;
+        Pixels expected;
+    };
+    const std::vector<Case> cases = {
+        {"inside", 3.7, 2.2, {{3, 2}}}, {"negative fraction", -0.5, -0.99, {{0, 0}}},
+        {"left border", -1.0, 2.0, {}}, {"just inside the right edge", 19.99, 9.99, {{19, 9}}},
+        {"right edge", 20.0, 2.0, {}},  {"bottom edge", 2.0, 10.0, {}},
+        {"NaN", notANumber, 2.0, {}},   {"far away", -1e300, 1e300, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = blank(20, 10);
+        Raster(&image).pixel(c.u, c.v, pen);
+        EXPECT_EQ(drawn(image), c.expected);
+    }
+}
+
+TEST(Raster, DoesNotWriteIntoASharedCopy) {
+    QImage image = blank(20, 10);
+    const QImage copy = image;
+    Raster raster(&image);
+    raster.fill(pen);
+    raster.line(0, 0, 19, 9, inside, PenWidth::One);
+    EXPECT_EQ(pixelsOf(copy, background).size(), 200u);
+    EXPECT_EQ(pixelsOf(image, pen).size() + pixelsOf(image, inside).size(), 200u);
+}
+
+namespace {
+
+// A radius-8 disc in a 17 x 17 box: columns and rows 4..20 of a 32 x 24 image.
+class RasterEllipse : public ::testing::Test {
+protected:
+    QImage image = blank(32, 24);
+    Raster raster{&image};
+
+    bool onDisc(int x, int y) const { return image.valid(x, y) && image.pixel(x, y) != background; }
+};
+
+} // namespace
+
+TEST_F(RasterEllipse, IsASymmetricDiscWithAClosedOutline) {
+    raster.ellipse(20.6, 20.1, 4.2, 4.9, pen, inside);
+    const Pixels disc = drawn(image);
+    const Pixels outline = pixelsOf(image, pen);
+    for (const auto& [x, y] : disc) {
+        EXPECT_TRUE(x >= 4 && x <= 20 && y >= 4 && y <= 20) << x << "," << y;
+        EXPECT_TRUE(disc.count({24 - x, y}) && disc.count({x, 24 - y}) && disc.count({y, x}))
+            << "asymmetric at " << x << "," << y;
+        const bool edge =
+            !onDisc(x - 1, y) || !onDisc(x + 1, y) || !onDisc(x, y - 1) || !onDisc(x, y + 1);
+        EXPECT_EQ(outline.count({x, y}) == 1, edge) << x << "," << y;
+    }
+    // Touches every side of the box in its middle, not in its corners.
+    for (const auto& p : Pixels{{4, 12}, {20, 12}, {12, 4}, {12, 20}, {12, 12}})
+        EXPECT_TRUE(disc.count(p)) << p.first << "," << p.second;
+    for (const auto& p : Pixels{{4, 4}, {20, 4}, {4, 20}, {20, 20}})
+        EXPECT_FALSE(disc.count(p)) << p.first << "," << p.second;
+    EXPECT_EQ(image.pixel(12, 12), inside);
+    EXPECT_NEAR(double(disc.size()), std::numbers::pi * 8.5 * 8.5, 12.0);
+
+    // The outline is one 8-connected ring.
+    Pixels reached = {*outline.begin()}, todo = reached;
+    while (!todo.empty()) {
+        const auto [x, y] = *todo.begin();
+        todo.erase(todo.begin());
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (outline.count({x + dx, y + dy}) && reached.insert({x + dx, y + dy}).second)
+                    todo.insert({x + dx, y + dy});
+    }
+    EXPECT_EQ(reached, outline);
+}
+
+TEST_F(RasterEllipse, TransparentColoursLeaveTheirPixelsAlone) {
+    raster.ellipse(4.5, 4.5, 20.5, 20.5, pen, inside);
+    const Pixels outline = pixelsOf(image, pen), interior = pixelsOf(image, inside);
+
+    QImage hollow = blank(32, 24);
+    Raster(&hollow).ellipse(4.5, 4.5, 20.5, 20.5, pen, std::nullopt);
+    EXPECT_EQ(drawn(hollow), outline);
+
+    QImage bare = blank(32, 24);
+    Raster(&bare).ellipse(4.5, 4.5, 20.5, 20.5, std::nullopt, inside);
+    EXPECT_EQ(drawn(bare), interior);
+}
+
+TEST_F(RasterEllipse, ClippedAtTheEdgeLikeTheWholeDisc) {
+    // The same disc drawn whole 10 pixels further in must agree on every pixel of the image.
+    raster.ellipse(-6.5, -3.5, 10.5, 13.5, pen, inside);
+    QImage whole = blank(42, 34);
+    Raster(&whole).ellipse(3.5, 6.5, 20.5, 23.5, pen, inside);
+    ASSERT_FALSE(drawn(image).empty());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), whole.pixel(x + 10, y + 10)) << x << "," << y;
+}
+
+TEST_F(RasterEllipse, DegenerateAndFarBoxes) {
+    struct Case {
+        std::string name;
+        double u0, v0, u1, v1;
+        Pixels outline, interior;
+    };
+    Pixels everything;
+    for (int y = 0; y < 24; ++y)
+        everything.merge(rowOf(y, 0, 31));
+    const std::vector<Case> cases = {
+        {"one pixel", 5.2, 6.7, 5.9, 6.1, {{5, 6}}, {}},
+        {"one row", 3.5, 7.5, 9.5, 7.5, rowOf(7, 3, 9), {}},
+        {"one column", 3.5, 2.5, 3.5, 8.5, columnOf(3, 2, 8), {}},
+        {"far away", 1e12, 1e12, 1e12 + 16, 1e12 + 16, {}, {}},
+        {"NaN corner", notANumber, 2, 8, 8, {}, {}},
+        {"covering everything", -1e12, -1e12, 1e12, 1e12, {}, everything},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.fill(background);
+        raster.ellipse(c.u0, c.v0, c.u1, c.v1, pen, inside);
+        EXPECT_EQ(pixelsOf(image, pen), c.outline);
+        EXPECT_EQ(pixelsOf(image, inside), c.interior);
+    }
+}
+
+TEST(RasterRectangle, OutlineAndFillIncludeBothCorners) {
+    struct Case {
+        std::string name;
+        double u0, v0, u1, v1;
+        std::optional<QRgb> fill;
+        Pixels outline, interior;
+    };
+    Pixels box =
+        join(join(rowOf(1, 2, 6), rowOf(4, 2, 6)), join(columnOf(2, 1, 4), columnOf(6, 1, 4)));
+    Pixels clippedBox = join(rowOf(4, 0, 4), columnOf(4, 0, 4));
+    Pixels clippedInside;
+    for (int y = 0; y <= 3; ++y)
+        clippedInside.merge(rowOf(y, 0, 3));
+    const std::vector<Case> cases = {
+        {"corners in any order", 6.2, 4.9, 2.5, 1.5, inside, box,
+         join(rowOf(2, 3, 5), rowOf(3, 3, 5))},
+        {"transparent fill", 2.5, 1.5, 6.2, 4.9, std::nullopt, box, {}},
+        {"clipped at the top left", -3, -3, 4.5, 4.5, inside, clippedBox, clippedInside},
+        {"one pixel", 7.5, 3.5, 7.5, 3.5, inside, {{7, 3}}, {}},
+        {"two rows", 1.5, 1.5, 4.5, 2.5, inside, join(rowOf(1, 1, 4), rowOf(2, 1, 4)), {}},
+        {"NaN corner", 1, notANumber, 4, 4, inside, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = blank(20, 10);
+        Raster(&image).rectangle(c.u0, c.v0, c.u1, c.v1, pen, c.fill);
+        EXPECT_EQ(pixelsOf(image, pen), c.outline);
+        EXPECT_EQ(pixelsOf(image, inside), c.interior);
+    }
+}
