@@ -131,6 +131,8 @@ void gmain() {
     shutDown();
 }
 
+CPMouse* mainMouse() { return objects.theMouse.get(); }
+
 void doExit() { quit = 1; }
 void doCloseWindow() { quit = 1; }
 

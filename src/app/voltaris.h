@@ -23,5 +23,9 @@ void shutDown();
 
 void gmain();
 
+class CPMouse;
+// The main window's mouse handler while the program runs.
+CPMouse* mainMouse();
+
 void doExit();
 void doCloseWindow();

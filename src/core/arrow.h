@@ -24,7 +24,7 @@ struct ArrowShape {
 
 ArrowShape arrowShape(double xPos, double yPos, double xComp, double yComp);
 
-// Grain of length `length` through (xPos, yPos), from the lower end along -E to the upper along +E.
+// Grain of length L = `length`: from P - (L/2) E/|E| to P + (L/2) E/|E|.
 Segment grainShape(double xPos, double yPos, double xComp, double yComp, double length);
 
 } // namespace core

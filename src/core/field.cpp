@@ -53,7 +53,7 @@ FieldVec sumOverCharges(const ChargeArray& c, double px, double py) {
 // contribution, so each probe still sums its charges in array order, while the lanes of the
 // vector registers hold neighbouring probes. The loop is written with std::experimental::simd
 // because g++ cannot vectorise it on its own: with the default -fmath-errno sqrt is a call that may
-// set errno, and with -ftrapping-math the division of the r2 == 0 case cannot be if-converted.
+// set errno, and with -ftrapping-math it keeps the division behind the r2 == 0 test as a branch.
 namespace stdx = std::experimental;
 using Lanes = stdx::native_simd<double>;
 constexpr std::size_t tileSize = 64; // a multiple of every native lane count

@@ -25,7 +25,11 @@ int WorldMapping::column(double x) const { return truncToInt(u(x)); }
 int WorldMapping::row(double y) const { return truncToInt(v(y)); }
 
 PixelSize clientSize(int maxw, int maxh) {
-    return {int(maxw / windowDivisor), int(maxh / windowDivisor)};
+    // The divisor is the double nearest 1.1, a hair above it, so a quotient that is a whole
+    // number in exact arithmetic lies just below it: 770 gives 699. Rounding the quotient to a
+    // double would lose that (770 / 1.1 rounds to 700.0); extended precision keeps it.
+    const long double d = windowDivisor;
+    return {int(maxw / d), int(maxh / d)};
 }
 
 double worldRight(int canvasWidth, int canvasHeight, double ymax) {

@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -27,49 +28,70 @@ double finite(double x) {
 // truncates to a pixel of the image, and the points it leaves out are not visible anyway.
 constexpr double margin = 1e-6;
 
-// Liang-Barsky against the closed box [lo, hiU] x [lo, hiV]. The segment is P0 + s D with D half
-// the difference of the ends and s in [0, 2], so D stays finite even for ends near DBL_MAX.
+using Point = std::array<double, 2>; // (u, v)
+
+struct Edge {
+    int axis;     // 0: u, 1: v
+    double value; // where the edge lies on that axis
+};
+
+// The point of the segment a + s d, s in [0, 2], that lies on the edge. Measured from the nearer
+// end, so a near end keeps its precision when the other one is far away.
+Point cross(const Point& a, const Point& b, const Point& d, Edge e) {
+    const int o = 1 - e.axis;
+    const double s = (e.value - a[e.axis]) / d[e.axis];
+    Point p;
+    p[e.axis] = e.value;
+    p[o] = s <= 1.0 ? a[o] + s * d[o] : b[o] + (e.value - b[e.axis]) / d[e.axis] * d[o];
+    return p;
+}
+
+// Liang-Barsky against the closed box [lo, hi] on both axes. The segment is a + s d with d half
+// the difference of the ends and s in [0, 2], so d stays finite even for ends near DBL_MAX.
 // The clipped ends are forced into the box so rounding can never put them outside.
 bool clip(Segment& seg, double hiU, double hiV) {
     if (std::isnan(seg.u0) || std::isnan(seg.v0) || std::isnan(seg.u1) || std::isnan(seg.v1))
         return false;
     constexpr double lo = -1.0 + margin;
-    const double u0 = finite(seg.u0), v0 = finite(seg.v0);
-    const double u1 = finite(seg.u1), v1 = finite(seg.v1);
-    const double du = u1 * 0.5 - u0 * 0.5, dv = v1 * 0.5 - v0 * 0.5;
+    const Point hi = {hiU, hiV};
+    const Point a = {finite(seg.u0), finite(seg.v0)}, b = {finite(seg.u1), finite(seg.v1)};
+    const Point d = {b[0] * 0.5 - a[0] * 0.5, b[1] * 0.5 - a[1] * 0.5};
     double enter = 0.0, leave = 2.0;
-    // Keeps the part with p s <= q.
-    const auto edge = [&](double p, double q) {
-        if (p == 0.0) return q >= 0.0;
-        if (p < 0.0)
-            enter = std::max(enter, q / p);
-        else
-            leave = std::min(leave, q / p);
-        return enter <= leave;
-    };
-    if (!edge(-du, u0 - lo) || !edge(du, hiU - u0) || !edge(-dv, v0 - lo) || !edge(dv, hiV - v0))
-        return false;
-    // Measured from the nearer end, so an end that needs no clipping stays exact.
-    const auto at = [&](double s, double& u, double& v) {
-        if (s <= 1.0) {
-            u = u0 + s * du, v = v0 + s * dv;
-        } else {
-            u = u1 - (2.0 - s) * du, v = v1 - (2.0 - s) * dv;
+    Edge enterEdge{}, leaveEdge{};
+    // Each edge keeps the part with p s <= q.
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const Edge e : {Edge{axis, lo}, Edge{axis, hi[axis]}}) {
+            const double p = e.value == lo ? -d[axis] : d[axis];
+            const double q = e.value == lo ? a[axis] - lo : hi[axis] - a[axis];
+            if (p == 0.0) {
+                if (q < 0.0) return false;
+                continue;
+            }
+            const double s = q / p;
+            if (p < 0.0 && s > enter) enter = s, enterEdge = e;
+            if (p > 0.0 && s < leave) leave = s, leaveEdge = e;
         }
-        u = std::clamp(u, lo, hiU), v = std::clamp(v, lo, hiV);
-    };
-    at(enter, seg.u0, seg.v0);
-    at(leave, seg.u1, seg.v1);
+    }
+    if (enter > leave) return false;
+    Point from = enter > 0.0 ? cross(a, b, d, enterEdge) : a;
+    Point to = leave < 2.0 ? cross(a, b, d, leaveEdge) : b;
+    for (int axis = 0; axis < 2; ++axis) {
+        from[axis] = std::clamp(from[axis], lo, hi[axis]);
+        to[axis] = std::clamp(to[axis], lo, hi[axis]);
+    }
+    seg = {from[0], from[1], to[0], to[1]};
     return true;
 }
 
-// Walk of a Bresenham line along its major axis.
+// Walk of a Bresenham line along its major axis: each pixel steps straight along the major axis,
+// or diagonally when the minor axis steps as well.
 struct Walk {
     std::uint32_t* p;
-    int major, minor;                    // pixel counts along and across
-    std::ptrdiff_t majorStep, minorStep; // pointer steps
-    std::ptrdiff_t neighbour;            // offset of the width-two neighbour, +1 across
-    int across, acrossStep, acrossLast;  // minor coordinate, its step, its last valid value
+    int count;                          // pixels after the first
+    int err, straightErr, minorErr;     // error term, its change per step and per minor step
+    std::ptrdiff_t straight, minorStep; // pointer steps
+    std::ptrdiff_t neighbour;           // offset of the width-two neighbour, +1 across
+    int across, acrossStep, acrossLast; // minor coordinate, its step, its last valid value
 };
 
 template <PenWidth Width> void plot(const Walk& w, std::uint32_t color) {
@@ -79,17 +101,15 @@ template <PenWidth Width> void plot(const Walk& w, std::uint32_t color) {
     }
 }
 
+// Selects instead of branching: the minor step of an arrow at a random angle is a coin toss per
+// pixel, and a short loop-carried chain keeps the walk near one pixel per cycle or two.
 template <PenWidth Width> void walk(Walk w, std::uint32_t color) {
-    int err = 2 * w.minor - w.major;
-    for (int i = 0; i < w.major; ++i) {
+    for (int i = 0; i < w.count; ++i) {
         plot<Width>(w, color);
-        if (err > 0) {
-            w.p += w.minorStep;
-            w.across += w.acrossStep;
-            err -= 2 * w.major;
-        }
-        err += 2 * w.minor;
-        w.p += w.majorStep;
+        const int diagonal = -int(w.err > 0); // all ones for a diagonal step
+        w.p += w.straight + (w.minorStep & diagonal);
+        w.err += w.straightErr + (w.minorErr & diagonal);
+        if constexpr (Width == PenWidth::Two) w.across += w.acrossStep & diagonal;
     }
     plot<Width>(w, color);
 }
@@ -165,18 +185,23 @@ void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWid
 }
 
 void Raster::bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width) {
-    const int dx = x1 - x0, dy = y1 - y0;
+    const int dx = x1 - x0, dy = y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
     const std::ptrdiff_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -_stride : _stride;
-    Walk w{row(y0) + x0, 0, 0, 0, 0, 0, 0, 0, 0};
-    if (std::abs(dx) >= std::abs(dy)) {
-        w.major = std::abs(dx), w.minor = std::abs(dy), w.majorStep = sx, w.minorStep = sy;
-        w.neighbour = _stride, w.across = y0, w.acrossStep = dy < 0 ? -1 : 1;
-        w.acrossLast = _height - 1;
-    } else {
-        w.major = std::abs(dy), w.minor = std::abs(dx), w.majorStep = sy, w.minorStep = sx;
-        w.neighbour = 1, w.across = x0, w.acrossStep = dx < 0 ? -1 : 1;
-        w.acrossLast = _width - 1;
-    }
+    // Selects rather than two branches: the major axis of arrows is a coin toss too.
+    const bool xMajor = ax >= ay;
+    const int major = xMajor ? ax : ay, minor = xMajor ? ay : ax;
+    const std::ptrdiff_t majorStep = xMajor ? sx : sy;
+    Walk w{row(y0) + x0,
+           major,
+           2 * minor - major,
+           2 * minor,
+           2 * (minor - major),
+           majorStep,
+           sx + sy,
+           xMajor ? _stride : 1,
+           xMajor ? y0 : x0,
+           (xMajor ? dy : dx) < 0 ? -1 : 1,
+           xMajor ? _height - 1 : _width - 1};
     if (width == PenWidth::Two)
         walk<PenWidth::Two>(w, color);
     else

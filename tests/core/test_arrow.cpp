@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,10 @@ struct ArrowCase {
     double xComp, yComp;
     double leftDegrees, rightDegrees; // direction from the tip to each barb's free end
 };
+
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // (25, 0) has barbs at the tip + (-0.866, -+0.5); down (0, -5) has them pointing up at 30 degrees
 // from the vertical, up (0, 5) pointing down.
@@ -70,6 +75,10 @@ struct GrainCase {
     double xComp, yComp, length;
     Segment expected; // about the probe (10, 20)
 };
+
+void PrintTo(const GrainCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const GrainCase grainCases[] = {
     {"ZeroFieldHorizontal", 0, 0, 8, {6, 20, 14, 20}},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,10 @@ struct ColorCase {
     double v;
     Rgb expected;
 };
+
+void PrintTo(const ColorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 

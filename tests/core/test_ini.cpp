@@ -45,6 +45,8 @@ struct IniCase {
     std::optional<std::string> after; // file after a write; none: no file
     int bufLen = 64;
 };
+// Test names carry the row; ctest needs no dump of its bytes.
+void PrintTo(const IniCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string crlfFile = "[Options]\r\nUseColors=true\r\nThickLine=false\r\n";
 
@@ -237,6 +239,8 @@ struct PathCase {
     ExistingFile file;
     Expect where;
 };
+// Test names carry the row; ctest needs no dump of its bytes.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsFilePath : public testing::TestWithParam<PathCase> {};
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <locale>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,10 @@ struct DoubleCase {
     const char* text;
     std::optional<double> expected;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const DoubleCase doubleCases[] = {
     {"Largest", "100000", 100000.0},
@@ -91,6 +96,10 @@ struct IntegerCase {
     const char* text;
     std::optional<long long> expected;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const IntegerCase integerCases[] = {
     {"Smallest", "2", 2},

@@ -97,7 +97,7 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
         {"diagonal through the corner", -5, -5, 25, 25, PenWidth::One, diagonal(0, 9)},
         {"end at 1e12", 5.5, 2.5, 1e12, 2.5, PenWidth::One, rowOf(2, 5, 19)},
         {"slanted to 1e12", 3.5, 3.5, 1e12, 1e12, PenWidth::One, diagonal(3, 9)},
-        {"both ends far away", -1e12, -1e12, 1e12, 1e12, PenWidth::One, diagonal(0, 9)},
+        {"both ends far away", -1e12, -1e12 + 0.5, 1e12, 1e12 + 0.5, PenWidth::One, diagonal(0, 9)},
         {"end at -inf", -inf, 4.5, 3.5, 4.5, PenWidth::One, rowOf(4, 0, 3)},
         {"end at +inf", 12.5, 6.5, 12.5, inf, PenWidth::One, columnOf(12, 6, 9)},
         {"NaN start", notANumber, 3, 5, 3, PenWidth::One, {}},
@@ -211,10 +211,11 @@ TEST_F(RasterEllipse, TransparentColoursLeaveTheirPixelsAlone) {
 }
 
 TEST_F(RasterEllipse, ClippedAtTheEdgeLikeTheWholeDisc) {
-    // The same disc drawn whole 10 pixels further in must agree on every pixel of the image.
+    // The same box drawn whole 10 pixels further in (pixels -6..10 and -3..13 become 4..20 and
+    // 7..23) must agree on every pixel of the image.
     raster.ellipse(-6.5, -3.5, 10.5, 13.5, pen, inside);
     QImage whole = blank(42, 34);
-    Raster(&whole).ellipse(3.5, 6.5, 20.5, 23.5, pen, inside);
+    Raster(&whole).ellipse(4.5, 7.5, 20.5, 23.5, pen, inside);
     ASSERT_FALSE(drawn(image).empty());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

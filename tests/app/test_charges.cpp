@@ -1,0 +1,96 @@
+// Reading the amount of a new charge from the "New Electrical Charge" dialog.
+#include "app_fixture.h"
+
+#include <clocale>
+#include <locale>
+
+namespace {
+
+struct AmountRow {
+    const char* name;
+    std::deque<DialogAnswer> answers; // the script; a dialog left over is cancelled
+    std::optional<double> created;    // the charge made, or none
+    int showings;
+};
+// Test names carry the row; ctest needs no dump of its bytes.
+void PrintTo(const AmountRow& c, std::ostream* os) { *os << c.name; }
+
+class Amount : public AppTest, public ::testing::WithParamInterface<AmountRow> {};
+
+TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
+    start();
+    const AmountRow& row = GetParam();
+    recalc = 0;
+    DialogScript script(row.answers);
+    newCharge(30, 40, wnd());
+    EXPECT_EQ(script.shown(), row.showings);
+    if (row.created) {
+        ASSERT_EQ(charges.count(), 1u);
+        EXPECT_DOUBLE_EQ(charges.head()->getQ(), *row.created);
+        EXPECT_DOUBLE_EQ(charges.head()->xPos(), 30);
+        EXPECT_DOUBLE_EQ(charges.head()->yPos(), 40);
+        EXPECT_EQ(recalc, 1);
+    } else {
+        EXPECT_TRUE(charges.isEmpty());
+        EXPECT_EQ(recalc, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Amount,
+    ::testing::Values(
+        AmountRow{"upper_limit", {{"100000"}}, 100000, 1},
+        AmountRow{"lower_limit", {{"-100000"}}, -100000, 1},
+        AmountRow{"fraction_above", {{"100000.5"}, {std::nullopt, cancel}}, std::nullopt, 2},
+        AmountRow{"exponent_above", {{"1e6"}, {std::nullopt, cancel}}, std::nullopt, 2},
+        AmountRow{"zero", {{"0"}, {std::nullopt, cancel}}, std::nullopt, 2},
+        AmountRow{"trailing_letters", {{"250abc"}}, 250, 1},
+        AmountRow{"leading_blanks", {{"   -3.5"}}, -3.5, 1},
+        AmountRow{"thousands_separator", {{"100'000"}}, 100, 1},
+        AmountRow{"empty_first", {{""}}, 1000, 1},
+        AmountRow{"letters_first", {{"abc"}}, 1000, 1},
+        AmountRow{"zero_then_letters", {{"0"}, {"abc"}, {std::nullopt, cancel}}, std::nullopt, 3},
+        AmountRow{"cancel_after_rejections", {{"0"}, {"1e9"}, {"5", cancel}}, std::nullopt, 3},
+        AmountRow{"retry_then_accept", {{"2e5"}, {"-7"}}, -7, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Amount, TextStaysBetweenShowings) {
+    start();
+    DialogScript script({{"1e6"}, {std::nullopt, cancel}});
+    newCharge(30, 40, wnd());
+    EXPECT_EQ(script.lastSeenText(), "1e6");
+}
+
+TEST_F(Amount, DecimalPointUnderADecimalCommaLocale) {
+    const char* names[] = {"de_CH.UTF-8", "de_DE.UTF-8"};
+    const char* found = nullptr;
+    for (const char* n : names)
+        if (std::setlocale(LC_ALL, n)) found = n;
+    if (!found) GTEST_SKIP() << "no German locale installed";
+    std::locale::global(std::locale(found));
+    start();
+    DialogScript script({{"-3.5"}});
+    newCharge(30, 40, wnd());
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(charges.count(), 1u);
+    EXPECT_DOUBLE_EQ(charges.head()->getQ(), -3.5);
+}
+
+TEST_F(Amount, NewChargeIsDrawnAtOnceRedOrBlue) {
+    start();
+    {
+        DialogScript script({{"500"}});
+        newCharge(30, 40, wnd());
+    }
+    {
+        DialogScript script({{"-500"}});
+        newCharge(60, 40, wnd());
+    }
+    // Before any pass of the main loop.
+    EXPECT_EQ(pixelAt(30, 40), qRgb(191, 0, 0));
+    EXPECT_EQ(pixelAt(60, 40), qRgb(0, 0, 191));
+    EXPECT_EQ(pixelAt(30, 41.0), qRgb(0, 0, 0)) << "outline black, radius one world unit";
+}
+
+} // namespace

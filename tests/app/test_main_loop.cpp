@@ -1,0 +1,164 @@
+// Start-up, the main loop's coalescing, the clear commands and shutdown.
+#include "app_fixture.h"
+
+#include "app/options.h"
+#include "app/scene.h"
+#include "core/world_mapping.h"
+#include "platform/canvas_view.h"
+#include "platform/cpmenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+class MainLoop : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+    }
+    void postMouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* view = wnd().view();
+        QCoreApplication::postEvent(
+            view, new QMouseEvent(type, QPointF(p), view->mapToGlobal(QPointF(p)), button, held,
+                                  Qt::NoModifier));
+    }
+    bool canvasHas(QRgb colour) {
+        const QImage& img = wnd().canvas().image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == colour) return true;
+        return false;
+    }
+};
+
+TEST_F(MainLoop, WindowAndWorldFollowTheScreen) {
+    const core::PixelSize s = core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight());
+    EXPECT_EQ(wnd().canvas().width(), s.width);
+    EXPECT_EQ(wnd().canvas().height(), s.height);
+    EXPECT_DOUBLE_EQ(XMAX, s.width * (100.0 / s.height));
+    EXPECT_EQ(wnd().windowTitle(), "Voltaris");
+}
+
+TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
+    Charge* c = addCharge(50, 50, 1000);
+    newVector(20, 20, wnd());
+    ASSERT_EQ(pass(), 1);
+    ASSERT_EQ(pass(), 0) << "nothing changed";
+
+    const QPoint start(map().column(50), map().row(50));
+    postMouse(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    postMouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 40; ++i)
+        postMouse(QEvent::MouseMove, start + QPoint(i, i), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(pass(), 1);
+    EXPECT_EQ(pass(), 0);
+    EXPECT_DOUBLE_EQ(c->xPos(), map().worldX(start.x() + 40));
+    // The probe shows the field of the charge where it is now.
+    const core::FieldVec e = core::fieldAt([&] {
+        core::ChargeArray a;
+        a.push(c->xPos(), c->yPos(), 1000);
+        return a;
+    }(), 20, 20);
+    EXPECT_DOUBLE_EQ(vectors.head()->xComp(), e.x);
+    EXPECT_DOUBLE_EQ(vectors.head()->yComp(), e.y);
+}
+
+TEST_F(MainLoop, RecalcWithNoProbesStillRedrawsOnce) {
+    recalc = 1;
+    EXPECT_EQ(pass(), 1);
+    EXPECT_EQ(recalc, 0);
+    EXPECT_EQ(pass(), 0);
+}
+
+TEST_F(MainLoop, NewProbeIsDrawnByTheNextPass) {
+    addCharge(50, 50, 1000);
+    pass();
+    newVector(40, 50, wnd()); // field 25 to the left: red
+    EXPECT_FALSE(canvasHas(qRgb(255, 0, 0)));
+    pass();
+    EXPECT_TRUE(canvasHas(qRgb(255, 0, 0)));
+}
+
+TEST_F(MainLoop, ClearFieldKeepsChargesAndClearAllEmptiesThePicture) {
+    addCharge(50, 50, 1000);
+    newVector(40, 50, wnd());
+    pass();
+    doClearField();
+    pass();
+    EXPECT_EQ(charges.count(), 1u);
+    EXPECT_TRUE(vectors.isEmpty());
+    EXPECT_FALSE(canvasHas(qRgb(255, 0, 0)));
+    EXPECT_TRUE(canvasHas(qRgb(191, 0, 0)));
+
+    newVector(40, 50, wnd());
+    doClearFieldAndCharges();
+    EXPECT_EQ(recalc, 1);
+    pass();
+    EXPECT_TRUE(charges.isEmpty());
+    EXPECT_TRUE(vectors.isEmpty());
+    QImage empty(wnd().canvas().image().size(), QImage::Format_RGB32);
+    empty.fill(bkColor.rgb());
+    EXPECT_EQ(wnd().canvas().image(), empty);
+}
+
+TEST_F(MainLoop, MenuFromTheResource) {
+    CPMenuBase* menu = wnd().menu();
+    struct Row {
+        int id;
+        const char* text;
+        const char* shortcut;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {113, "Export To Mathematica...", "", true}, {101, "&Exit", "Alt+F4", true},
+        {103, "&Show &Field...", "", true},          {105, "C&lear Field && Charges", "", true},
+        {102, "Field As &Vectors", "", false},       {104, "Field As &Grains", "", true},
+        {110, "&White Backround", "", true},         {107, "&Contents", "F1", true},
+        {108, "&About...", "", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.id);
+        QAction* a = menu->action(r.id);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), r.text);
+        EXPECT_EQ(a->shortcut().toString(), r.shortcut);
+        EXPECT_EQ(a->isEnabled(), r.enabled);
+    }
+    EXPECT_TRUE(menu->action(111)->isChecked()) << "Use Colors is on by default";
+    EXPECT_FALSE(menu->action(110)->isChecked());
+}
+
+TEST_F(MainLoop, CommandItemIsGrayedWhileItsHandlerRuns) {
+    QAction* showField = wnd().menu()->action(103);
+    bool enabledDuringDialog = true;
+    QTimer::singleShot(0, [&] {
+        enabledDuringDialog = showField->isEnabled();
+        QApplication::activeModalWidget()->close();
+    });
+    showField->trigger();
+    EXPECT_FALSE(enabledDuringDialog);
+    EXPECT_TRUE(showField->isEnabled());
+}
+
+TEST_F(MainLoop, ExitAndCloseBoxSetQuitOnly) {
+    wnd().menu()->action(101)->trigger();
+    EXPECT_EQ(quit, 1);
+    quit = 0;
+    wnd().close();
+    EXPECT_EQ(quit, 1);
+    EXPECT_TRUE(wnd().isVisible()) << "the program destroys the window, not the close box";
+}
+
+TEST_F(MainLoop, ShutdownDeletesTheSceneBeforeTheWindow) {
+    addCharge(50, 50, 1000);
+    newVector(40, 50, wnd());
+    shutDown();
+    EXPECT_TRUE(charges.isEmpty());
+    EXPECT_TRUE(vectors.isEmpty());
+    EXPECT_EQ(theWnd, nullptr);
+}
+
+} // namespace
