@@ -1,0 +1,143 @@
+// Image > Show Field and the drawing of probe vectors.
+#include "app_fixture.h"
+
+#include "app/commands.h"
+#include "app/scene.h"
+
+namespace {
+
+struct GridRow {
+    const char* name;
+    std::deque<DialogAnswer> answers;
+    int gridWidth; // afterwards
+    int showings;
+    bool built;
+};
+void PrintTo(const GridRow& r, std::ostream* os) { *os << r.name; }
+
+class GridDialog : public AppTest, public ::testing::WithParamInterface<GridRow> {};
+
+TEST_P(GridDialog, ReadsACIntegerLiteralInRange) {
+    start();
+    const GridRow& r = GetParam();
+    gridWidth = 20; // a previous accepted size
+    newVector(1, 1, wnd());
+    DialogScript script(r.answers);
+    doShowField(wnd());
+    EXPECT_EQ(script.shown(), r.showings);
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(gridWidth, r.gridWidth);
+    EXPECT_EQ(vectors.count(), r.built ? std::size_t(r.gridWidth) * r.gridWidth : 1u);
+}
+
+const DialogAnswer cancelIt{std::nullopt, cancel};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, GridDialog,
+    ::testing::Values(GridRow{"two", {{"2"}}, 2, 1, true},
+                      GridRow{"fifteen", {{"15"}}, 15, 1, true},
+                      GridRow{"one", {{"1"}, cancelIt}, 20, 2, false},
+                      GridRow{"zero", {{"0"}, cancelIt}, 20, 2, false},
+                      GridRow{"negative", {{"-5"}, cancelIt}, 20, 2, false},
+                      GridRow{"above_range", {{"301"}, cancelIt}, 20, 2, false},
+                      GridRow{"nine_is_no_octal_digit", {{"09"}, cancelIt}, 20, 2, false},
+                      GridRow{"hex_300", {{"0x12C"}}, 300, 1, true},
+                      GridRow{"octal_301", {{"0455"}, cancelIt}, 20, 2, false},
+                      GridRow{"letters_keep_the_size", {{"abc"}}, 20, 1, true},
+                      GridRow{"trailing_text", {{"12 points"}}, 12, 1, true},
+                      GridRow{"retry_then_accept", {{"400"}, {"3"}}, 3, 2, true},
+                      GridRow{"400_then_cancel", {{"400"}, cancelIt}, 20, 2, false},
+                      GridRow{"template_text", {{std::nullopt}}, 15, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Grid : public AppTest {};
+
+TEST_F(Grid, TwoGivesTheFourCornersInColumnOrder) {
+    start();
+    DialogScript script({{"2"}});
+    doShowField(wnd());
+    std::vector<std::pair<double, double>> at;
+    for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next())
+        at.emplace_back(vectors.current()->xPos(), vectors.current()->yPos());
+    EXPECT_EQ(at, (std::vector<std::pair<double, double>>{
+                      {XMIN, YMIN}, {XMIN, YMAX}, {XMAX, YMIN}, {XMAX, YMAX}}));
+    EXPECT_EQ(recalc, 1);
+}
+
+TEST_F(Grid, FifteenStepsAcrossTheWorld) {
+    start();
+    DialogScript script({{"15"}});
+    doShowField(wnd());
+    ASSERT_EQ(vectors.count(), 225u);
+    vectors.restartAtHead();
+    vectors.next();
+    EXPECT_DOUBLE_EQ(vectors.current()->yPos(), 100.0 / 14);
+    for (int i = 1; i < 15; ++i) vectors.next();
+    EXPECT_DOUBLE_EQ(vectors.current()->xPos(), XMAX / 14);
+    EXPECT_DOUBLE_EQ(vectors.current()->yPos(), 0);
+    EXPECT_NEAR(vectors.tail()->xPos(), XMAX, 1e-12);
+    EXPECT_NEAR(vectors.tail()->yPos(), YMAX, 1e-12);
+}
+
+class Drawing : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+    }
+    // Pixels of the canvas that are not background.
+    std::vector<std::pair<QPoint, QRgb>> inked() {
+        std::vector<std::pair<QPoint, QRgb>> out;
+        const QImage& img = wnd().canvas().image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != bkColor.rgb()) out.push_back({{x, y}, img.pixel(x, y)});
+        return out;
+    }
+};
+
+TEST_F(Drawing, ZeroFieldArrowIsOnePixelInTheColourOfZero) {
+    newVector(40, 40, wnd());
+    pass();
+    const auto px = inked();
+    ASSERT_EQ(px.size(), 1u);
+    EXPECT_EQ(px[0].first, QPoint(map().column(40), map().row(40)));
+    EXPECT_EQ(px[0].second, qRgb(255, 0, 255));
+}
+
+TEST_F(Drawing, ZeroFieldGrainIsHorizontal) {
+    modus = grain;
+    gridWidth = 15;
+    newVector(40, 40, wnd());
+    pass();
+    const auto px = inked();
+    ASSERT_GT(px.size(), 10u);
+    for (const auto& [p, c] : px) {
+        EXPECT_EQ(p.y(), map().row(40));
+        EXPECT_EQ(c, qRgb(255, 0, 255));
+    }
+    // Length L = 100 / 14 world units, centred on the probe.
+    EXPECT_EQ(px.front().first.x(), map().column(40 - 50.0 / 14));
+    EXPECT_EQ(px.back().first.x(), map().column(40 + 50.0 / 14));
+}
+
+TEST_F(Drawing, ColoursOffDrawsInTheForegroundColour) {
+    colors = 0;
+    addCharge(50, 50, 1000);
+    newVector(40, 50, wnd());
+    pass();
+    for (const auto& [p, c] : inked())
+        EXPECT_TRUE(c == qRgb(255, 255, 255) || c == qRgb(191, 0, 0)) << p.x() << "," << p.y();
+}
+
+TEST_F(Drawing, ChargeDraggedOverAProbeIsDrawnOnTop) {
+    newVector(40, 50, wnd());
+    addCharge(60, 50, 1000);
+    pass();
+    charges.head()->setPosition(40, 50);
+    recalc = 1;
+    pass();
+    EXPECT_EQ(pixelAt(40, 50), qRgb(191, 0, 0));
+}
+
+} // namespace

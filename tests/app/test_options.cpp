@@ -1,0 +1,130 @@
+// The display options: read at start, written the moment they change, shown as check marks.
+#include "app_fixture.h"
+
+#include "app/options.h"
+#include "platform/cpmenu.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace {
+
+struct StartRow {
+    const char* name;
+    std::optional<std::string> file; // none: no settings file
+    int colors, white, thick;
+    std::optional<std::string> after; // none: the file is left as it was
+};
+void PrintTo(const StartRow& r, std::ostream* os) { *os << r.name; }
+
+class OptionsAtStart : public AppTest, public ::testing::WithParamInterface<StartRow> {};
+
+TEST_P(OptionsAtStart, ReadsTheFlagsAndLeavesTheFile) {
+    const StartRow& r = GetParam();
+    start(r.file);
+    EXPECT_EQ(colors, r.colors);
+    EXPECT_EQ(isBackgroundWhite, r.white);
+    EXPECT_EQ(isLineThick, r.thick);
+    EXPECT_EQ(readIni(), r.after ? *r.after : *r.file);
+    EXPECT_EQ(wnd().menu()->action(111)->isChecked(), bool(r.colors));
+    EXPECT_EQ(wnd().menu()->action(110)->isChecked(), bool(r.white));
+    EXPECT_EQ(wnd().menu()->action(116)->isChecked(), bool(r.thick));
+    EXPECT_EQ(bkColor, CPColor::toRGB(r.white ? 15 : 0));
+    EXPECT_EQ(fgColor, CPColor::toRGB(r.white ? 0 : 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OptionsAtStart,
+    ::testing::Values(
+        StartRow{"no_file_writes_defaults", std::nullopt, 1, 0, 0,
+                 "[Options]\r\nUseColors=true\r\nWhiteBackground=false\r\nThickLine=false\r\n"},
+        StartRow{"true_in_capitals_with_blanks", "[Options]\r\nUseColors=  TRUE  \r\n", 1, 0, 0,
+                 std::nullopt},
+        StartRow{"tru_is_false", "[Options]\r\nUseColors=tru\r\n", 0, 0, 0, std::nullopt},
+        StartRow{"only_thick_line", "[Options]\r\nThickLine=true\r\n", 1, 0, 1, std::nullopt},
+        StartRow{"names_in_any_case_with_blanks",
+                 "[ options ]\nusecolors = false\n WHITEBACKGROUND=True\n", 0, 1, 0, std::nullopt},
+        StartRow{"empty_value_is_missing", "[Options]\nUseColors=\nThickLine=yes\n", 1, 0, 0,
+                 std::nullopt},
+        StartRow{"quoted_value", "[Options]\nWhiteBackground=\"true\"\n", 1, 1, 0, std::nullopt},
+        StartRow{"other_section_only", "[Printer]\nUseColors=false\n", 1, 0, 0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Options : public AppTest {};
+
+TEST_F(Options, AWriteKeepsCommentsAndOtherSections) {
+    start("; set up for room 12\r\n[Printer]\r\nQuality=high\r\n\r\n[Options]\r\n"
+          "UseColors=true\r\nThickLine=false\r\n");
+    doUseColors(wnd());
+    doLineThick(wnd());
+    EXPECT_EQ(readIni(), "; set up for room 12\r\n[Printer]\r\nQuality=high\r\n\r\n[Options]\r\n"
+                         "UseColors=false\r\nThickLine=true\r\n");
+    EXPECT_EQ(colors, 0);
+    EXPECT_EQ(recalc, 1);
+    EXPECT_FALSE(wnd().menu()->action(111)->isChecked());
+    EXPECT_TRUE(wnd().menu()->action(116)->isChecked());
+}
+
+TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
+    start();
+    recalc = 0;
+    doBackgroundWhite(wnd());
+    EXPECT_NE(readIni().find("WhiteBackground=true"), std::string::npos);
+    EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(fgColor, CPColor::toRGB(0));
+    doBackgroundWhite(wnd());
+    EXPECT_NE(readIni().find("WhiteBackground=false"), std::string::npos);
+    EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(fgColor, CPColor::toRGB(15));
+    EXPECT_EQ(recalc, 0) << "the scene is redrawn at once, not by the main loop";
+    EXPECT_FALSE(wnd().menu()->action(110)->isChecked());
+}
+
+TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
+    // A settings path below a plain file cannot be written, even by root.
+    QFile blocker(_dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    startUp({StartAbout::Skip, _dir.filePath("blocker/voltaris.ini")});
+    EXPECT_EQ(colors, 1);
+    doBackgroundWhite(wnd());
+    doUseColors(wnd());
+    doLineThick(wnd());
+    EXPECT_EQ(isBackgroundWhite, 1);
+    EXPECT_EQ(colors, 0);
+    EXPECT_EQ(isLineThick, 1);
+    EXPECT_EQ(bkColor, CPColor::toRGB(15));
+    EXPECT_TRUE(wnd().menu()->action(110)->isChecked());
+    EXPECT_FALSE(wnd().menu()->action(111)->isChecked());
+}
+
+TEST_F(Options, OptionsSurviveARestartAndTheDisplayModeDoesNot) {
+    start();
+    doBackgroundWhite(wnd());
+    doFieldAsGrain(wnd());
+    shutDown();
+    modus = vector; // a new run starts with arrows
+    startUp({StartAbout::Skip, iniFile()});
+    EXPECT_EQ(isBackgroundWhite, 1);
+    EXPECT_EQ(modus, vector);
+    EXPECT_FALSE(wnd().menu()->action(102)->isEnabled());
+}
+
+TEST_F(Options, DisplayModeItemsGrayTheCurrentMode) {
+    start();
+    QAction* vectors = wnd().menu()->action(102);
+    QAction* grains = wnd().menu()->action(104);
+    grains->trigger();
+    EXPECT_EQ(modus, grain);
+    EXPECT_TRUE(vectors->isEnabled());
+    EXPECT_FALSE(grains->isEnabled()) << "gray flag 0: the handler's state stays";
+    recalc = 0;
+    doFieldAsGrain(wnd());
+    EXPECT_EQ(recalc, 0) << "already grains: nothing happens";
+    vectors->trigger();
+    EXPECT_EQ(modus, vector);
+    EXPECT_FALSE(vectors->isEnabled());
+    EXPECT_TRUE(grains->isEnabled());
+}
+
+} // namespace
