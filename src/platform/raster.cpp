@@ -83,35 +83,37 @@ bool clip(Segment& seg, double hiU, double hiV) {
     return true;
 }
 
-// Walk of a Bresenham line along its major axis: each pixel steps straight along the major axis,
-// or diagonally when the minor axis steps as well.
+// A line walked along its major axis. Pixel i lies k = round(i minor / major) pixels across, halves
+// rounded down as in Bresenham's rule (step across when 2 i minor - major > 2 k major). k comes
+// from a 32.32 fixed-point slope, so pixels do not depend on each other and the walk pipelines;
+// the fixed-point error stays below the distance to a half for every line shorter than 46 000 px.
 struct Walk {
-    std::uint32_t* p;
-    int count;                          // pixels after the first
-    int err, straightErr, minorErr;     // error term, its change per step and per minor step
-    std::ptrdiff_t straight, minorStep; // pointer steps
-    std::ptrdiff_t neighbour;           // offset of the width-two neighbour, +1 across
-    int across, acrossStep, acrossLast; // minor coordinate, its step, its last valid value
+    std::uint32_t* p;                    // first pixel
+    int count;                           // pixels after the first
+    std::int64_t slope;                  // minor / major in 32.32 fixed point
+    std::ptrdiff_t majorStep, minorStep; // pointer steps
 };
 
-template <PenWidth Width> void plot(const Walk& w, std::uint32_t color) {
-    *w.p = color;
-    if constexpr (Width == PenWidth::Two) {
-        if (w.across < w.acrossLast) w.p[w.neighbour] = color;
-    }
-}
+// Where the second pixel of a wide line goes: `offset` from each pixel, while the minor
+// coordinate, starting at `first` and moving by `sign` per step across, is below `last`.
+struct Neighbour {
+    std::ptrdiff_t offset;
+    int first, sign, last;
+};
 
-// Selects instead of branching: the minor step of an arrow at a random angle is a coin toss per
-// pixel, and a short loop-carried chain keeps the walk near one pixel per cycle or two.
-template <PenWidth Width> void walk(Walk w, std::uint32_t color) {
-    for (int i = 0; i < w.count; ++i) {
-        plot<Width>(w, color);
-        const int diagonal = -int(w.err > 0); // all ones for a diagonal step
-        w.p += w.straight + (w.minorStep & diagonal);
-        w.err += w.straightErr + (w.minorErr & diagonal);
-        if constexpr (Width == PenWidth::Two) w.across += w.acrossStep & diagonal;
+template <PenWidth Width> void walk(const Walk& w, std::uint32_t color, const Neighbour& n) {
+    std::int64_t pos = (std::int64_t(1) << 31) - 1; // a half, less a hair: halves round down
+    std::ptrdiff_t along = 0;
+    for (int i = 0; i <= w.count; ++i) {
+        const std::ptrdiff_t k = pos >> 32;
+        std::uint32_t* q = w.p + along + k * w.minorStep;
+        *q = color;
+        if constexpr (Width == PenWidth::Two) {
+            if (n.first + int(k) * n.sign < n.last) q[n.offset] = color;
+        }
+        along += w.majorStep;
+        pos += w.slope;
     }
-    plot<Width>(w, color);
 }
 
 // Corner pixels of a figure's box; coordinates are held to +-2^24 so a far-away corner cannot
@@ -185,27 +187,21 @@ void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWid
 }
 
 void Raster::bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width) {
+    // Masks rather than branches: the direction and major axis of an arrow are coin tosses, and
+    // a mispredicted branch costs as much as drawing a short segment.
     const int dx = x1 - x0, dy = y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
-    const std::ptrdiff_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -_stride : _stride;
-    // Selects rather than two branches: the major axis of arrows is a coin toss too.
-    const bool xMajor = ax >= ay;
-    const int major = xMajor ? ax : ay, minor = xMajor ? ay : ax;
-    const std::ptrdiff_t majorStep = xMajor ? sx : sy;
-    Walk w{row(y0) + x0,
-           major,
-           2 * minor - major,
-           2 * minor,
-           -2 * major,
-           majorStep,
-           sx + sy - majorStep,
-           xMajor ? _stride : 1,
-           xMajor ? y0 : x0,
-           (xMajor ? dy : dx) < 0 ? -1 : 1,
-           xMajor ? _height - 1 : _width - 1};
-    if (width == PenWidth::Two)
-        walk<PenWidth::Two>(w, color);
+    const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * _stride;
+    const std::ptrdiff_t xMajor = -std::ptrdiff_t(ax >= ay); // all ones when x is the major axis
+    const int major = std::max(ax, ay), minor = std::min(ax, ay);
+    // Exact floor: the quotient is an integer or at least 1/major away from one.
+    const double slope = double(minor) * 4294967296.0 / double(std::max(major, 1));
+    const Walk w{row(y0) + x0, major, std::int64_t(slope), (sx & xMajor) | (sy & ~xMajor),
+                 (sy & xMajor) | (sx & ~xMajor)};
+    if (width == PenWidth::One) return walk<PenWidth::One>(w, color, {});
+    if (xMajor)
+        walk<PenWidth::Two>(w, color, {_stride, y0, (dy >> 31) | 1, _height - 1});
     else
-        walk<PenWidth::One>(w, color);
+        walk<PenWidth::Two>(w, color, {1, x0, (dx >> 31) | 1, _width - 1});
 }
 
 void Raster::pixel(double u, double v, QRgb color) {
