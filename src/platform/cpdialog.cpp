@@ -42,7 +42,8 @@ int idOf(const QObject* o) {
 } // namespace
 
 CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTemplate(templateName)) {
-    _templatePos = _dialog->pos();
+    // The loader keeps only a top-level template's size; its place comes as a property.
+    _templatePos = _dialog->property("cpPosition").toPoint();
     if (size.width > 0 && size.height > 0) _dialog->resize(size.width, size.height);
     for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
         const int id = idOf(b);
