@@ -43,7 +43,8 @@ inline std::vector<Point> probeGrid(double xmax, double ymax, int n = gridSize) 
     probes.reserve(std::size_t(n) * std::size_t(n));
     const double dx = xmax / (n - 1), dy = ymax / (n - 1);
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) probes.push_back({i * dx, j * dy});
+        for (int j = 0; j < n; ++j)
+            probes.push_back({i * dx, j * dy});
     return probes;
 }
 
@@ -87,7 +88,8 @@ struct Ratio {
 };
 
 // The console table, then the ratio of each pair's median real times (the single run's time when
-// the benchmark has no repetitions).
+// the benchmark has no repetitions). A benchmark is named by its function and arguments, without
+// the run options: "BM_Pass/vector", "BM_CanvasArrows/charges:3".
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(OutputOptions options, std::initializer_list<Ratio> ratios)
@@ -101,7 +103,9 @@ public:
             if (!median && run.run_type != Run::RT_Iteration) continue;
             const double seconds =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Seen& seen = _seen[run.run_name.function_name];
+            const benchmark::BenchmarkName& name = run.run_name;
+            Seen& seen = _seen[name.args.empty() ? name.function_name
+                                                 : name.function_name + "/" + name.args];
             if (median || !seen.median) seen = {seconds, median};
         }
     }
@@ -113,9 +117,8 @@ public:
             // to_chars: QApplication has switched the C library to the user's locale.
             char ratio[32];
             const double value = ref->second.seconds / ours->second.seconds;
-            const auto end = std::to_chars(ratio, ratio + sizeof ratio, value,
-                                           std::chars_format::fixed, 2)
-                                 .ptr;
+            const auto end =
+                std::to_chars(ratio, ratio + sizeof ratio, value, std::chars_format::fixed, 2).ptr;
             GetOutputStream() << "median " << r.reference << " / " << r.ours << " = "
                               << std::string_view(ratio, std::size_t(end - ratio)) << '\n';
         }
@@ -170,4 +173,6 @@ inline int run(int argc, char** argv, std::initializer_list<Ratio> ratios) {
 } // namespace bench
 
 #define VOLTARIS_BENCH_MAIN(...)                                                                   \
-    int main(int argc, char** argv) { return bench::run(argc, argv, {__VA_ARGS__}); }
+    int main(int argc, char** argv) {                                                              \
+        return bench::run(argc, argv, {__VA_ARGS__});                                              \
+    }

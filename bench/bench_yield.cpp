@@ -13,13 +13,15 @@
 namespace {
 
 void BM_Yield(benchmark::State& state) {
-    for (auto _ : state) CP::yield();
+    for (auto _ : state)
+        CP::yield();
 }
 
 // While a handler runs (and during a redraw) yield returns before reading the clock.
 void BM_YieldSuspended(benchmark::State& state) {
     CP::SuspendEvents suspend;
-    for (auto _ : state) CP::yield();
+    for (auto _ : state)
+        CP::yield();
 }
 
 // The floor: one read of the clock yield consults.
@@ -32,7 +34,8 @@ void BM_CoarseClock(benchmark::State& state) {
 }
 
 void BM_ProcessEvents(benchmark::State& state) {
-    for (auto _ : state) QCoreApplication::processEvents();
+    for (auto _ : state)
+        QCoreApplication::processEvents();
 }
 
 } // namespace

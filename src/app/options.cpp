@@ -7,6 +7,7 @@
 #include "platform/cpwindow.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <strings.h>
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int valueBufferSize = 64;
 enum MenuId { fieldAsVectors = 102, fieldAsGrains = 104, whiteBackground = 110, useColors = 111,
               thickLines = 116 };
 
-QByteArray iniFile() { return iniPath.str().toLocal8Bit(); }
+QByteArray iniFile() { return QFile::encodeName(iniPath.str()); }
 
 void readFlag(core::PrivateIniSection& options, const char* key, int& flag) {
     char buffer[valueBufferSize];

@@ -84,15 +84,31 @@ bool clip(Segment& seg, double hiU, double hiV) {
 }
 
 // A line walked along its major axis. Pixel i lies k = round(i minor / major) pixels across, halves
-// rounded down as in Bresenham's rule (step across when 2 i minor - major > 2 k major). k comes
-// from a 32.32 fixed-point slope, so pixels do not depend on each other and the walk pipelines;
-// the fixed-point error stays below the distance to a half for every line shorter than 46 000 px.
+// rounded down as in Bresenham's rule (step across when 2 i minor - major > 2 k major). k counts
+// the carries out of a 0.32 fixed-point fraction advanced by the slope minor / major, so each step
+// is a select rather than a branch (the minor step of an arrow at a random angle is a coin toss).
+// The fixed-point error stays below the distance to a half for every line shorter than 46 000 px.
 struct Walk {
-    std::uint32_t* p;                    // first pixel
-    int count;                           // pixels after the first
-    std::int64_t slope;                  // minor / major in 32.32 fixed point
-    std::ptrdiff_t majorStep, minorStep; // pointer steps
+    std::uint32_t* p;                  // first pixel
+    int count;                         // pixels after the first
+    std::uint32_t slope;               // minor / major, 0.32 fixed point, a diagonal just below 1
+    std::ptrdiff_t straight, diagonal; // pointer steps without and with a step across
 };
+
+constexpr std::uint32_t startFraction = (1u << 31) - 1; // a half less a hair: halves round down
+
+void walk(const Walk& w, std::uint32_t color) {
+    std::uint32_t* p = w.p;
+    std::uint32_t fraction = startFraction;
+    *p = color;
+#pragma GCC unroll 2
+    for (int i = 0; i < w.count; ++i) {
+        const std::uint32_t before = fraction;
+        fraction += w.slope;
+        p += fraction < before ? w.diagonal : w.straight;
+        *p = color;
+    }
+}
 
 // Where the second pixel of a wide line goes: `offset` from each pixel, while the minor
 // coordinate, starting at `first` and moving by `sign` per step across, is below `last`.
@@ -101,18 +117,19 @@ struct Neighbour {
     int first, sign, last;
 };
 
-template <PenWidth Width> void walk(const Walk& w, std::uint32_t color, const Neighbour& n) {
-    std::int64_t pos = (std::int64_t(1) << 31) - 1; // a half, less a hair: halves round down
-    std::ptrdiff_t along = 0;
-    for (int i = 0; i <= w.count; ++i) {
-        const std::ptrdiff_t k = pos >> 32;
-        std::uint32_t* q = w.p + along + k * w.minorStep;
-        *q = color;
-        if constexpr (Width == PenWidth::Two) {
-            if (n.first + int(k) * n.sign < n.last) q[n.offset] = color;
-        }
-        along += w.majorStep;
-        pos += w.slope;
+void walkWide(const Walk& w, std::uint32_t color, const Neighbour& n) {
+    std::uint32_t* p = w.p;
+    std::uint32_t fraction = startFraction;
+    int across = n.first;
+    for (int i = 0;; ++i) {
+        *p = color;
+        if (across < n.last) p[n.offset] = color;
+        if (i == w.count) break;
+        const std::uint32_t before = fraction;
+        fraction += w.slope;
+        const bool step = fraction < before;
+        p += step ? w.diagonal : w.straight;
+        across += step ? n.sign : 0;
     }
 }
 
@@ -177,13 +194,18 @@ Raster::Raster(QImage* image) {
 }
 
 void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
-    if (!_bits) return;
     const double w = _width, h = _height;
+    if (u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w && v1 > -1.0 && v1 < h)
+        bresenham(int(u0), int(v0), int(u1), int(v1), opaque(color), width);
+    else
+        clippedLine(u0, v0, u1, v1, opaque(color), width);
+}
+
+void Raster::clippedLine(double u0, double v0, double u1, double v1, std::uint32_t color,
+                         PenWidth width) {
     Segment seg{u0, v0, u1, v1};
-    const bool inside =
-        u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w && v1 > -1.0 && v1 < h;
-    if (!inside && !clip(seg, w - margin, h - margin)) return;
-    bresenham(int(seg.u0), int(seg.v0), int(seg.u1), int(seg.v1), opaque(color), width);
+    if (!_bits || !clip(seg, _width - margin, _height - margin)) return;
+    bresenham(int(seg.u0), int(seg.v0), int(seg.u1), int(seg.v1), color, width);
 }
 
 void Raster::bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width) {
@@ -195,13 +217,14 @@ void Raster::bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenW
     const int major = std::max(ax, ay), minor = std::min(ax, ay);
     // Exact floor: the quotient is an integer or at least 1/major away from one.
     const double slope = double(minor) * 4294967296.0 / double(std::max(major, 1));
-    const Walk w{row(y0) + x0, major, std::int64_t(slope), (sx & xMajor) | (sy & ~xMajor),
-                 (sy & xMajor) | (sx & ~xMajor)};
-    if (width == PenWidth::One) return walk<PenWidth::One>(w, color, {});
+    const std::ptrdiff_t majorStep = (sx & xMajor) | (sy & ~xMajor);
+    const Walk w{row(y0) + x0, major, std::uint32_t(std::min(slope, 4294967295.0)), majorStep,
+                 sx + sy};
+    if (width == PenWidth::One) return walk(w, color);
     if (xMajor)
-        walk<PenWidth::Two>(w, color, {_stride, y0, (dy >> 31) | 1, _height - 1});
+        walkWide(w, color, {_stride, y0, (dy >> 31) | 1, _height - 1});
     else
-        walk<PenWidth::Two>(w, color, {1, x0, (dx >> 31) | 1, _width - 1});
+        walkWide(w, color, {1, x0, (dx >> 31) | 1, _width - 1});
 }
 
 void Raster::pixel(double u, double v, QRgb color) {

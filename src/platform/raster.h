@@ -56,6 +56,8 @@ private:
         int l, r, il, ir;
     };
 
+    void clippedLine(double u0, double v0, double u1, double v1, std::uint32_t color,
+                     PenWidth width);
     void bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width);
     void paintRow(int y, RowSpan span, std::optional<QRgb> pen, std::optional<QRgb> fill);
     void hline(int y, int l, int r, std::uint32_t color);

@@ -1,0 +1,231 @@
+// One pass of the main loop after a charge has moved, on a full field: 90 000 probe vectors (a
+// 300 x 300 grid in the order Image > Show Field makes them) and ten charges in a 1163 x 838
+// window. A pass recomputes E = sum k q (P - c) / |P - c|^3 at every probe and redraws the scene
+// (arrows or grains, then the charges). Meant to run on two cores: taskset -c 0,1.
+// Reference: the field with pow(r2, 1.5) probe by probe on one thread, and the same picture with
+// one QPainter call per segment.
+#include "bench_support.h"
+
+#include "app/charge.h"
+#include "app/globals.h"
+#include "app/scene.h"
+#include "app/vector.h"
+#include "app/voltaris.h"
+#include "core/arrow.h"
+#include "core/color_scale.h"
+#include "core/field.h"
+#include "core/world_mapping.h"
+#include "platform/cp.h"
+#include "platform/cpwindow.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The program's state as start-up and Image > Show Field leave it, with the benchmark's charges.
+class Scene {
+public:
+    explicit Scene(Modus mode) : _savedModus(modus) {
+        theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
+                              CPSize{bench::canvasWidth, bench::canvasHeight});
+        CPCanvas& canvas = theWnd->canvas();
+        XMAX = core::worldRight(canvas.width(), canvas.height(), YMAX);
+        canvas.window(XMIN, XMAX, YMIN, YMAX);
+        bkColor = CPColor::toRGB(0);
+        fgColor = CPColor::toRGB(15);
+        colors = 1;
+        modus = mode;
+        gridWidth = bench::gridSize;
+        _placed = bench::teacherCharges(XMAX, YMAX);
+        for (const bench::PlacedCharge& c : _placed)
+            charges.append(new Charge(c.x, c.y, c.q, *theWnd));
+        for (const bench::Point& p : bench::probeGrid(XMAX, YMAX))
+            newVector(p.x, p.y, *theWnd);
+        mainLoopPass(Wait::No); // the first picture, shown
+    }
+    ~Scene() {
+        doClearFieldAndCharges();
+        recalc = 0;
+        delete theWnd;
+        theWnd = nullptr;
+        modus = _savedModus;
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The first charge, one step further on its way.
+    void nudge() {
+        const bench::Point p = bench::nudged(_placed.front(), _pass++);
+        charges.head()->setPosition(p.x, p.y);
+    }
+
+private:
+    Modus _savedModus;
+    std::vector<bench::PlacedCharge> _placed;
+    std::int64_t _pass = 0;
+};
+
+void BM_Pass(benchmark::State& state, Modus mode) {
+    Scene scene(mode);
+    for (auto _ : state) {
+        scene.nudge();
+        recomputeField();
+        update(*theWnd);
+    }
+}
+
+// The same through mainLoopPass, which first dispatches the events pending since the last pass:
+// among them the paint of the last picture onto the window.
+void BM_MainLoopPass(benchmark::State& state, Modus mode) {
+    Scene scene(mode);
+    for (auto _ : state) {
+        scene.nudge();
+        recalc = 1;
+        mainLoopPass(Wait::No);
+    }
+}
+
+void BM_RecomputeField(benchmark::State& state) {
+    Scene scene(vector);
+    for (auto _ : state) {
+        scene.nudge();
+        recomputeField();
+    }
+}
+
+void BM_Update(benchmark::State& state, Modus mode) {
+    Scene scene(mode);
+    for (auto _ : state)
+        update(*theWnd);
+}
+
+// The reference: the same scene in plain arrays, drawn with QPainter into its own picture.
+class ReferenceScene {
+public:
+    ReferenceScene()
+        : _xmax(core::worldRight(bench::canvasWidth, bench::canvasHeight, YMAX)),
+          _map(bench::canvasWidth, bench::canvasHeight, {XMIN, _xmax, YMIN, YMAX}),
+          _probes(bench::probeGrid(_xmax, YMAX)), _placed(bench::teacherCharges(_xmax, YMAX)),
+          _field(_probes.size()),
+          _image(bench::canvasWidth, bench::canvasHeight, QImage::Format_RGB32) {
+        for (const bench::PlacedCharge& c : _placed)
+            _charges.push(c.x, c.y, c.q);
+    }
+
+    void nudge() {
+        const bench::Point p = bench::nudged(_placed.front(), _pass++);
+        _charges.x.front() = p.x;
+        _charges.y.front() = p.y;
+    }
+
+    void computeField() {
+        for (std::size_t i = 0; i < _probes.size(); ++i)
+            _field[i] = core::fieldAtPow(_charges, _probes[i].x, _probes[i].y);
+    }
+
+    void draw(Modus mode) {
+        _image.fill(Qt::black);
+        QPainter painter(&_image);
+        QPen pen(Qt::white, 1);
+        const double grainLength = (YMAX - YMIN) / (bench::gridSize - 1);
+        for (std::size_t i = 0; i < _probes.size(); ++i) {
+            const bench::Point p = _probes[i];
+            const core::FieldVec e = _field[i];
+            if (mode == vector)
+                drawArrow(painter, pen, core::arrowShape(p.x, p.y, e.x, e.y));
+            else
+                drawGrain(painter, pen, core::grainShape(p.x, p.y, e.x, e.y, grainLength),
+                          std::sqrt(e.x * e.x + e.y * e.y));
+        }
+        drawCharges(painter);
+    }
+
+private:
+    static QColor colorOf(double magnitude) {
+        const core::Rgb c = core::fieldColor(magnitude);
+        return QColor(c.r, c.g, c.b);
+    }
+    QPointF pixel(double x, double y) const { return {_map.u(x), _map.v(y)}; }
+    QLineF line(const core::Segment& s) const { return {pixel(s.x0, s.y0), pixel(s.x1, s.y1)}; }
+
+    void drawArrow(QPainter& painter, QPen& pen, const core::ArrowShape& a) const {
+        pen.setColor(colorOf(a.magnitude));
+        painter.setPen(pen);
+        if (a.kind == core::ArrowShape::Kind::Point) {
+            painter.drawPoint(pixel(a.shaft.x0, a.shaft.y0));
+            return;
+        }
+        painter.drawLine(line(a.barbLeft));
+        painter.drawLine(line(a.barbRight));
+        painter.drawLine(line(a.shaft));
+    }
+
+    void drawGrain(QPainter& painter, QPen& pen, const core::Segment& g, double magnitude) const {
+        pen.setColor(colorOf(magnitude));
+        painter.setPen(pen);
+        painter.drawLine(line(g));
+    }
+
+    void drawCharges(QPainter& painter) const {
+        painter.setPen(QPen(Qt::black, 1));
+        for (std::size_t i = 0; i < _charges.size(); ++i) {
+            const double x = _charges.x[i], y = _charges.y[i];
+            painter.setBrush(QColor::fromRgb(CPColor::toRGB(_charges.q[i] > 0 ? 4 : 1).rgb()));
+            painter.drawEllipse(QRectF(pixel(x - 1, y + 1), pixel(x + 1, y - 1)));
+        }
+    }
+
+    double _xmax;
+    core::WorldMapping _map;
+    std::vector<bench::Point> _probes;
+    std::vector<bench::PlacedCharge> _placed;
+    core::ChargeArray _charges;
+    std::vector<core::FieldVec> _field;
+    QImage _image;
+    std::int64_t _pass = 0;
+};
+
+void BM_ReferencePass(benchmark::State& state, Modus mode) {
+    ReferenceScene scene;
+    for (auto _ : state) {
+        scene.nudge();
+        scene.computeField();
+        scene.draw(mode);
+    }
+}
+
+void BM_ReferenceField(benchmark::State& state) {
+    ReferenceScene scene;
+    for (auto _ : state) {
+        scene.nudge();
+        scene.computeField();
+    }
+}
+
+// The field is computed on TBB's worker threads: wall-clock time, not the main thread's CPU time.
+void timing(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Pass, vector, vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_Pass, grain, grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_MainLoopPass, vector, vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_MainLoopPass, grain, grain)->Apply(timing);
+BENCHMARK(BM_RecomputeField)->Apply(timing);
+BENCHMARK_CAPTURE(BM_Update, vector, vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_Update, grain, grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_ReferencePass, vector, vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_ReferencePass, grain, grain)->Apply(timing);
+BENCHMARK(BM_ReferenceField)->Apply(timing);
+
+VOLTARIS_BENCH_MAIN({"BM_ReferencePass/vector", "BM_Pass/vector"},
+                    {"BM_ReferencePass/grain", "BM_Pass/grain"},
+                    {"BM_ReferenceField", "BM_RecomputeField"});

@@ -1,0 +1,67 @@
+// Resident memory of a full field: 90 000 probe vectors (a 300 x 300 grid made with newVector)
+// over an empty scene, read as VmRSS from /proc/self/status before and after. Counters, in MB:
+//   MB          after the probes and one recomputeField (its gathered arrays included)
+//   MB_vectors  after the probes alone
+// A single iteration: the first allocation of each page is what resident memory measures.
+#include "bench_support.h"
+
+#include "app/globals.h"
+#include "app/scene.h"
+#include "app/vector.h"
+#include "core/world_mapping.h"
+#include "platform/cpwindow.h"
+
+#include <charconv>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// VmRSS in kB, 0 when it cannot be read.
+long long residentKb() {
+    std::ifstream status("/proc/self/status");
+    const std::string key = "VmRSS:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        const std::size_t digits = line.find_first_not_of(" \t", key.size());
+        long long kb = 0;
+        if (digits == std::string::npos) return 0;
+        std::from_chars(line.data() + digits, line.data() + line.size(), kb);
+        return kb;
+    }
+    return 0;
+}
+
+double megabytes(long long kb) {
+    return double(kb) / 1024.0;
+}
+
+void BM_ProbeMemory(benchmark::State& state) {
+    theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
+                          CPSize{bench::canvasWidth, bench::canvasHeight});
+    XMAX = core::worldRight(bench::canvasWidth, bench::canvasHeight, YMAX);
+    theWnd->canvas().window(XMIN, XMAX, YMIN, YMAX);
+    const std::vector<bench::Point> grid = bench::probeGrid(XMAX, YMAX);
+    for (auto _ : state) {
+        const long long before = residentKb();
+        for (const bench::Point& p : grid)
+            newVector(p.x, p.y, *theWnd);
+        const long long withVectors = residentKb();
+        recomputeField();
+        const long long withField = residentKb();
+        state.counters["MB"] = megabytes(withField - before);
+        state.counters["MB_vectors"] = megabytes(withVectors - before);
+        state.counters["probes"] = double(vectors.count());
+    }
+    doClearField();
+    recalc = 0;
+    delete theWnd;
+    theWnd = nullptr;
+}
+
+} // namespace
+
+BENCHMARK(BM_ProbeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+VOLTARIS_BENCH_MAIN();
