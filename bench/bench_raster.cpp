@@ -1,6 +1,10 @@
-// The canvas's hot path: a field of 90 000 arrows (a 300 x 300 grid), each a shaft of 5-30 px and
-// two 8 px barbs, drawn into a 1163 x 838 picture; once with the kit's rasteriser and once with
-// one QPainter::drawLine per segment (pen colour set once per arrow) for comparison.
+// The rasteriser's hot path: a field of 90 000 arrows (a 300 x 300 grid), each a shaft of 5-30 px
+// at a random angle and two 8 px barbs, drawn into a 1163 x 838 picture; once with the kit's
+// rasteriser and once with one QPainter::drawLine per segment (pen colour set once per arrow) for
+// comparison. Items are segments; Mpx is the pixels of one picture's segments, counted along their
+// major axes before clipping (a few arrows at the border reach outside).
+#include "bench_support.h"
+
 #include "platform/raster.h"
 
 #include <QColor>
@@ -11,15 +15,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <vector>
 
 namespace {
 
-constexpr int imageWidth = 1163, imageHeight = 838, grid = 300;
+constexpr int imageWidth = bench::canvasWidth, imageHeight = bench::canvasHeight;
+constexpr int grid = bench::gridSize;
 
 struct Arrow {
     std::array<QLineF, 3> segments; // shaft, two barbs from the tip
@@ -50,8 +58,19 @@ std::vector<Arrow> arrowField() {
     return arrows;
 }
 
-void countSegments(benchmark::State& state) {
-    state.SetItemsProcessed(state.iterations() * grid * grid * 3);
+// Pixels along the major axis between the end pixels.
+int majorPixels(const QLineF& s) {
+    const int dx = int(s.x2()) - int(s.x1()), dy = int(s.y2()) - int(s.y1());
+    return std::max(std::abs(dx), std::abs(dy)) + 1;
+}
+
+void countSegments(benchmark::State& state, const std::vector<Arrow>& arrows) {
+    double pixels = 0;
+    for (const Arrow& arrow : arrows)
+        for (const QLineF& s : arrow.segments)
+            pixels += majorPixels(s);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(arrows.size()) * 3);
+    state.counters["Mpx"] = pixels / 1e6;
 }
 
 void BM_RasterArrows(benchmark::State& state) {
@@ -66,9 +85,8 @@ void BM_RasterArrows(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
-    countSegments(state);
+    countSegments(state, arrows);
 }
-BENCHMARK(BM_RasterArrows)->Unit(benchmark::kMillisecond);
 
 void BM_QPainterArrows(benchmark::State& state) {
     const std::vector<Arrow> arrows = arrowField();
@@ -87,10 +105,16 @@ void BM_QPainterArrows(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
-    countSegments(state);
+    countSegments(state, arrows);
 }
-BENCHMARK(BM_QPainterArrows)->Unit(benchmark::kMillisecond);
+
+void timing(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_RasterArrows)->Apply(timing);
+BENCHMARK(BM_QPainterArrows)->Apply(timing);
+
+VOLTARIS_BENCH_MAIN({"BM_QPainterArrows", "BM_RasterArrows"});

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
@@ -150,8 +152,19 @@ inline int usableCpus() {
     return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
 }
 
+// The offscreen platform warns once per window that it cannot resize to the size hints; every
+// benchmark run makes a window, so that warning would drown the table.
+inline QtMessageHandler qtHandler = nullptr;
+
+inline void withoutSizeHintWarning(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (qtHandler) qtHandler(type, context, message);
+}
+
 inline int run(int argc, char** argv, std::initializer_list<Ratio> ratios) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(withoutSizeHintWarning);
     const bool console = consoleFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);

@@ -41,26 +41,42 @@ void newVector(double x, double y, CPWindow& window) {
     recalc = 1;
 }
 
+namespace {
+
+// The probes as contiguous arrays, rebuilt only when probes come or go (their positions never
+// change).
+struct ProbeArrays {
+    unsigned long generation = ~0UL;
+    std::vector<Vector*> probes;
+    std::vector<double> px, py, ex, ey;
+
+    void refresh() {
+        if (generation == vectors.generation()) return;
+        generation = vectors.generation();
+        const std::size_t n = vectors.count();
+        probes.clear();
+        px.clear();
+        py.clear();
+        for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next()) {
+            probes.push_back(vectors.current());
+            px.push_back(vectors.current()->xPos());
+            py.push_back(vectors.current()->yPos());
+        }
+        ex.resize(n);
+        ey.resize(n);
+    }
+};
+
+} // namespace
+
 void recomputeField() {
-    // Gathered into contiguous arrays once per pass, kept between passes to spare the allocations.
     static core::ChargeArray q;
-    static std::vector<double> px, py, ex, ey;
+    static ProbeArrays p;
     q.clear();
     for (CPPtrListIterator<Charge> it(charges, CPPtrListIterator<Charge>::Registration::Unregistered);
          it.hasCurrent(); it.next())
         q.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
-    const std::size_t n = vectors.count();
-    px.resize(n);
-    py.resize(n);
-    ex.resize(n);
-    ey.resize(n);
-    std::size_t i = 0;
-    for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next(), ++i) {
-        px[i] = vectors.current()->xPos();
-        py[i] = vectors.current()->yPos();
-    }
-    core::fieldAtAll(q, px.data(), py.data(), ex.data(), ey.data(), n);
-    i = 0;
-    for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next(), ++i)
-        vectors.current()->setComps(ex[i], ey[i]);
+    p.refresh();
+    core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size());
+    for (std::size_t i = 0; i < p.probes.size(); ++i) p.probes[i]->setComps(p.ex[i], p.ey[i]);
 }

@@ -1,5 +1,6 @@
 #include "core/arrow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,16 +19,25 @@ ArrowShape arrowShape(double xPos, double yPos, double xComp, double yComp) {
         const Segment p{xPos, yPos, xPos, yPos};
         return {ArrowShape::Kind::Point, 0.0, p, p, p};
     }
-    const double pi = std::numbers::pi;
-    const double alpha = xComp == 0.0 ? pi / 2 : std::atan(yComp / xComp);
-    double beta = pi / 6;
-    // atan folds left-pointing fields onto the right half; turn the barbs for the other half.
-    if (xComp > 0.0 || (xComp == 0.0 && yComp > 0.0)) beta = pi - beta;
+    // (cos alpha, sin alpha) without trigonometry: alpha = atan(Ey / Ex) is the direction of E, or
+    // of -E when E points left. Scaled by the larger component first, so huge fields stay finite.
+    const double s = std::max(std::fabs(xComp), std::fabs(yComp));
+    const double u = xComp / s, v = yComp / s, n = std::sqrt(u * u + v * v);
+    double ca = 0.0, sa = 1.0;
+    if (xComp != 0.0) {
+        const double sign = xComp > 0.0 ? 1.0 : -1.0;
+        ca = sign * u / n;
+        sa = sign * v / n;
+    }
+    // beta = pi/6, or 5pi/6 when E points right or straight up.
+    const double sb = 0.5;
+    double cb = std::numbers::sqrt3 / 2;
+    if (xComp > 0.0 || (xComp == 0.0 && yComp > 0.0)) cb = -cb;
     const double tx = xPos + xComp, ty = yPos + yComp;
     return {ArrowShape::Kind::Arrow,
             magnitudeOf(xComp, yComp),
-            {tx + std::cos(alpha - beta), ty + std::sin(alpha - beta), tx, ty},
-            {tx, ty, tx + std::cos(alpha + beta), ty + std::sin(alpha + beta)},
+            {tx + (ca * cb + sa * sb), ty + (sa * cb - ca * sb), tx, ty},
+            {tx, ty, tx + (ca * cb - sa * sb), ty + (sa * cb + ca * sb)},
             {xPos, yPos, tx, ty}};
 }
 

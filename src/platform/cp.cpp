@@ -12,6 +12,10 @@ namespace {
 
 int suspendDepth = 0;
 long long nextDispatchNs = 0;
+unsigned callsSinceClock = 0;
+// Calls between two reads of the clock: a read costs a few nanoseconds, a call without one a
+// fraction of that, and no caller does anything slow between two calls.
+constexpr unsigned callsPerClockRead = 16;
 constexpr long long dispatchIntervalNs = 2'000'000;
 
 // The coarse clock is read from the vDSO in a few nanoseconds; its tick is a few milliseconds,
@@ -31,6 +35,8 @@ void dispatch(QEventLoop::ProcessEventsFlags flags) {
 
 void yield() {
     if (suspendDepth > 0) return;
+    if (++callsSinceClock < callsPerClockRead) return;
+    callsSinceClock = 0;
     if (coarseNowNs() < nextDispatchNs) return;
     dispatch(QEventLoop::AllEvents);
 }

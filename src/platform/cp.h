@@ -1,8 +1,8 @@
 // Event pump and small shared types of the platform kit.
 //
 // CP::yield() dispatches what is pending and returns at once. It is called in tight loops (every
-// canvas operation), so between dispatches it only reads the kernel's coarse clock: events are
-// dispatched at most once per clock tick (a few milliseconds). While a mouse or key handler runs,
+// canvas operation), so between dispatches it only counts calls and now and then reads the
+// kernel's coarse clock: events are dispatched at most once per clock tick (a few milliseconds). While a mouse or key handler runs,
 // event processing is suspended and yield returns at once, so handlers are never re-entered.
 #pragma once
 

@@ -28,6 +28,8 @@ public:
     ~CPListBase() { clearNodes(); }
 
     bool isEmpty() const { return _head == nullptr; }
+    // Changes with every append and removal, so a copy of the entries can tell it is stale.
+    unsigned long generation() const { return _generation; }
     std::size_t count() const { return _count; }
 
     void restartAtHead() { _current = _head; }
@@ -53,6 +55,7 @@ protected:
         (_tail ? _tail->next : _head) = n;
         _tail = n;
         ++_count;
+        ++_generation;
     }
     void* dataOf(const Node* n) const { return n ? n->data : nullptr; }
     void unlink(Node* n);
@@ -64,6 +67,7 @@ protected:
     Node* _tail = nullptr;
     Node* _current = nullptr;
     std::size_t _count = 0;
+    unsigned long _generation = 0;
     std::vector<CPListIteratorBase*> _iterators;
 
     template <class> friend class CPListIterator;
@@ -76,6 +80,7 @@ inline void CPListBase::unlink(Node* n) {
     (n->prev ? n->prev->next : _head) = n->next;
     (n->next ? n->next->prev : _tail) = n->prev;
     --_count;
+    ++_generation;
     delete n;
 }
 
