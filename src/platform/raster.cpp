@@ -83,53 +83,71 @@ bool clip(Segment& seg, double hiU, double hiV) {
     return true;
 }
 
-// A line walked along its major axis. Pixel i lies k = round(i minor / major) pixels across, halves
-// rounded down as in Bresenham's rule (step across when 2 i minor - major > 2 k major). k counts
-// the carries out of a 0.32 fixed-point fraction advanced by the slope minor / major, so each step
-// is a select rather than a branch (the minor step of an arrow at a random angle is a coin toss).
-// The fixed-point error stays below the distance to a half for every line shorter than 46 000 px.
+// A line of n + 1 pixels walked along its major axis, n = max(|dx|, |dy|): pixel i lies i pixels
+// along and k = round(i m / n) across, m = min(|dx|, |dy|), halves rounded towards the first pixel
+// as in Bresenham's rule. k counts the carries out of a 0.32 fixed-point fraction that starts at
+// a half less a hair and grows by the slope m / n per pixel, so a step is a few integer operations
+// and no branch: the minor step of an arrow at a random angle is a coin toss, and a mispredicted
+// branch costs as much as drawing a short segment.
 struct Walk {
-    std::uint32_t* p;                  // first pixel
-    int count;                         // pixels after the first
-    std::uint32_t slope;               // minor / major, 0.32 fixed point, a diagonal just below 1
-    std::ptrdiff_t straight, diagonal; // pointer steps without and with a step across
+    std::uint32_t* p;                    // first pixel
+    int count;                           // pixels after the first: n
+    std::uint32_t slope;                 // m / n, 0.32 fixed point
+    std::ptrdiff_t majorStep, minorStep; // pointer steps
 };
 
-constexpr std::uint32_t startFraction = (1u << 31) - 1; // a half less a hair: halves round down
+constexpr std::uint32_t startFraction = (1u << 31) - 1;
 
-void walk(const Walk& w, std::uint32_t color) {
-    std::uint32_t* p = w.p;
+// floor((2^32 - 1) / n) for the common lengths: a look-up instead of a division per segment.
+constexpr int reciprocalCount = 1024;
+constexpr std::array<std::uint32_t, reciprocalCount + 1> reciprocals = [] {
+    std::array<std::uint32_t, reciprocalCount + 1> r{};
+    for (int n = 1; n <= reciprocalCount; ++n)
+        r[n] = 0xffffffffu / std::uint32_t(n);
+    return r;
+}();
+
+// The slope m / n (m <= n) below 2^32, short of m 2^32 / n by e < n + 1 units (table) or e < 1
+// unit (division, exact to 2^-20 units, so truncating it floors it; a diagonal gets 2^32 - 1).
+// After i <= n steps the fraction is short by less than n e units, less than the 2^31 / n units
+// between a half and the nearest other multiple of 1/(2n) for n <= 1024 (table) and n <= 46 340
+// (division): every pixel rounds as if computed exactly.
+std::uint32_t slope(int m, int n) {
+    if (n <= reciprocalCount) return std::uint32_t(m) * reciprocals[std::size_t(n)];
+    return std::uint32_t(std::min(m * 4294967296.0 / n, 4294967295.0));
+}
+
+// By value: stores through the pixel pointer could otherwise alias the walk's own fields.
+void walk(Walk w, std::uint32_t color) {
     std::uint32_t fraction = startFraction;
-    *p = color;
-#pragma GCC unroll 2
+    *w.p = color;
     for (int i = 0; i < w.count; ++i) {
         const std::uint32_t before = fraction;
         fraction += w.slope;
-        p += fraction < before ? w.diagonal : w.straight;
-        *p = color;
+        const std::ptrdiff_t carry = -std::ptrdiff_t(fraction < before); // all ones on a carry
+        w.p += w.majorStep + (w.minorStep & carry);
+        *w.p = color;
     }
 }
 
-// Where the second pixel of a wide line goes: `offset` from each pixel, while the minor
-// coordinate, starting at `first` and moving by `sign` per step across, is below `last`.
+// Width two: the pixel `offset` away too, while the minor coordinate `across`, which moves by
+// `sign` per step across, is below `last`.
 struct Neighbour {
     std::ptrdiff_t offset;
-    int first, sign, last;
+    int across, sign, last;
 };
 
-void walkWide(const Walk& w, std::uint32_t color, const Neighbour& n) {
-    std::uint32_t* p = w.p;
+void walkWide(Walk w, std::uint32_t color, Neighbour n) {
     std::uint32_t fraction = startFraction;
-    int across = n.first;
     for (int i = 0;; ++i) {
-        *p = color;
-        if (across < n.last) p[n.offset] = color;
-        if (i == w.count) break;
+        *w.p = color;
+        if (n.across < n.last) w.p[n.offset] = color;
+        if (i == w.count) return;
         const std::uint32_t before = fraction;
         fraction += w.slope;
-        const bool step = fraction < before;
-        p += step ? w.diagonal : w.straight;
-        across += step ? n.sign : 0;
+        const bool carry = fraction < before;
+        w.p += w.majorStep + (carry ? w.minorStep : 0);
+        n.across += carry ? n.sign : 0;
     }
 }
 
@@ -166,76 +184,74 @@ Interval discRow(const Box& b, int y) {
     const double a = double(b.x1) - b.x0 + 1, h = double(b.y1) - b.y0 + 1;
     const double yy = 2.0 * y - b.y0 - b.y1;
     const double limit = a * a * h * h - yy * yy * a * a;
-    const auto inside = [&](long long x) { return double(x) * double(x) * h * h <= limit; };
+    const auto inside = [&](std::int64_t x) { return double(x) * double(x) * h * h <= limit; };
     // X runs over the values of the parity of the box width minus one.
-    const long long parity = (b.x1 - b.x0) & 1;
-    long long k = std::min((long long)(std::sqrt(std::max(limit, 0.0)) / h), (long long)a - 1);
+    const std::int64_t parity = (b.x1 - b.x0) & 1, widest = std::int64_t(a) - 1;
+    std::int64_t k = std::min(std::int64_t(std::sqrt(std::max(limit, 0.0)) / h), widest);
     if ((k - parity) & 1) --k;
     while (k >= 0 && !inside(k))
         k -= 2;
-    while (k + 2 <= (long long)a - 1 && inside(k + 2))
+    while (k + 2 <= widest && inside(k + 2))
         k += 2;
     if (k < 0) return none;
-    const long long sum = (long long)b.x0 + b.x1;
+    const std::int64_t sum = std::int64_t(b.x0) + b.x1;
     return {int((sum - k) / 2), int((sum + k) / 2)};
+}
+
+void pixelLine(const Scanlines& s, int x0, int y0, int x1, int y1, std::uint32_t color,
+               PenWidth width) {
+    const int dx = x1 - x0, dy = y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
+    // Masks, not comparisons: the compiler turns those into a branch on the major axis, which
+    // is a coin toss for arrows too.
+    const int xMajor = ~((ax - ay) >> 31); // all ones when |dx| >= |dy|
+    const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
+    const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * s.stride, mask = xMajor;
+    const Walk w{s.row(y0) + x0, major, slope(minor, major), (sx & mask) | (sy & ~mask),
+                 (sy & mask) | (sx & ~mask)};
+    if (width == PenWidth::One) return walk(w, color);
+    if (xMajor)
+        walkWide(w, color, {s.stride, y0, (dy >> 31) | 1, s.height - 1});
+    else
+        walkWide(w, color, {1, x0, (dx >> 31) | 1, s.width - 1});
+}
+
+void clippedLine(const Scanlines& s, Segment seg, std::uint32_t color, PenWidth width) {
+    if (!s.bits || !clip(seg, s.width - margin, s.height - margin)) return;
+    pixelLine(s, int(seg.u0), int(seg.v0), int(seg.u1), int(seg.v1), color, width);
 }
 
 } // namespace
 
 Raster::Raster(QImage* image) {
-    Q_ASSERT(image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+    Q_ASSERT(image->isNull() || image->format() == QImage::Format_RGB32 ||
+             image->format() == QImage::Format_ARGB32 ||
              image->format() == QImage::Format_ARGB32_Premultiplied);
     if (image->isNull()) return;
     image->detach();
-    _bits = reinterpret_cast<std::uint32_t*>(image->bits());
-    _stride = image->bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t));
-    _width = image->width();
-    _height = image->height();
+    _s.bits = reinterpret_cast<std::uint32_t*>(image->bits());
+    _s.stride = image->bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t));
+    _s.width = image->width();
+    _s.height = image->height();
 }
 
 void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
-    const double w = _width, h = _height;
+    if (!_s.bits) return; // a null image: -1 < u < 0 would pass the test below
+    const double w = _s.width, h = _s.height;
     if (u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w && v1 > -1.0 && v1 < h)
-        bresenham(int(u0), int(v0), int(u1), int(v1), opaque(color), width);
+        pixelLine(_s, int(u0), int(v0), int(u1), int(v1), opaque(color), width);
     else
-        clippedLine(u0, v0, u1, v1, opaque(color), width);
-}
-
-void Raster::clippedLine(double u0, double v0, double u1, double v1, std::uint32_t color,
-                         PenWidth width) {
-    Segment seg{u0, v0, u1, v1};
-    if (!_bits || !clip(seg, _width - margin, _height - margin)) return;
-    bresenham(int(seg.u0), int(seg.v0), int(seg.u1), int(seg.v1), color, width);
-}
-
-void Raster::bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width) {
-    // Masks rather than branches: the direction and major axis of an arrow are coin tosses, and
-    // a mispredicted branch costs as much as drawing a short segment.
-    const int dx = x1 - x0, dy = y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
-    const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * _stride;
-    const std::ptrdiff_t xMajor = -std::ptrdiff_t(ax >= ay); // all ones when x is the major axis
-    const int major = std::max(ax, ay), minor = std::min(ax, ay);
-    // Exact floor: the quotient is an integer or at least 1/major away from one.
-    const double slope = double(minor) * 4294967296.0 / double(std::max(major, 1));
-    const std::ptrdiff_t majorStep = (sx & xMajor) | (sy & ~xMajor);
-    const Walk w{row(y0) + x0, major, std::uint32_t(std::min(slope, 4294967295.0)), majorStep,
-                 sx + sy};
-    if (width == PenWidth::One) return walk(w, color);
-    if (xMajor)
-        walkWide(w, color, {_stride, y0, (dy >> 31) | 1, _height - 1});
-    else
-        walkWide(w, color, {1, x0, (dx >> 31) | 1, _width - 1});
+        clippedLine(_s, {u0, v0, u1, v1}, opaque(color), width);
 }
 
 void Raster::pixel(double u, double v, QRgb color) {
-    if (!_bits) return;
-    if (!(u > -1.0 && u < _width && v > -1.0 && v < _height)) return;
-    row(int(v))[int(u)] = opaque(color);
+    if (!_s.bits) return;
+    if (!(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return;
+    _s.row(int(v))[int(u)] = opaque(color);
 }
 
 void Raster::hline(int y, int l, int r, std::uint32_t color) {
-    l = std::max(l, 0), r = std::min(r, _width - 1);
-    if (l <= r) std::fill(row(y) + l, row(y) + r + 1, color);
+    l = std::max(l, 0), r = std::min(r, _s.width - 1);
+    if (l <= r) std::fill(_s.row(y) + l, _s.row(y) + r + 1, color);
 }
 
 void Raster::paintRow(int y, RowSpan span, std::optional<QRgb> pen, std::optional<QRgb> fill) {
@@ -253,8 +269,8 @@ void Raster::paintRow(int y, RowSpan span, std::optional<QRgb> pen, std::optiona
 void Raster::ellipse(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
                      std::optional<QRgb> fill) {
     const std::optional<Box> box = pixelBox(u0, v0, u1, v1);
-    if (!_bits || !box) return;
-    const int top = std::max(box->y0, 0), bottom = std::min(box->y1, _height - 1);
+    if (!_s.bits || !box) return;
+    const int top = std::max(box->y0, 0), bottom = std::min(box->y1, _s.height - 1);
     for (int y = top; y <= bottom; ++y) {
         const Interval span = discRow(*box, y);
         if (span.l > span.r) continue;
@@ -268,8 +284,8 @@ void Raster::ellipse(double u0, double v0, double u1, double v1, std::optional<Q
 void Raster::rectangle(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
                        std::optional<QRgb> fill) {
     const std::optional<Box> box = pixelBox(u0, v0, u1, v1);
-    if (!_bits || !box) return;
-    const int top = std::max(box->y0, 0), bottom = std::min(box->y1, _height - 1);
+    if (!_s.bits || !box) return;
+    const int top = std::max(box->y0, 0), bottom = std::min(box->y1, _s.height - 1);
     for (int y = top; y <= bottom; ++y) {
         const bool edge = y == box->y0 || y == box->y1;
         const Interval inner = edge ? none : Interval{box->x0 + 1, box->x1 - 1};
@@ -278,8 +294,8 @@ void Raster::rectangle(double u0, double v0, double u1, double v1, std::optional
 }
 
 void Raster::fill(QRgb color) {
-    for (int y = 0; y < _height; ++y)
-        std::fill(row(y), row(y) + _width, opaque(color));
+    for (int y = 0; y < _s.height; ++y)
+        std::fill(_s.row(y), _s.row(y) + _s.width, opaque(color));
 }
 
 } // namespace platform

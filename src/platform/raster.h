@@ -7,13 +7,15 @@
 // visible range is -1 < u < width, -1 < v < height.
 //
 // Lines are clipped to that range in double precision before any integer conversion, then drawn
-// between the end pixels with Bresenham's rule: for a run of d pixels along the major axis and m
-// across it, the error e = 2m - d steps the minor axis whenever e > 0 (e -= 2d, then e += 2m).
+// between the end pixels as Bresenham's algorithm draws them: with n = max(|dx|, |dy|) and
+// m = min(|dx|, |dy|), pixel i (0 <= i <= n) lies i pixels along the major axis and round(i m / n)
+// across it, halves rounded towards the first pixel.
 //
 // The image must be Format_RGB32 or Format_ARGB32(_Premultiplied) and must outlive the Raster.
 // Its scanlines are taken once, in the constructor: while the Raster draws, the image must not be
-// shared with another QImage (a copy would see the drawing, or detach it away from us). Painting
-// from it with QPainter::drawImage does not share it. All drawing is opaque.
+// shared with another QImage (a copy would see the drawing, or detach it away from us): take
+// deep copies (QImage::copy) of the picture. Painting from it with QPainter::drawImage does not
+// share it. All drawing is opaque.
 #pragma once
 
 #include <QImage>
@@ -26,6 +28,14 @@
 namespace platform {
 
 enum class PenWidth { One = 1, Two = 2 };
+
+// The image memory the rasteriser writes: 32-bit pixels, rows `stride` pixels apart.
+struct Scanlines {
+    std::uint32_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0, height = 0;
+    std::uint32_t* row(int y) const { return bits + std::ptrdiff_t(y) * stride; }
+};
 
 class Raster {
 public:
@@ -47,8 +57,8 @@ public:
     // The whole image.
     void fill(QRgb color);
 
-    int width() const { return _width; }
-    int height() const { return _height; }
+    int width() const { return _s.width; }
+    int height() const { return _s.height; }
 
 private:
     // Row y of a figure: outline pixels [l, r] minus the interior [il, ir] (empty when il > ir).
@@ -56,16 +66,10 @@ private:
         int l, r, il, ir;
     };
 
-    void clippedLine(double u0, double v0, double u1, double v1, std::uint32_t color,
-                     PenWidth width);
-    void bresenham(int x0, int y0, int x1, int y1, std::uint32_t color, PenWidth width);
     void paintRow(int y, RowSpan span, std::optional<QRgb> pen, std::optional<QRgb> fill);
     void hline(int y, int l, int r, std::uint32_t color);
-    std::uint32_t* row(int y) const { return _bits + std::ptrdiff_t(y) * _stride; }
 
-    std::uint32_t* _bits = nullptr;
-    std::ptrdiff_t _stride = 0; // in pixels
-    int _width = 0, _height = 0;
+    Scanlines _s;
 };
 
 } // namespace platform

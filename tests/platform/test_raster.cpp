@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -73,6 +75,21 @@ Pixels join(Pixels a, const Pixels& b) {
     return a;
 }
 
+// The pixels of the segment between two pixels, computed exactly: with n = max(|dx|, |dy|),
+// pixel i is offset by i |d| / n on each axis, rounded with halves towards the first pixel.
+Pixels exactLine(int x0, int y0, int x1, int y1) {
+    const int dx = x1 - x0, dy = y1 - y0, n = std::max(std::abs(dx), std::abs(dy));
+    Pixels out = {{x0, y0}};
+    for (int i = 1; i <= n; ++i) {
+        const auto offset = [&](int d) {
+            const int k = int((2LL * i * std::abs(d) + n - 1) / (2LL * n));
+            return d < 0 ? -k : k;
+        };
+        out.insert({x0 + offset(dx), y0 + offset(dy)});
+    }
+    return out;
+}
+
 struct LineCase {
     std::string name;
     double u0, v0, u1, v1;
@@ -112,12 +129,54 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
         {"wide on the bottom row", 2.5, 9.5, 5.5, 9.5, PenWidth::Two, rowOf(9, 2, 5)},
         {"wide on the right column", 19.5, 1.5, 19.5, 3.5, PenWidth::Two, columnOf(19, 1, 3)},
         {"wide single pixel", 7.5, 3.5, 7.5, 3.5, PenWidth::Two, {{7, 3}, {7, 4}}},
+        {"wide steep leftwards from the right column", 19.5, 0.5, 17.5, 9.5, PenWidth::Two,
+         join(exactLine(19, 0, 17, 9), join(columnOf(19, 3, 6), columnOf(18, 7, 9)))},
+        {"wide shallow upwards from the bottom row", 0.5, 9.5, 9.5, 7.5, PenWidth::Two,
+         join(exactLine(0, 9, 9, 7), join(rowOf(9, 3, 6), rowOf(8, 7, 9)))},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         QImage image = blank(20, 10);
         Raster(&image).line(c.u0, c.v0, c.u1, c.v1, pen, c.width);
         EXPECT_EQ(drawn(image), c.expected);
+    }
+}
+
+TEST(RasterLine, EverySegmentOfASmallImageRoundsExactly) {
+    QImage image = blank(20, 10);
+    Raster raster(&image);
+    for (int a = 0; a < 200; ++a) {
+        for (int b = 0; b < 200; ++b) {
+            const int x0 = a % 20, y0 = a / 20, x1 = b % 20, y1 = b / 20;
+            image.fill(background);
+            raster.line(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen, PenWidth::One);
+            ASSERT_EQ(drawn(image), exactLine(x0, y0, x1, y1))
+                << x0 << "," << y0 << " to " << x1 << "," << y1;
+        }
+    }
+}
+
+TEST(RasterLine, LongSegmentsRoundExactly) {
+    // Lengths around the 1024 pixels where the slope stops coming from a table, and diagonals
+    // of a power of two, whose slope is exactly one.
+    struct Case {
+        int x0, y0, x1, y1;
+    };
+    const std::vector<Case> cases = {{0, 0, 1023, 1023}, {0, 0, 1024, 1024}, {1199, 0, 0, 1199},
+                                     {0, 5, 1024, 700},  {3, 0, 1028, 1199}, {1199, 1199, 0, 3},
+                                     {0, 0, 1199, 1},    {0, 1, 8, 9},       {7, 7, 3, 3}};
+    QImage image = blank(1200, 1200);
+    Raster raster(&image);
+    for (const Case& c : cases) {
+        raster.line(c.x0 + 0.5, c.y0 + 0.5, c.x1 + 0.5, c.y1 + 0.5, pen, PenWidth::One);
+        const Pixels expected = exactLine(c.x0, c.y0, c.x1, c.y1);
+        for (const auto& [x, y] : expected) {
+            ASSERT_EQ(image.pixel(x, y), pen) << c.x0 << "," << c.y0 << " to " << c.x1 << ","
+                                              << c.y1 << ": missing " << x << "," << y;
+            image.setPixel(x, y, background);
+        }
+        EXPECT_EQ(pixelsOf(image, pen).size(), 0u)
+            << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1 << ": pixels off the line";
     }
 }
 
@@ -149,6 +208,17 @@ TEST(Raster, DoesNotWriteIntoASharedCopy) {
     raster.line(0, 0, 19, 9, inside, PenWidth::One);
     EXPECT_EQ(pixelsOf(copy, background).size(), 200u);
     EXPECT_EQ(pixelsOf(image, pen).size() + pixelsOf(image, inside).size(), 200u);
+}
+
+TEST(Raster, NullImageDrawsNothing) {
+    QImage image;
+    Raster raster(&image);
+    raster.line(-0.5, -0.5, -0.5, -0.5, pen, PenWidth::Two);
+    raster.pixel(-0.5, -0.5, pen);
+    raster.ellipse(-0.5, -0.5, 3, 3, pen, inside);
+    raster.rectangle(-0.5, -0.5, 3, 3, pen, inside);
+    raster.fill(pen);
+    EXPECT_TRUE(image.isNull());
 }
 
 namespace {
