@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, testing and running Voltaris need, if missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev libgl-dev libtbb-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libtbb-dev
           libgtest-dev libgmock-dev libbenchmark-dev locales)
 
 missing=()

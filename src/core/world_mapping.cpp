@@ -7,11 +7,9 @@ namespace core {
 
 WorldMapping::WorldMapping(int width, int height, WorldRect world)
     : _width(width), _height(height), _world(world) {
-    // A one-pixel canvas has no span; keep the scale finite.
-    _sx = width > 1 ? (width - 1) / (world.xmax - world.xmin) : 0.0;
-    _sy = height > 1 ? (height - 1) / (world.ymax - world.ymin) : 0.0;
-    if (_sx == 0.0) _sx = 1.0;
-    if (_sy == 0.0) _sy = 1.0;
+    // A one-pixel canvas has no span; keep the mapping finite.
+    _spanU = width > 1 ? width - 1 : 1;
+    _spanV = height > 1 ? height - 1 : 1;
 }
 
 static int truncToInt(double value) {

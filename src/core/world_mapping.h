@@ -13,6 +13,8 @@ namespace core {
 
 struct WorldRect {
     double xmin = 0.0, xmax = 1.0, ymin = 0.0, ymax = 1.0;
+    double width() const { return xmax - xmin; }
+    double height() const { return ymax - ymin; }
 };
 
 class WorldMapping {
@@ -20,14 +22,17 @@ public:
     WorldMapping() = default;
     WorldMapping(int width, int height, WorldRect world);
 
-    // Continuous pixel coordinates before truncation: pixel = trunc(u).
-    double u(double x) const { return (x - _world.xmin) * _sx + 0.5; }
-    double v(double y) const { return (_world.ymax - y) * _sy + 0.5; }
+    // Continuous pixel coordinates before truncation: pixel = trunc(u). Evaluated exactly as
+    // the formulas read, so points on a half-pixel boundary land where the formula puts them.
+    double u(double x) const { return (x - _world.xmin) * _spanU / _world.width() + 0.5; }
+    double v(double y) const { return (_world.ymax - y) * _spanV / _world.height() + 0.5; }
     int column(double x) const;
     int row(double y) const;
 
-    double worldX(int column) const { return _world.xmin + (column - 0.5) / _sx; }
-    double worldY(int row) const { return _world.ymax - (row - 0.5) / _sy; }
+    double worldX(int column) const {
+        return _world.xmin + (column - 0.5) * _world.width() / _spanU;
+    }
+    double worldY(int row) const { return _world.ymax - (row - 0.5) * _world.height() / _spanV; }
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -36,7 +41,7 @@ public:
 private:
     int _width = 1, _height = 1;
     WorldRect _world;
-    double _sx = 1.0, _sy = 1.0;
+    double _spanU = 1.0, _spanV = 1.0; // W - 1 and H - 1
 };
 
 // The divisor between the usable screen and the main window's client area.

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -59,7 +60,9 @@ SuspendEvents::~SuspendEvents() { --suspendDepth; }
 void fatalError(const QString& where, const QString& what) {
     QMessageBox::warning(nullptr, QStringLiteral("Voltaris"),
                          QStringLiteral("Error in '%1'\n%2").arg(where, what));
-    std::exit(1);
+    // No static destructors: they would tear down widgets after Qt itself is gone.
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 void VersionCheck(int expected) {

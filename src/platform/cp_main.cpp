@@ -5,7 +5,6 @@
 int CP_WinMain(int argc, char** argv, void (*programEntry)()) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("voltaris"));
-    QApplication::setOrganizationName(QStringLiteral("voltaris"));
     // The program ends when CP_gmain returns, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     programEntry();

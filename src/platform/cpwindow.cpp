@@ -27,6 +27,9 @@ CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosi
 
 CPWindow::~CPWindow() {
     if (_menu) _menu->setWindow(nullptr);
+    // The view shows the canvas, so it goes first.
+    delete takeCentralWidget();
+    _view = nullptr;
 }
 
 CPMenuBase* CPWindow::menu() const { return _menu; }

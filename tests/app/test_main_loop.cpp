@@ -9,7 +9,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "platform/cpdialog.h"
 
 namespace {
 
@@ -159,6 +164,44 @@ TEST_F(MainLoop, ShutdownDeletesTheSceneBeforeTheWindow) {
     EXPECT_TRUE(charges.isEmpty());
     EXPECT_TRUE(vectors.isEmpty());
     EXPECT_EQ(theWnd, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FatalErrorDeathTest, MissingTemplateWhileTheProgramRunsExitsWithOne) {
+    QTemporaryDir dir;
+    EXPECT_EXIT(
+        {
+            startUp({StartAbout::Skip, dir.filePath("voltaris.ini")});
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget()) box->close();
+            });
+            CPModalDialog dialog(QStringLiteral("NoSuchDialog"), CPSize{0, 0});
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
+TEST(StartAbout, OkEndsTheWaitAtOnce) {
+    QTemporaryDir dir;
+    bool clicked = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "About...")
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->property("cpId").toInt() == 1) {
+                        b->click();
+                        clicked = true;
+                    }
+    });
+    QElapsedTimer waited;
+    waited.start();
+    startUp({StartAbout::Show, dir.filePath("voltaris.ini")});
+    EXPECT_TRUE(clicked);
+    EXPECT_LT(waited.elapsed(), 2000) << "the box stays for three seconds only without OK";
+    ASSERT_NE(mainMouse(), nullptr) << "start-up went on";
+    shutDown();
 }
 
 } // namespace
