@@ -11,12 +11,7 @@
 namespace CP {
 namespace {
 
-int suspendDepth = 0;
 long long nextDispatchNs = 0;
-unsigned callsSinceClock = 0;
-// Calls between two reads of the clock: a read costs a few nanoseconds, a call without one a
-// fraction of that, and no caller does anything slow between two calls.
-constexpr unsigned callsPerClockRead = 16;
 constexpr long long dispatchIntervalNs = 2'000'000;
 
 // The coarse clock is read from the vDSO in a few nanoseconds; its tick is a few milliseconds,
@@ -34,13 +29,20 @@ void dispatch(QEventLoop::ProcessEventsFlags flags) {
 
 } // namespace
 
-void yield() {
-    if (suspendDepth > 0) return;
-    if (++callsSinceClock < callsPerClockRead) return;
+namespace detail {
+int suspendDepth = 0;
+// Calls between two reads of the clock: a read costs a few nanoseconds, a call without one a
+// fraction of that, and no caller does anything slow between two calls.
+unsigned callsSinceClock = 0;
+
+void yieldSlow() {
     callsSinceClock = 0;
     if (coarseNowNs() < nextDispatchNs) return;
     dispatch(QEventLoop::AllEvents);
 }
+} // namespace detail
+
+using detail::suspendDepth;
 
 void dispatchPending() {
     if (suspendDepth > 0) return;

@@ -10,7 +10,20 @@
 
 namespace CP {
 
-void yield();           // throttled: dispatches at most every few milliseconds
+namespace detail {
+extern int suspendDepth;
+extern unsigned callsSinceClock;
+inline constexpr unsigned callsPerClockRead = 16;
+void yieldSlow();
+} // namespace detail
+
+// Throttled: dispatches at most every few milliseconds. Inline, since it runs after every
+// canvas operation: most calls only count.
+inline void yield() {
+    if (detail::suspendDepth > 0) return;
+    if (++detail::callsSinceClock < detail::callsPerClockRead) return;
+    detail::yieldSlow();
+}
 void dispatchPending(); // dispatches now, unless suspended
 void waitForEvents();   // blocks until an event arrives, then dispatches it
 
