@@ -61,7 +61,7 @@ protected:
     void mouseAt(CPMouse::Event e, double x, double y);
     void mouseAtPixel(CPMouse::Event e, int column, int row);
     Charge* addCharge(double x, double y, double q);
-    // Runs main-loop passes until one of them redraws; returns how many redrew (0 or 1).
+    // One main-loop pass without waiting; 1 when it recomputed and redrew.
     int pass() { return mainLoopPass(Wait::No); }
     QRgb pixelAt(double x, double y);
 
