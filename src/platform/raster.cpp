@@ -88,12 +88,14 @@ bool clip(Segment& seg, double hiU, double hiV) {
 // as in Bresenham's rule. k counts the carries out of a 0.32 fixed-point fraction that starts at
 // a half less a hair and grows by the slope m / n per pixel, so a step is a few integer operations
 // and no branch: the minor step of an arrow at a random angle is a coin toss, and a mispredicted
-// branch costs as much as drawing a short segment.
+// branch costs as much as drawing a short segment. In closed form, k = (start + i slope) / 2^32
+// in 64-bit integers, which lets a walk begin at any pixel of the line.
 struct Walk {
-    std::uint32_t* p;                    // first pixel
-    int count;                           // pixels after the first: n
+    std::uint32_t* p;                    // first pixel drawn
+    int count;                           // steps after it
     std::uint32_t slope;                 // m / n, 0.32 fixed point
     std::ptrdiff_t majorStep, minorStep; // pointer steps
+    std::uint32_t fraction;              // at the first pixel drawn
 };
 
 constexpr std::uint32_t startFraction = (1u << 31) - 1;
@@ -119,7 +121,7 @@ std::uint32_t slope(int m, int n) {
 
 // By value: stores through the pixel pointer could otherwise alias the walk's own fields.
 void walk(Walk w, std::uint32_t color) {
-    std::uint32_t fraction = startFraction;
+    std::uint32_t fraction = w.fraction;
     *w.p = color;
     for (int i = 0; i < w.count; ++i) {
         const std::uint32_t before = fraction;
@@ -130,18 +132,18 @@ void walk(Walk w, std::uint32_t color) {
     }
 }
 
-// Width two: the pixel `offset` away too, while the minor coordinate `across`, which moves by
-// `sign` per step across, is below `last`.
+// Width two: the minor coordinate `across` moves by `sign` per step across. The line's own pixel
+// is set while across >= mainFrom, the pixel `offset` away while across < neighbourTo.
 struct Neighbour {
     std::ptrdiff_t offset;
-    int across, sign, last;
+    int across, sign, mainFrom, neighbourTo;
 };
 
 void walkWide(Walk w, std::uint32_t color, Neighbour n) {
-    std::uint32_t fraction = startFraction;
+    std::uint32_t fraction = w.fraction;
     for (int i = 0;; ++i) {
-        *w.p = color;
-        if (n.across < n.last) w.p[n.offset] = color;
+        if (n.across >= n.mainFrom) *w.p = color;
+        if (n.across < n.neighbourTo) w.p[n.offset] = color;
         if (i == w.count) return;
         const std::uint32_t before = fraction;
         fraction += w.slope;
@@ -149,6 +151,57 @@ void walkWide(Walk w, std::uint32_t color, Neighbour n) {
         w.p += w.majorStep + (carry ? w.minorStep : 0);
         n.across += carry ? n.sign : 0;
     }
+}
+
+struct Steps {
+    std::int64_t first, last; // empty when first > last
+};
+
+// Steps i whose pixel's major coordinate start + sign i lies in [lo, hi], within [0, n].
+Steps stepsAlong(int start, int sign, int lo, int hi, int n) {
+    const std::int64_t a = sign > 0 ? lo - start : start - hi;
+    const std::int64_t b = sign > 0 ? hi - start : start - lo;
+    return {std::max<std::int64_t>(a, 0), std::min<std::int64_t>(b, n)};
+}
+
+// Steps i whose pixel's minor coordinate start + sign k(i) lies in [lo, hi]. k(i) grows from 0 to
+// m, so this is a run of steps: from the first with k(i) >= kLo to the last with k(i) <= kHi.
+Steps stepsAcross(int start, int sign, int lo, int hi, int n, int m, std::uint32_t slope) {
+    const Steps k = stepsAlong(start, sign, lo, hi, m);
+    if (k.first > k.last) return k;
+    // The first step with start + i slope >= k 2^32 (k >= 1 implies m >= 1, so slope > 0).
+    const auto firstWith = [slope](std::int64_t k) -> std::int64_t {
+        if (k <= 0) return 0;
+        const std::uint64_t target = (std::uint64_t(k) << 32) - startFraction;
+        return std::int64_t((target + slope - 1) / slope);
+    };
+    return {firstWith(k.first), k.last >= m ? n : firstWith(k.last + 1) - 1};
+}
+
+// The stroke's pixels in rows [rows.first, rows.last]; with width two, the neighbours in those
+// rows too. The neighbour of a mostly horizontal line lies in the row below its pixel.
+void strokeRows(const Scanlines& s, const PixelStroke& st, PenWidth width, Rows rows) {
+    const int x0 = st.x0, y0 = st.y0;
+    const int dx = st.x1 - x0, dy = st.y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
+    const bool xMajor = ax >= ay;
+    const int n = std::max(ax, ay), m = std::min(ax, ay);
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const std::uint32_t sl = slope(m, n);
+    const bool wide = width == PenWidth::Two;
+    const Steps steps = xMajor ? stepsAcross(y0, sy, rows.first - (wide ? 1 : 0), rows.last, n, m, sl)
+                               : stepsAlong(y0, sy, rows.first, rows.last, n);
+    if (steps.first > steps.last) return;
+    const std::uint64_t at = startFraction + std::uint64_t(steps.first) * sl;
+    const int k = int(at >> 32), i = int(steps.first);
+    const int x = x0 + sx * (xMajor ? i : k), y = y0 + sy * (xMajor ? k : i);
+    const std::ptrdiff_t stepX = sx, stepY = sy * s.stride;
+    const Walk w{s.row(y) + x,     int(steps.last - steps.first), sl, xMajor ? stepX : stepY,
+                 xMajor ? stepY : stepX, std::uint32_t(at)};
+    if (!wide) return walk(w, st.color);
+    if (xMajor)
+        walkWide(w, st.color, {s.stride, y, sy, rows.first, rows.last});
+    else
+        walkWide(w, st.color, {1, x, sx, 0, s.width - 1});
 }
 
 // Corner pixels of a figure's box; coordinates are held to +-2^24 so a far-away corner cannot
@@ -198,26 +251,8 @@ Interval discRow(const Box& b, int y) {
     return {int((sum - k) / 2), int((sum + k) / 2)};
 }
 
-void pixelLine(const Scanlines& s, int x0, int y0, int x1, int y1, std::uint32_t color,
-               PenWidth width) {
-    const int dx = x1 - x0, dy = y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
-    // Masks, not comparisons: the compiler turns those into a branch on the major axis, which
-    // is a coin toss for arrows too.
-    const int xMajor = ~((ax - ay) >> 31); // all ones when |dx| >= |dy|
-    const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
-    const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * s.stride, mask = xMajor;
-    const Walk w{s.row(y0) + x0, major, slope(minor, major), (sx & mask) | (sy & ~mask),
-                 (sy & mask) | (sx & ~mask)};
-    if (width == PenWidth::One) return walk(w, color);
-    if (xMajor)
-        walkWide(w, color, {s.stride, y0, (dy >> 31) | 1, s.height - 1});
-    else
-        walkWide(w, color, {1, x0, (dx >> 31) | 1, s.width - 1});
-}
-
-void clippedLine(const Scanlines& s, Segment seg, std::uint32_t color, PenWidth width) {
-    if (!s.bits || !clip(seg, s.width - margin, s.height - margin)) return;
-    pixelLine(s, int(seg.u0), int(seg.v0), int(seg.u1), int(seg.v1), color, width);
+PixelStroke toStroke(double u0, double v0, double u1, double v1, QRgb color) {
+    return {std::int16_t(u0), std::int16_t(v0), std::int16_t(u1), std::int16_t(v1), opaque(color)};
 }
 
 } // namespace
@@ -226,6 +261,7 @@ Raster::Raster(QImage* image) {
     Q_ASSERT(image->isNull() || image->format() == QImage::Format_RGB32 ||
              image->format() == QImage::Format_ARGB32 ||
              image->format() == QImage::Format_ARGB32_Premultiplied);
+    Q_ASSERT(image->width() <= 32767 && image->height() <= 32767);
     if (image->isNull()) return;
     image->detach();
     _s.bits = reinterpret_cast<std::uint32_t*>(image->bits());
@@ -234,19 +270,37 @@ Raster::Raster(QImage* image) {
     _s.height = image->height();
 }
 
-void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
-    if (!_s.bits) return; // a null image: -1 < u < 0 would pass the test below
+std::optional<PixelStroke> Raster::lineStroke(double u0, double v0, double u1, double v1,
+                                              QRgb color) const {
+    if (!_s.bits) return std::nullopt; // a null image: -1 < u < 0 would pass the test below
     const double w = _s.width, h = _s.height;
     if (u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w && v1 > -1.0 && v1 < h)
-        pixelLine(_s, int(u0), int(v0), int(u1), int(v1), opaque(color), width);
-    else
-        clippedLine(_s, {u0, v0, u1, v1}, opaque(color), width);
+        return toStroke(u0, v0, u1, v1, color);
+    Segment seg{u0, v0, u1, v1};
+    if (!clip(seg, w - margin, h - margin)) return std::nullopt;
+    return toStroke(seg.u0, seg.v0, seg.u1, seg.v1, color);
+}
+
+std::optional<PixelStroke> Raster::pixelStroke(double u, double v, QRgb color) const {
+    if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return std::nullopt;
+    return toStroke(u, v, u, v, color);
+}
+
+void Raster::stroke(const PixelStroke& s, PenWidth width, Rows rows) {
+    strokeRows(_s, s, width, {std::max(rows.first, 0), std::min(rows.last, _s.height - 1)});
+}
+
+Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {
+    const int last = std::max(s.y0, s.y1) + (width == PenWidth::Two ? 1 : 0);
+    return {std::min(s.y0, s.y1), std::min(last, _s.height - 1)};
+}
+
+void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
+    if (const auto s = lineStroke(u0, v0, u1, v1, color)) stroke(*s, width, {0, _s.height - 1});
 }
 
 void Raster::pixel(double u, double v, QRgb color) {
-    if (!_s.bits) return;
-    if (!(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return;
-    _s.row(int(v))[int(u)] = opaque(color);
+    if (const auto s = pixelStroke(u, v, color)) _s.row(s->y0)[s->x0] = s->color;
 }
 
 void Raster::hline(int y, int l, int r, std::uint32_t color) {

@@ -29,6 +29,18 @@ namespace platform {
 
 enum class PenWidth { One = 1, Two = 2 };
 
+// A segment reduced to what the rasteriser draws of it: its end pixels after clipping, both inside
+// the image (which therefore has at most 32 767 pixels a side), and its opaque colour.
+struct PixelStroke {
+    std::int16_t x0, y0, x1, y1;
+    std::uint32_t color;
+};
+
+// Image rows first..last, both included.
+struct Rows {
+    int first, last;
+};
+
 // The image memory the rasteriser writes: 32-bit pixels, rows `stride` pixels apart.
 struct Scanlines {
     std::uint32_t* bits = nullptr;
@@ -47,6 +59,16 @@ public:
     void line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width);
     // One pixel, nothing when the point lies outside the visible range.
     void pixel(double u, double v, QRgb color);
+
+    // What line() and pixel() draw, in two steps: the stroke (nothing when no pixel is visible),
+    // then the pixels of the stroke that lie in the given rows. Drawing a stroke row band by row
+    // band sets exactly the pixels that drawing it at once sets.
+    std::optional<PixelStroke> lineStroke(double u0, double v0, double u1, double v1,
+                                          QRgb color) const;
+    std::optional<PixelStroke> pixelStroke(double u, double v, QRgb color) const;
+    void stroke(const PixelStroke& s, PenWidth width, Rows rows);
+    // The rows a stroke can set.
+    Rows rowsOf(const PixelStroke& s, PenWidth width) const;
     // Figures in the pixel box between two corner points (any order, both corner pixels
     // included): outline one pixel wide in the pen colour, interior in the fill colour;
     // std::nullopt for either leaves those pixels alone.

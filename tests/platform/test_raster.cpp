@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -177,6 +178,48 @@ TEST(RasterLine, LongSegmentsRoundExactly) {
         }
         EXPECT_EQ(pixelsOf(image, pen).size(), 0u)
             << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1 << ": pixels off the line";
+    }
+}
+
+// Band by band, a stroke sets exactly what it sets at once; with width two that includes the
+// neighbour row below a mostly horizontal line, which may lie in the next band.
+TEST(RasterStroke, RowBandsTogetherDrawTheWholeStroke) {
+    const int w = 23, h = 17;
+    QImage whole = blank(w, h), banded = blank(w, h);
+    Raster a(&whole), b(&banded);
+    for (const PenWidth width : {PenWidth::One, PenWidth::Two}) {
+        for (int band : {1, 2, 5, 16}) {
+            for (int from = 0; from < w * h; from += 3) {
+                for (int to = 0; to < w * h; to += 7) {
+                    whole.fill(background), banded.fill(background);
+                    const double u0 = from % w + 0.5, v0 = from / w + 0.5;
+                    const double u1 = to % w + 0.5, v1 = to / w + 0.5;
+                    const platform::PixelStroke s = *a.lineStroke(u0, v0, u1, v1, pen);
+                    a.stroke(s, width, {0, h - 1});
+                    for (int top = 0; top < h; top += band)
+                        b.stroke(s, width, {top, top + band - 1});
+                    const platform::Rows rows = a.rowsOf(s, width);
+                    ASSERT_EQ(drawn(banded), drawn(whole))
+                        << u0 << "," << v0 << " to " << u1 << "," << v1 << " width "
+                        << int(width) << " bands of " << band;
+                    for (const auto& [x, y] : drawn(whole))
+                        ASSERT_TRUE(y >= rows.first && y <= rows.last) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(RasterStroke, LongStrokesInBands) {
+    QImage whole = blank(1200, 1200), banded = blank(1200, 1200);
+    Raster a(&whole), b(&banded);
+    for (const auto& [x0, y0, x1, y1] : std::vector<std::array<int, 4>>{
+             {0, 0, 1199, 1}, {3, 1199, 1028, 0}, {1199, 5, 0, 700}, {0, 600, 1199, 1190}}) {
+        const platform::PixelStroke s = *a.lineStroke(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen);
+        a.stroke(s, PenWidth::Two, {0, 1199});
+        for (int top = 0; top < 1200; top += 64)
+            b.stroke(s, PenWidth::Two, {top, top + 63});
+        ASSERT_TRUE(banded == whole) << x0 << "," << y0 << " to " << x1 << "," << y1;
     }
 }
 
