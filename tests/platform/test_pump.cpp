@@ -3,6 +3,7 @@
 #include "platform/cpcolor.h"
 
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,10 +22,14 @@ TEST(Pump, SuspendedWhileAHandlerRuns) {
     EXPECT_EQ(ran, 1);
 }
 
-TEST(Pump, YieldDispatchesWithinAFewMilliseconds) {
+// A loop that only yields still dispatches: at the latest after the coarse clock's next tick.
+// A count of calls is no bound here, since a call costs a nanosecond or two and a tick is 4 ms.
+TEST(Pump, YieldInATightLoopDispatches) {
     int ran = 0;
     QTimer::singleShot(0, [&] { ++ran; });
-    for (int i = 0; i < 1000000 && !ran; ++i) CP::yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ran && std::chrono::steady_clock::now() < deadline)
+        for (int i = 0; i < 1000; ++i) CP::yield();
     EXPECT_EQ(ran, 1);
 }
 
