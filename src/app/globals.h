@@ -1,5 +1,6 @@
 // Program-wide state: the scene, the world rectangle, the flags and the display colours.
-// Touched only by the one program thread.
+// Written only by the program thread; a batch of drawing also reads the colours and flags on
+// worker threads while that thread waits for it.
 #pragma once
 
 #include "core/field.h"

@@ -13,12 +13,7 @@ void update(CPWindow& window) {
     window.canvas().clear(bkColor);
     // The grain is as long as the vertical spacing of the field grid.
     const double grainLength = (YMAX - YMIN) / (gridWidth - 1);
-    for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next()) {
-        if (modus == vector)
-            vectors.current()->show();
-        else
-            vectors.current()->show(grainLength);
-    }
+    showVectors(window.canvas(), modus, grainLength);
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next()) charges.current()->show();
     window.redraw();
 }

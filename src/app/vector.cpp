@@ -13,27 +13,38 @@
 Vector::Vector(double xPos, double yPos, CPWindow& window)
     : _xPos(xPos), _yPos(yPos), _theWnd(window) {}
 
-void Vector::show() {
-    CPCanvas& canvas = _theWnd.canvas();
-    const core::ArrowShape a = core::arrowShape(_xPos, _yPos, _xComp, _yComp);
+namespace {
+
+// One probe's figure, on the canvas or on a batch's pen (the same calls either way).
+template <class Pen>
+void drawArrow(Pen& pen, double xPos, double yPos, double xComp, double yComp) {
+    const core::ArrowShape a = core::arrowShape(xPos, yPos, xComp, yComp);
     if (a.kind == core::ArrowShape::Kind::Point) {
-        canvas.putPixel(_xPos, _yPos, calcColor(0));
+        pen.putPixel(xPos, yPos, calcColor(0));
         return;
     }
-    canvas.penColor(calcColor(a.magnitude));
-    canvas.move(a.barbLeft.x0, a.barbLeft.y0);
-    canvas.draw(a.barbLeft.x1, a.barbLeft.y1);
-    canvas.draw(a.barbRight.x1, a.barbRight.y1);
-    canvas.move(a.shaft.x0, a.shaft.y0);
-    canvas.draw(a.shaft.x1, a.shaft.y1);
+    pen.penColor(calcColor(a.magnitude));
+    pen.move(a.barbLeft.x0, a.barbLeft.y0);
+    pen.draw(a.barbLeft.x1, a.barbLeft.y1);
+    pen.draw(a.barbRight.x1, a.barbRight.y1);
+    pen.move(a.shaft.x0, a.shaft.y0);
+    pen.draw(a.shaft.x1, a.shaft.y1);
 }
 
+template <class Pen>
+void drawGrain(Pen& pen, double xPos, double yPos, double xComp, double yComp, double length) {
+    const core::Segment g = core::grainShape(xPos, yPos, xComp, yComp, length);
+    pen.penColor(calcColor(std::sqrt(xComp * xComp + yComp * yComp)));
+    pen.move(g.x0, g.y0);
+    pen.draw(g.x1, g.y1);
+}
+
+} // namespace
+
+void Vector::show() { drawArrow(_theWnd.canvas(), _xPos, _yPos, _xComp, _yComp); }
+
 void Vector::show(double length) {
-    CPCanvas& canvas = _theWnd.canvas();
-    const core::Segment g = core::grainShape(_xPos, _yPos, _xComp, _yComp, length);
-    canvas.penColor(calcColor(std::sqrt(_xComp * _xComp + _yComp * _yComp)));
-    canvas.move(g.x0, g.y0);
-    canvas.draw(g.x1, g.y1);
+    drawGrain(_theWnd.canvas(), _xPos, _yPos, _xComp, _yComp, length);
 }
 
 void newVector(double x, double y, CPWindow& window) {
@@ -67,16 +78,35 @@ struct ProbeArrays {
     }
 };
 
+ProbeArrays& probeArrays() {
+    static ProbeArrays p;
+    p.refresh();
+    return p;
+}
+
 } // namespace
 
 void recomputeField() {
     static core::ChargeArray q;
-    static ProbeArrays p;
+    ProbeArrays& p = probeArrays();
     q.clear();
     for (CPPtrListIterator<Charge> it(charges, CPPtrListIterator<Charge>::Registration::Unregistered);
          it.hasCurrent(); it.next())
         q.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
-    p.refresh();
     core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size());
     for (std::size_t i = 0; i < p.probes.size(); ++i) p.probes[i]->setComps(p.ex[i], p.ey[i]);
+}
+
+void showVectors(CPCanvas& canvas, Modus mode, double grainLength) {
+    const std::vector<Vector*>& probes = probeArrays().probes;
+    canvas.drawFigures(probes.size(), [&](std::size_t first, std::size_t last,
+                                          platform::StrokePen& pen) {
+        for (std::size_t i = first; i < last; ++i) {
+            const Vector& p = *probes[i];
+            if (mode == vector)
+                drawArrow(pen, p.xPos(), p.yPos(), p.xComp(), p.yComp());
+            else
+                drawGrain(pen, p.xPos(), p.yPos(), p.xComp(), p.yComp(), grainLength);
+        }
+    });
 }

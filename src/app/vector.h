@@ -2,6 +2,9 @@
 // itself, one world unit per unit of field, with barbs of length 1) or as a grain.
 #pragma once
 
+#include "app/globals.h"
+
+class CPCanvas;
 class CPWindow;
 
 class Vector {
@@ -36,3 +39,7 @@ void newVector(double x, double y, CPWindow& window);
 // The field of all charges at every probe vector: E = sum k q (P - c) / |P - c|^3, each charge's
 // factor bounded above by 1e10.
 void recomputeField();
+
+// Every probe vector, oldest first, as arrows or grains of the given length: the picture their
+// show calls would draw, drawn on every core.
+void showVectors(CPCanvas& canvas, Modus mode, double grainLength);

@@ -84,6 +84,16 @@ void CPCanvas::penWidthM(int width) {
     pump();
 }
 
+void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures) {
+    const platform::StrokePen::State end =
+        _batch.draw(_raster, _map, _penWidth, {_curU, _curV, _pen}, count, figures);
+    _curU = end.u;
+    _curV = end.v;
+    _pen = end.pen;
+    if (count) changed();
+    pump();
+}
+
 void CPCanvas::freeze(int on) {
     if (on) {
         _frozen = true;

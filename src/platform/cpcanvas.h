@@ -10,8 +10,10 @@
 #include "platform/cp.h"
 #include "platform/cpcolor.h"
 #include "platform/raster.h"
+#include "platform/stroke_batch.h"
 
 #include <QImage>
+#include <cstddef>
 
 class QWidget;
 
@@ -34,6 +36,12 @@ public:
     void penColor(CPColor color);
     void fillColor(CPColor color);
     void penWidthM(int width); // 1, or 2 for thick lines
+
+    // Figures 0..count - 1, each drawn by `figures` with penColor / move / draw / putPixel on the
+    // pen it is given: the picture is the one the same calls on this canvas would leave, but the
+    // work is spread over the cores. Each figure sets its pen colour and moves before it draws;
+    // `figures` is called on several threads at once. Pending events are dispatched once, after.
+    void drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures);
 
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
@@ -63,6 +71,7 @@ private:
     CPColor _pen = CPColor::toRGB(0);
     CPColor _fill = CPColor::toRGB(15);
     platform::PenWidth _penWidth = platform::PenWidth::One;
+    platform::StrokeBatch _batch;
     bool _frozen = false;
     bool _dirty = false;
     QWidget* _view = nullptr;

@@ -188,8 +188,13 @@ void strokeRows(const Scanlines& s, const PixelStroke& st, PenWidth width, Rows 
     const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
     const std::uint32_t sl = slope(m, n);
     const bool wide = width == PenWidth::Two;
-    const Steps steps = xMajor ? stepsAcross(y0, sy, rows.first - (wide ? 1 : 0), rows.last, n, m, sl)
-                               : stepsAlong(y0, sy, rows.first, rows.last, n);
+    // Most strokes lie within the rows, and need no search for their first and last steps.
+    const bool within = std::min(y0, int(st.y1)) >= rows.first &&
+                        std::max(y0, int(st.y1)) + (wide ? 1 : 0) <= rows.last;
+    const Steps steps = within ? Steps{0, n}
+                        : xMajor
+                            ? stepsAcross(y0, sy, rows.first - (wide ? 1 : 0), rows.last, n, m, sl)
+                            : stepsAlong(y0, sy, rows.first, rows.last, n);
     if (steps.first > steps.last) return;
     const std::uint64_t at = startFraction + std::uint64_t(steps.first) * sl;
     const int k = int(at >> 32), i = int(steps.first);
