@@ -55,7 +55,7 @@ void newVector(double x, double y, CPWindow& window) {
 namespace {
 
 // The probes as contiguous arrays, rebuilt only when probes come or go (their positions never
-// change).
+// change). The field is set only by recomputeField, which keeps both copies equal.
 struct ProbeArrays {
     unsigned long generation = ~0UL;
     std::vector<Vector*> probes;
@@ -64,17 +64,17 @@ struct ProbeArrays {
     void refresh() {
         if (generation == vectors.generation()) return;
         generation = vectors.generation();
-        const std::size_t n = vectors.count();
         probes.clear();
         px.clear();
         py.clear();
+        ex.clear();
+        ey.clear();
         for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next()) {
+            const Vector* v = vectors.current();
             probes.push_back(vectors.current());
-            px.push_back(vectors.current()->xPos());
-            py.push_back(vectors.current()->yPos());
+            px.push_back(v->xPos()), py.push_back(v->yPos());
+            ex.push_back(v->xComp()), ey.push_back(v->yComp());
         }
-        ex.resize(n);
-        ey.resize(n);
     }
 };
 
@@ -97,16 +97,49 @@ void recomputeField() {
     for (std::size_t i = 0; i < p.probes.size(); ++i) p.probes[i]->setComps(p.ex[i], p.ey[i]);
 }
 
-void showVectors(CPCanvas& canvas, Modus mode, double grainLength) {
-    const std::vector<Vector*>& probes = probeArrays().probes;
-    canvas.drawFigures(probes.size(), [&](std::size_t first, std::size_t last,
-                                          platform::StrokePen& pen) {
-        for (std::size_t i = first; i < last; ++i) {
-            const Vector& p = *probes[i];
-            if (mode == vector)
-                drawArrow(pen, p.xPos(), p.yPos(), p.xComp(), p.yComp());
-            else
-                drawGrain(pen, p.xPos(), p.yPos(), p.xComp(), p.yComp(), grainLength);
+namespace {
+
+// The figures of probes first..last - 1 as the segments their show calls draw.
+void arrowSegments(const ProbeArrays& p, std::size_t first, std::size_t last,
+                   platform::WorldSegments& out) {
+    out.resize(3 * (last - first));
+    for (std::size_t i = first, k = 0; i < last; ++i, k += 3) {
+        const core::ArrowShape a = core::arrowShape(p.px[i], p.py[i], p.ex[i], p.ey[i]);
+        const core::Segment* parts[] = {&a.barbLeft, &a.barbRight, &a.shaft};
+        const CPColor color = calcColor(a.magnitude); // the magnitude of a point is 0
+        for (std::size_t j = 0; j < 3; ++j) {
+            out.x0[k + j] = parts[j]->x0, out.y0[k + j] = parts[j]->y0;
+            out.x1[k + j] = parts[j]->x1, out.y1[k + j] = parts[j]->y1;
+            out.color[k + j] = color;
+            out.kind[k + j] = platform::WorldSegments::Line;
         }
+        if (a.kind == core::ArrowShape::Kind::Point) {
+            out.kind[k] = platform::WorldSegments::Pixel;
+            out.kind[k + 1] = out.kind[k + 2] = platform::WorldSegments::Nothing;
+        }
+    }
+}
+
+void grainSegments(const ProbeArrays& p, std::size_t first, std::size_t last, double length,
+                   platform::WorldSegments& out) {
+    out.resize(last - first);
+    for (std::size_t i = first, k = 0; i < last; ++i, ++k) {
+        const core::Segment g = core::grainShape(p.px[i], p.py[i], p.ex[i], p.ey[i], length);
+        out.x0[k] = g.x0, out.y0[k] = g.y0, out.x1[k] = g.x1, out.y1[k] = g.y1;
+        out.color[k] = calcColor(std::sqrt(p.ex[i] * p.ex[i] + p.ey[i] * p.ey[i]));
+        out.kind[k] = platform::WorldSegments::Line;
+    }
+}
+
+} // namespace
+
+void showVectors(CPCanvas& canvas, Modus mode, double grainLength) {
+    const ProbeArrays& p = probeArrays();
+    canvas.drawFigures(p.probes.size(), [&](std::size_t first, std::size_t last,
+                                            platform::WorldSegments& out) {
+        if (mode == vector)
+            arrowSegments(p, first, last, out);
+        else
+            grainSegments(p, first, last, grainLength, out);
     });
 }

@@ -85,11 +85,11 @@ void CPCanvas::penWidthM(int width) {
 }
 
 void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures) {
-    const platform::StrokePen::State end =
+    const platform::StrokeBatch::PenState end =
         _batch.draw(_raster, _map, _penWidth, {_curU, _curV, _pen}, count, figures);
     _curU = end.u;
     _curV = end.v;
-    _pen = end.pen;
+    _pen = end.color;
     if (count) changed();
     pump();
 }

@@ -37,10 +37,10 @@ public:
     void fillColor(CPColor color);
     void penWidthM(int width); // 1, or 2 for thick lines
 
-    // Figures 0..count - 1, each drawn by `figures` with penColor / move / draw / putPixel on the
-    // pen it is given: the picture is the one the same calls on this canvas would leave, but the
-    // work is spread over the cores. Each figure sets its pen colour and moves before it draws;
-    // `figures` is called on several threads at once. Pending events are dispatched once, after.
+    // Figures 0..count - 1, given by `figures` as segments and pixels in world coordinates: the
+    // picture is the one the same move / draw / putPixel calls on this canvas would leave, but the
+    // work is spread over the cores, and `figures` is called on several threads at once. The pen
+    // is left where the last segment ends, in its colour. Pending events are dispatched once.
     void drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures);
 
     int width() const { return _image.width(); }

@@ -256,10 +256,6 @@ Interval discRow(const Box& b, int y) {
     return {int((sum - k) / 2), int((sum + k) / 2)};
 }
 
-PixelStroke toStroke(double u0, double v0, double u1, double v1, QRgb color) {
-    return {std::int16_t(u0), std::int16_t(v0), std::int16_t(u1), std::int16_t(v1), opaque(color)};
-}
-
 } // namespace
 
 Raster::Raster(QImage* image) {
@@ -275,20 +271,12 @@ Raster::Raster(QImage* image) {
     _s.height = image->height();
 }
 
-std::optional<PixelStroke> Raster::lineStroke(double u0, double v0, double u1, double v1,
-                                              QRgb color) const {
-    if (!_s.bits) return std::nullopt; // a null image: -1 < u < 0 would pass the test below
-    const double w = _s.width, h = _s.height;
-    if (u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w && v1 > -1.0 && v1 < h)
-        return toStroke(u0, v0, u1, v1, color);
+bool Raster::clippedStroke(double u0, double v0, double u1, double v1, QRgb color,
+                           PixelStroke& out) const {
     Segment seg{u0, v0, u1, v1};
-    if (!clip(seg, w - margin, h - margin)) return std::nullopt;
-    return toStroke(seg.u0, seg.v0, seg.u1, seg.v1, color);
-}
-
-std::optional<PixelStroke> Raster::pixelStroke(double u, double v, QRgb color) const {
-    if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return std::nullopt;
-    return toStroke(u, v, u, v, color);
+    if (!_s.bits || !clip(seg, _s.width - margin, _s.height - margin)) return false;
+    out = toStroke(seg.u0, seg.v0, seg.u1, seg.v1, color);
+    return true;
 }
 
 void Raster::stroke(const PixelStroke& s, PenWidth width, Rows rows) {
@@ -301,11 +289,13 @@ Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {
 }
 
 void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
-    if (const auto s = lineStroke(u0, v0, u1, v1, color)) stroke(*s, width, {0, _s.height - 1});
+    PixelStroke s;
+    if (lineStroke(u0, v0, u1, v1, color, s)) stroke(s, width, {0, _s.height - 1});
 }
 
 void Raster::pixel(double u, double v, QRgb color) {
-    if (const auto s = pixelStroke(u, v, color)) _s.row(s->y0)[s->x0] = s->color;
+    PixelStroke s;
+    if (pixelStroke(u, v, color, s)) _s.row(s.y0)[s.x0] = s.color;
 }
 
 void Raster::hline(int y, int l, int r, std::uint32_t color) {

@@ -60,12 +60,23 @@ public:
     // One pixel, nothing when the point lies outside the visible range.
     void pixel(double u, double v, QRgb color);
 
-    // What line() and pixel() draw, in two steps: the stroke (nothing when no pixel is visible),
+    // What line() and pixel() draw, in two steps: the stroke (false when no pixel is visible),
     // then the pixels of the stroke that lie in the given rows. Drawing a stroke row band by row
     // band sets exactly the pixels that drawing it at once sets.
-    std::optional<PixelStroke> lineStroke(double u0, double v0, double u1, double v1,
-                                          QRgb color) const;
-    std::optional<PixelStroke> pixelStroke(double u, double v, QRgb color) const;
+    bool lineStroke(double u0, double v0, double u1, double v1, QRgb color, PixelStroke& out) const {
+        const double w = _s.width, h = _s.height;
+        if (_s.bits && u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w &&
+            v1 > -1.0 && v1 < h) {
+            out = toStroke(u0, v0, u1, v1, color);
+            return true;
+        }
+        return clippedStroke(u0, v0, u1, v1, color, out);
+    }
+    bool pixelStroke(double u, double v, QRgb color, PixelStroke& out) const {
+        if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return false;
+        out = toStroke(u, v, u, v, color);
+        return true;
+    }
     void stroke(const PixelStroke& s, PenWidth width, Rows rows);
     // The rows a stroke can set.
     Rows rowsOf(const PixelStroke& s, PenWidth width) const;
@@ -83,6 +94,14 @@ public:
     int height() const { return _s.height; }
 
 private:
+    static PixelStroke toStroke(double u0, double v0, double u1, double v1, QRgb color) {
+        return {std::int16_t(u0), std::int16_t(v0), std::int16_t(u1), std::int16_t(v1),
+                color | 0xff000000u};
+    }
+    // The part of a segment that is not all inside the image; a null image shows nothing.
+    bool clippedStroke(double u0, double v0, double u1, double v1, QRgb color,
+                       PixelStroke& out) const;
+
     // Row y of a figure: outline pixels [l, r] minus the interior [il, ir] (empty when il > ir).
     struct RowSpan {
         int l, r, il, ir;

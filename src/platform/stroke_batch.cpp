@@ -3,13 +3,29 @@
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
+
 constexpr std::size_t chunkFigures = 512; // figures turned into strokes by one task
+
+// The mapping of columns of coordinates, written as plain loops so that the compiler does them in
+// vector registers; each value is the one the mapping gives for it alone.
+void mapU(const core::WorldMapping& map, const std::vector<double>& x, std::vector<double>& u) {
+    u.resize(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) u[i] = map.u(x[i]);
+}
+
+void mapV(const core::WorldMapping& map, const std::vector<double>& y, std::vector<double>& v) {
+    v.resize(y.size());
+    for (std::size_t i = 0; i < y.size(); ++i) v[i] = map.v(y[i]);
+}
+
 } // namespace
+
+void WorldSegments::resize(std::size_t n) {
+    x0.resize(n), y0.resize(n), x1.resize(n), y1.resize(n), color.resize(n), kind.resize(n);
+}
 
 void BandedStrokes::reset(int bands, PenWidth width) {
     if (_bands.size() < std::size_t(bands)) _bands.resize(std::size_t(bands));
@@ -18,36 +34,43 @@ void BandedStrokes::reset(int bands, PenWidth width) {
     _last = bands - 1;
 }
 
-void StrokePen::draw(double x, double y) {
-    const double u = _map.u(x), v = _map.v(y);
-    if (!_state.pen.isTransparent()) {
-        if (const auto s = _raster.lineStroke(_state.u, _state.v, u, v, _state.pen.rgb()))
-            _out.add(*s);
+// The chunk's segments as strokes, and where its last line leaves the pen.
+void StrokeBatch::record(Chunk& chunk, const Raster& raster, const core::WorldMapping& map) {
+    const WorldSegments& s = chunk.segments;
+    const std::size_t n = s.size();
+    mapU(map, s.x0, chunk.u0), mapV(map, s.y0, chunk.v0);
+    mapU(map, s.x1, chunk.u1), mapV(map, s.y1, chunk.v1);
+    chunk.hasLine = false;
+    PixelStroke st;
+    for (std::size_t i = 0; i < n; ++i) {
+        const CPColor c = s.color[i];
+        if (s.kind[i] == WorldSegments::Line) {
+            chunk.hasLine = true;
+            chunk.end = {chunk.u1[i], chunk.v1[i], c};
+            if (c.isTransparent()) continue;
+            if (raster.lineStroke(chunk.u0[i], chunk.v0[i], chunk.u1[i], chunk.v1[i], c.rgb(), st))
+                chunk.strokes.add(st);
+        } else if (s.kind[i] == WorldSegments::Pixel && !c.isTransparent()) {
+            if (raster.pixelStroke(chunk.u0[i], chunk.v0[i], c.rgb(), st)) chunk.strokes.add(st);
+        }
     }
-    _state.u = u;
-    _state.v = v;
 }
 
-void StrokePen::putPixel(double x, double y, CPColor color) {
-    if (color.isTransparent()) return;
-    if (const auto s = _raster.pixelStroke(_map.u(x), _map.v(y), color.rgb())) _out.add(*s);
-}
-
-StrokePen::State StrokeBatch::draw(Raster& raster, const core::WorldMapping& map,
-                                   PenWidth width, StrokePen::State start, std::size_t count,
-                                   const Figures& figures) {
-    const std::size_t chunks = (count + chunkFigures - 1) / chunkFigures;
+StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping& map,
+                                        PenWidth width, PenState start, std::size_t count,
+                                        const Figures& figures) {
     constexpr int bandRows = BandedStrokes::bandRows;
+    const std::size_t chunks = (count + chunkFigures - 1) / chunkFigures;
     const int bands = std::max(1, (raster.height() + bandRows - 1) / bandRows);
     if (_chunks.size() < chunks) _chunks.resize(chunks);
 
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, chunks, 1), [&](const auto& range) {
         for (std::size_t c = range.begin(); c != range.end(); ++c) {
             Chunk& chunk = _chunks[c];
+            chunk.segments.resize(0);
+            figures(c * chunkFigures, std::min(count, (c + 1) * chunkFigures), chunk.segments);
             chunk.strokes.reset(bands, width);
-            StrokePen pen(raster, map, start, chunk.strokes);
-            figures(c * chunkFigures, std::min(count, (c + 1) * chunkFigures), pen);
-            chunk.end = pen.state();
+            record(chunk, raster, map);
         }
     });
 
@@ -59,7 +82,10 @@ StrokePen::State StrokeBatch::draw(Raster& raster, const core::WorldMapping& map
                     raster.stroke(s, width, rows);
         }
     });
-    return chunks ? _chunks[chunks - 1].end : start;
+
+    for (std::size_t c = chunks; c-- > 0;)
+        if (_chunks[c].hasLine) return _chunks[c].end;
+    return start;
 }
 
 } // namespace platform

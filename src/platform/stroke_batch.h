@@ -1,10 +1,11 @@
 // Many small figures drawn on every core, pixel for pixel as their canvas calls would draw them.
 //
-// A figure is given as the penColor / move / draw / putPixel calls that draw it. The figures are
-// turned into pixel strokes chunk by chunk in parallel, and each chunk's strokes are sorted,
-// keeping their order, into bands of rows. Then the bands are drawn in parallel, each taking the
-// chunks in order. Every pixel thus ends with the colour of the last stroke that sets it, as when
-// the calls run one after another; and a band's rows stay in the core's own cache while it draws.
+// A figure is given as segments and pixels in world coordinates: a segment stands for move to its
+// first end and draw to its second in its colour, a pixel for putPixel. The figures are turned
+// into pixel strokes chunk by chunk in parallel, and each chunk's strokes are sorted, keeping
+// their order, into bands of rows. Then the bands are drawn in parallel, each taking the chunks in
+// order. Every pixel thus ends with the colour of the last stroke that sets it, as when the calls
+// run one after another; and a band's rows stay in the core's own cache while it is drawn.
 #pragma once
 
 #include "core/world_mapping.h"
@@ -18,6 +19,20 @@
 #include <vector>
 
 namespace platform {
+
+// One chunk's figures, in drawing order, as columns of numbers (so that they can be mapped to
+// pixels in vector registers).
+struct WorldSegments {
+    enum Kind : std::uint8_t { Line, Pixel, Nothing };
+
+    std::vector<double> x0, y0, x1, y1; // a pixel lies at (x0, y0)
+    std::vector<CPColor> color;
+    std::vector<Kind> kind;
+
+    std::size_t size() const { return kind.size(); }
+    // n entries, to be filled in place.
+    void resize(std::size_t n);
+};
 
 // Strokes sorted into bands of rows as they come, keeping their order within each band; a stroke
 // that spans several bands goes into each of them.
@@ -40,52 +55,32 @@ private:
     int _last = 0;
 };
 
-// Where a batch's figures draw: the canvas calls, recorded as strokes.
-class StrokePen {
-public:
-    struct State {
-        double u = 0, v = 0; // current point, in pixel coordinates
-        CPColor pen;
-    };
-
-    StrokePen(const Raster& raster, const core::WorldMapping& map, State start,
-              BandedStrokes& out)
-        : _raster(raster), _map(map), _state(start), _out(out) {}
-
-    void penColor(CPColor color) { _state.pen = color; }
-    void move(double x, double y) {
-        _state.u = _map.u(x);
-        _state.v = _map.v(y);
-    }
-    void draw(double x, double y);
-    void putPixel(double x, double y, CPColor color);
-
-    const State& state() const { return _state; }
-
-private:
-    const Raster& _raster;
-    const core::WorldMapping& _map;
-    State _state;
-    BandedStrokes& _out;
-};
-
 class StrokeBatch {
 public:
-    // Draws figures first..last - 1 on the pen.
-    using Figures = std::function<void(std::size_t first, std::size_t last, StrokePen& pen)>;
+    // Puts figures first..last - 1 into `out`, which comes empty.
+    using Figures = std::function<void(std::size_t first, std::size_t last, WorldSegments& out)>;
 
-    // Draws figures 0..count - 1 into the raster and returns the pen's state after the last one.
-    // Every figure must set its pen colour and move before it draws: a chunk's first figure
-    // cannot see where the figure before it, in another chunk, left the pen. `figures` runs on
-    // several threads at once, for different figures.
-    StrokePen::State draw(Raster& raster, const core::WorldMapping& map, PenWidth width,
-                          StrokePen::State start, std::size_t count, const Figures& figures);
+    // Where the pen is left: the end of the last segment (pixel coordinates) and its colour.
+    struct PenState {
+        double u = 0, v = 0;
+        CPColor color;
+    };
+
+    // Draws figures 0..count - 1 into the raster. `figures` runs on several threads at once, for
+    // different figures. Returns the pen state after the last segment, `start` without one.
+    PenState draw(Raster& raster, const core::WorldMapping& map, PenWidth width, PenState start,
+                  std::size_t count, const Figures& figures);
 
 private:
     struct Chunk {
+        WorldSegments segments;
+        std::vector<double> u0, v0, u1, v1;
         BandedStrokes strokes;
-        StrokePen::State end;
+        bool hasLine = false;
+        PenState end;
     };
+
+    static void record(Chunk& chunk, const Raster& raster, const core::WorldMapping& map);
 
     std::vector<Chunk> _chunks; // kept between batches, with their memory
 };
