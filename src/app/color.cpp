@@ -5,6 +5,6 @@
 
 CPColor calcColor(double v) {
     if (!colors) return fgColor;
-    const core::Rgb c = core::fieldColor(v);
-    return {c.r, c.g, c.b};
+    const std::uint32_t c = core::fieldColorValue(v);
+    return {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16)};
 }

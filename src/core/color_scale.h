@@ -15,5 +15,7 @@ struct Rgb {
 // clamped to 0..255 and truncated toward zero. Negative v is magenta; NaN is drawn as red, like
 // the infinite fields it comes from.
 Rgb fieldColor(double v);
+// The same colour as one word: red | green << 8 | blue << 16.
+std::uint32_t fieldColorValue(double v);
 
 } // namespace core

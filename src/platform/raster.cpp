@@ -178,6 +178,19 @@ Steps stepsAcross(int start, int sign, int lo, int hi, int n, int m, std::uint32
     return {firstWith(k.first), k.last >= m ? n : firstWith(k.last + 1) - 1};
 }
 
+// A whole stroke one pixel wide. Masks, not comparisons, pick the major axis: the compiler turns
+// those into a branch, which is a coin toss for arrows.
+void wholeStroke(const Scanlines& s, const PixelStroke& st) {
+    const int x0 = st.x0, y0 = st.y0, dx = st.x1 - x0, dy = st.y1 - y0;
+    const int ax = std::abs(dx), ay = std::abs(dy);
+    const int xMajor = ~((ax - ay) >> 31); // all ones when |dx| >= |dy|
+    const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
+    const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * s.stride, mask = xMajor;
+    walk({s.row(y0) + x0, major, slope(minor, major), (sx & mask) | (sy & ~mask),
+          (sy & mask) | (sx & ~mask), startFraction},
+         st.color);
+}
+
 // The stroke's pixels in rows [rows.first, rows.last]; with width two, the neighbours in those
 // rows too. The neighbour of a mostly horizontal line lies in the row below its pixel.
 void strokeRows(const Scanlines& s, const PixelStroke& st, PenWidth width, Rows rows) {
@@ -191,6 +204,7 @@ void strokeRows(const Scanlines& s, const PixelStroke& st, PenWidth width, Rows 
     // Most strokes lie within the rows, and need no search for their first and last steps.
     const bool within = std::min(y0, int(st.y1)) >= rows.first &&
                         std::max(y0, int(st.y1)) + (wide ? 1 : 0) <= rows.last;
+    if (within && !wide) return wholeStroke(s, st);
     const Steps steps = within ? Steps{0, n}
                         : xMajor
                             ? stepsAcross(y0, sy, rows.first - (wide ? 1 : 0), rows.last, n, m, sl)
@@ -271,16 +285,17 @@ Raster::Raster(QImage* image) {
     _s.height = image->height();
 }
 
-bool Raster::clippedStroke(double u0, double v0, double u1, double v1, QRgb color,
-                           PixelStroke& out) const {
+PixelStroke Raster::clippedStroke(double u0, double v0, double u1, double v1, QRgb color) const {
     Segment seg{u0, v0, u1, v1};
-    if (!_s.bits || !clip(seg, _s.width - margin, _s.height - margin)) return false;
-    out = toStroke(seg.u0, seg.v0, seg.u1, seg.v1, color);
-    return true;
+    if (!_s.bits || !clip(seg, _s.width - margin, _s.height - margin)) return {};
+    return toStroke(seg.u0, seg.v0, seg.u1, seg.v1, color);
 }
 
-void Raster::stroke(const PixelStroke& s, PenWidth width, Rows rows) {
-    strokeRows(_s, s, width, {std::max(rows.first, 0), std::min(rows.last, _s.height - 1)});
+void Raster::strokes(const PixelStroke* first, const PixelStroke* last, PenWidth width,
+                     Rows rows) {
+    rows = {std::max(rows.first, 0), std::min(rows.last, _s.height - 1)};
+    for (; first != last; ++first)
+        strokeRows(_s, *first, width, rows);
 }
 
 Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {
@@ -289,13 +304,11 @@ Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {
 }
 
 void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
-    PixelStroke s;
-    if (lineStroke(u0, v0, u1, v1, color, s)) stroke(s, width, {0, _s.height - 1});
+    if (const PixelStroke s = lineStroke(u0, v0, u1, v1, color)) stroke(s, width, {0, _s.height - 1});
 }
 
 void Raster::pixel(double u, double v, QRgb color) {
-    PixelStroke s;
-    if (pixelStroke(u, v, color, s)) _s.row(s.y0)[s.x0] = s.color;
+    if (const PixelStroke s = pixelStroke(u, v, color)) _s.row(s.y0)[s.x0] = s.color;
 }
 
 void Raster::hline(int y, int l, int r, std::uint32_t color) {

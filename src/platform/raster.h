@@ -32,8 +32,9 @@ enum class PenWidth { One = 1, Two = 2 };
 // A segment reduced to what the rasteriser draws of it: its end pixels after clipping, both inside
 // the image (which therefore has at most 32 767 pixels a side), and its opaque colour.
 struct PixelStroke {
-    std::int16_t x0, y0, x1, y1;
-    std::uint32_t color;
+    std::int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::uint32_t color = 0; // 0: no stroke
+    explicit operator bool() const { return color != 0; }
 };
 
 // Image rows first..last, both included.
@@ -60,24 +61,24 @@ public:
     // One pixel, nothing when the point lies outside the visible range.
     void pixel(double u, double v, QRgb color);
 
-    // What line() and pixel() draw, in two steps: the stroke (false when no pixel is visible),
-    // then the pixels of the stroke that lie in the given rows. Drawing a stroke row band by row
-    // band sets exactly the pixels that drawing it at once sets.
-    bool lineStroke(double u0, double v0, double u1, double v1, QRgb color, PixelStroke& out) const {
+    // What line() and pixel() draw, in two steps: the stroke (with colour 0 when no pixel is
+    // visible: a stroke's colour is always opaque), then the pixels of the stroke that lie in the
+    // given rows. Drawing a stroke row band by row band sets exactly the pixels that drawing it at
+    // once sets. Returned by value, in registers.
+    PixelStroke lineStroke(double u0, double v0, double u1, double v1, QRgb color) const {
         const double w = _s.width, h = _s.height;
         if (_s.bits && u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w &&
-            v1 > -1.0 && v1 < h) {
-            out = toStroke(u0, v0, u1, v1, color);
-            return true;
-        }
-        return clippedStroke(u0, v0, u1, v1, color, out);
+            v1 > -1.0 && v1 < h)
+            return toStroke(u0, v0, u1, v1, color);
+        return clippedStroke(u0, v0, u1, v1, color);
     }
-    bool pixelStroke(double u, double v, QRgb color, PixelStroke& out) const {
-        if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return false;
-        out = toStroke(u, v, u, v, color);
-        return true;
+    PixelStroke pixelStroke(double u, double v, QRgb color) const {
+        if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return {};
+        return toStroke(u, v, u, v, color);
     }
-    void stroke(const PixelStroke& s, PenWidth width, Rows rows);
+    void stroke(const PixelStroke& s, PenWidth width, Rows rows) { strokes(&s, &s + 1, width, rows); }
+    // Strokes [first, last) in order.
+    void strokes(const PixelStroke* first, const PixelStroke* last, PenWidth width, Rows rows);
     // The rows a stroke can set.
     Rows rowsOf(const PixelStroke& s, PenWidth width) const;
     // Figures in the pixel box between two corner points (any order, both corner pixels
@@ -99,8 +100,7 @@ private:
                 color | 0xff000000u};
     }
     // The part of a segment that is not all inside the image; a null image shows nothing.
-    bool clippedStroke(double u0, double v0, double u1, double v1, QRgb color,
-                       PixelStroke& out) const;
+    PixelStroke clippedStroke(double u0, double v0, double u1, double v1, QRgb color) const;
 
     // Row y of a figure: outline pixels [l, r] minus the interior [il, ir] (empty when il > ir).
     struct RowSpan {

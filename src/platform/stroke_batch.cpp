@@ -41,17 +41,18 @@ void StrokeBatch::record(Chunk& chunk, const Raster& raster, const core::WorldMa
     mapU(map, s.x0, chunk.u0), mapV(map, s.y0, chunk.v0);
     mapU(map, s.x1, chunk.u1), mapV(map, s.y1, chunk.v1);
     chunk.hasLine = false;
-    PixelStroke st;
     for (std::size_t i = 0; i < n; ++i) {
         const CPColor c = s.color[i];
         if (s.kind[i] == WorldSegments::Line) {
             chunk.hasLine = true;
             chunk.end = {chunk.u1[i], chunk.v1[i], c};
             if (c.isTransparent()) continue;
-            if (raster.lineStroke(chunk.u0[i], chunk.v0[i], chunk.u1[i], chunk.v1[i], c.rgb(), st))
+            if (const PixelStroke st =
+                    raster.lineStroke(chunk.u0[i], chunk.v0[i], chunk.u1[i], chunk.v1[i], c.rgb()))
                 chunk.strokes.add(st);
         } else if (s.kind[i] == WorldSegments::Pixel && !c.isTransparent()) {
-            if (raster.pixelStroke(chunk.u0[i], chunk.v0[i], c.rgb(), st)) chunk.strokes.add(st);
+            if (const PixelStroke st = raster.pixelStroke(chunk.u0[i], chunk.v0[i], c.rgb()))
+                chunk.strokes.add(st);
         }
     }
 }
@@ -67,7 +68,6 @@ StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, chunks, 1), [&](const auto& range) {
         for (std::size_t c = range.begin(); c != range.end(); ++c) {
             Chunk& chunk = _chunks[c];
-            chunk.segments.resize(0);
             figures(c * chunkFigures, std::min(count, (c + 1) * chunkFigures), chunk.segments);
             chunk.strokes.reset(bands, width);
             record(chunk, raster, map);
@@ -77,9 +77,10 @@ StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping
     tbb::parallel_for(tbb::blocked_range<int>(0, bands, 1), [&](const auto& range) {
         for (int b = range.begin(); b != range.end(); ++b) {
             const Rows rows{b * bandRows, b * bandRows + bandRows - 1};
-            for (std::size_t c = 0; c < chunks; ++c)
-                for (const PixelStroke& s : _chunks[c].strokes.band(b))
-                    raster.stroke(s, width, rows);
+            for (std::size_t c = 0; c < chunks; ++c) {
+                const std::vector<PixelStroke>& band = _chunks[c].strokes.band(b);
+                raster.strokes(band.data(), band.data() + band.size(), width, rows);
+            }
         }
     });
 

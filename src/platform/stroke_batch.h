@@ -30,7 +30,7 @@ struct WorldSegments {
     std::vector<Kind> kind;
 
     std::size_t size() const { return kind.size(); }
-    // n entries, to be filled in place.
+    // n entries, to be filled in place (entries already there keep their values).
     void resize(std::size_t n);
 };
 
@@ -41,11 +41,11 @@ public:
     static constexpr int bandRows = 64;
 
     void reset(int bands, PenWidth width);
-    void add(const PixelStroke& s) {
+    void add(PixelStroke s) {
         const int last = std::max(s.y0, s.y1) + (_width == PenWidth::Two ? 1 : 0);
         const int b0 = std::min(s.y0, s.y1) / bandRows, b1 = std::min(last / bandRows, _last);
         for (int b = b0; b <= b1; ++b)
-            _bands[std::size_t(b)].push_back(s);
+            _bands[std::size_t(b)].emplace_back(s);
     }
     const std::vector<PixelStroke>& band(int b) const { return _bands[std::size_t(b)]; }
 
@@ -57,7 +57,8 @@ private:
 
 class StrokeBatch {
 public:
-    // Puts figures first..last - 1 into `out`, which comes empty.
+    // Puts figures first..last - 1 into `out`: resizes it (it still holds an earlier batch's
+    // entries, and keeps its memory) and sets every entry.
     using Figures = std::function<void(std::size_t first, std::size_t last, WorldSegments& out)>;
 
     // Where the pen is left: the end of the last segment (pixel coordinates) and its colour.

@@ -194,8 +194,8 @@ TEST(RasterStroke, RowBandsTogetherDrawTheWholeStroke) {
                     whole.fill(background), banded.fill(background);
                     const double u0 = from % w + 0.5, v0 = from / w + 0.5;
                     const double u1 = to % w + 0.5, v1 = to / w + 0.5;
-                    platform::PixelStroke s;
-                    ASSERT_TRUE(a.lineStroke(u0, v0, u1, v1, pen, s));
+                    const platform::PixelStroke s = a.lineStroke(u0, v0, u1, v1, pen);
+                    ASSERT_TRUE(s);
                     a.stroke(s, width, {0, h - 1});
                     for (int top = 0; top < h; top += band)
                         b.stroke(s, width, {top, top + band - 1});
@@ -216,8 +216,8 @@ TEST(RasterStroke, LongStrokesInBands) {
     Raster a(&whole), b(&banded);
     for (const auto& [x0, y0, x1, y1] : std::vector<std::array<int, 4>>{
              {0, 0, 1199, 1}, {3, 1199, 1028, 0}, {1199, 5, 0, 700}, {0, 600, 1199, 1190}}) {
-        platform::PixelStroke s;
-        ASSERT_TRUE(a.lineStroke(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen, s));
+        const platform::PixelStroke s = a.lineStroke(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen);
+        ASSERT_TRUE(s);
         a.stroke(s, PenWidth::Two, {0, 1199});
         for (int top = 0; top < 1200; top += 64)
             b.stroke(s, PenWidth::Two, {top, top + 63});
