@@ -103,21 +103,26 @@ namespace {
 void arrowSegments(const ProbeArrays& p, std::size_t first, std::size_t last,
                    platform::WorldSegments& out) {
     out.resize(3 * (last - first));
+    thread_local std::vector<double> magnitude; // one per arrow, kept between chunks
+    magnitude.resize(last - first);
+    // Shapes first, colours after: each loop's rounds are independent of one another, so the
+    // processor overlaps them.
     for (std::size_t i = first, k = 0; i < last; ++i, k += 3) {
         const core::ArrowShape a = core::arrowShape(p.px[i], p.py[i], p.ex[i], p.ey[i]);
         const core::Segment* parts[] = {&a.barbLeft, &a.barbRight, &a.shaft};
-        const CPColor color = calcColor(a.magnitude); // the magnitude of a point is 0
         for (std::size_t j = 0; j < 3; ++j) {
             out.x0[k + j] = parts[j]->x0, out.y0[k + j] = parts[j]->y0;
             out.x1[k + j] = parts[j]->x1, out.y1[k + j] = parts[j]->y1;
-            out.color[k + j] = color;
             out.kind[k + j] = platform::WorldSegments::Line;
         }
+        magnitude[k / 3] = a.magnitude; // the magnitude of a point is 0
         if (a.kind == core::ArrowShape::Kind::Point) {
             out.kind[k] = platform::WorldSegments::Pixel;
             out.kind[k + 1] = out.kind[k + 2] = platform::WorldSegments::Nothing;
         }
     }
+    for (std::size_t k = 0; k < out.size(); k += 3)
+        out.color[k] = out.color[k + 1] = out.color[k + 2] = calcColor(magnitude[k / 3]);
 }
 
 void grainSegments(const ProbeArrays& p, std::size_t first, std::size_t last, double length,

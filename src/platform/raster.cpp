@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace platform {
 
@@ -119,17 +120,47 @@ std::uint32_t slope(int m, int n) {
     return std::uint32_t(std::min(m * 4294967296.0 / n, 4294967295.0));
 }
 
-// By value: stores through the pixel pointer could otherwise alias the walk's own fields.
-void walk(Walk w, std::uint32_t color) {
+// One step of a walk: the fraction grows by the slope, and the pointer takes the diagonal step on
+// a carry, the straight one otherwise. The choice must not be a branch, which mispredicts for
+// lines at random angles; g++ turns every form of the select in C++ into one, so on x86-64 it is
+// an add and a conditional move in assembly.
+inline std::ptrdiff_t stepOf(std::uint32_t& fraction, std::uint32_t slope, std::ptrdiff_t straight,
+                             std::ptrdiff_t diagonal) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    std::ptrdiff_t step = straight;
+    asm("addl %[slope], %[fraction]\n\tcmovcq %[diagonal], %[step]"
+        : [fraction] "+r"(fraction), [step] "+r"(step)
+        : [slope] "r"(slope), [diagonal] "r"(diagonal)
+        : "cc");
+    return step;
+#else
+    const std::uint32_t before = fraction;
+    fraction += slope;
+    return straight + ((diagonal - straight) & -std::ptrdiff_t(fraction < before));
+#endif
+}
+
+// By value: stores through the pixel pointer could otherwise alias the walk's own fields. Four
+// pixels per round. Inlined, so that the walk's fields stay in registers: passed through memory,
+// they cost a failed store forwarding per stroke.
+[[gnu::always_inline]] inline void walk(Walk w, std::uint32_t color) {
+    const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
-    *w.p = color;
-    for (int i = 0; i < w.count; ++i) {
-        const std::uint32_t before = fraction;
-        fraction += w.slope;
-        const std::ptrdiff_t carry = -std::ptrdiff_t(fraction < before); // all ones on a carry
-        w.p += w.majorStep + (w.minorStep & carry);
-        *w.p = color;
+    std::uint32_t* p = w.p;
+    const auto step = [&] {
+        p += stepOf(fraction, w.slope, straight, diagonal);
+        *p = color;
+    };
+    *p = color;
+    int left = w.count;
+    for (; left >= 4; left -= 4) {
+        step();
+        step();
+        step();
+        step();
     }
+    for (; left > 0; --left)
+        step();
 }
 
 // Width two: the minor coordinate `across` moves by `sign` per step across. The line's own pixel
@@ -178,22 +209,66 @@ Steps stepsAcross(int start, int sign, int lo, int hi, int n, int m, std::uint32
     return {firstWith(k.first), k.last >= m ? n : firstWith(k.last + 1) - 1};
 }
 
-// A whole stroke one pixel wide. Masks, not comparisons, pick the major axis: the compiler turns
-// those into a branch, which is a coin toss for arrows.
-void wholeStroke(const Scanlines& s, const PixelStroke& st) {
-    const int x0 = st.x0, y0 = st.y0, dx = st.x1 - x0, dy = st.y1 - y0;
+// The walk of a stroke from (0, 0) to (dx, dy). Masks, not comparisons, pick the major axis: the
+// compiler turns those into a branch, which is a coin toss for arrows.
+Walk walkOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) {
     const int ax = std::abs(dx), ay = std::abs(dy);
     const int xMajor = ~((ax - ay) >> 31); // all ones when |dx| >= |dy|
     const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
-    const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * s.stride, mask = xMajor;
-    walk({s.row(y0) + x0, major, slope(minor, major), (sx & mask) | (sy & ~mask),
-          (sy & mask) | (sx & ~mask), startFraction},
-         st.color);
+    const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * stride, mask = xMajor;
+    return {first, major, slope(minor, major), (sx & mask) | (sy & ~mask),
+            (sy & mask) | (sx & ~mask), startFraction};
+}
+
+// Short strokes, |dx| and |dy| at most shortReach, are drawn from a table of their pixels'
+// offsets, each list padded to shortLength with its last pixel: a fixed run of stores, with no
+// loop exit to mispredict (the lengths of barbs and short shafts are a coin toss).
+constexpr int shortReach = 15, shortSide = 2 * shortReach + 1, shortLength = shortReach + 1;
+
+std::size_t shortIndex(int dx, int dy) {
+    return std::size_t(((dy + shortReach) * shortSide + dx + shortReach) * shortLength);
+}
+
+// The offsets follow the walk's own steps.
+std::vector<std::int32_t> shortStrokeOffsets(std::ptrdiff_t stride) {
+    std::vector<std::int32_t> out(std::size_t(shortSide * shortSide * shortLength));
+    for (int dy = -shortReach; dy <= shortReach; ++dy) {
+        for (int dx = -shortReach; dx <= shortReach; ++dx) {
+            const Walk w = walkOf(nullptr, dx, dy, stride);
+            std::int32_t* o = &out[shortIndex(dx, dy)];
+            std::uint32_t fraction = w.fraction;
+            std::ptrdiff_t offset = 0;
+            o[0] = 0;
+            for (int i = 1; i < shortLength; ++i) {
+                if (i <= w.count) {
+                    const std::uint32_t before = fraction;
+                    fraction += w.slope;
+                    offset += w.majorStep + (fraction < before ? w.minorStep : 0);
+                }
+                o[i] = std::int32_t(offset);
+            }
+        }
+    }
+    return out;
+}
+
+// A whole stroke one pixel wide.
+void wholeStroke(const Scanlines& s, const std::int32_t* shortOffsets, const PixelStroke st) {
+    const int dx = st.x1 - st.x0, dy = st.y1 - st.y0;
+    std::uint32_t* first = s.row(st.y0) + st.x0;
+    if (std::abs(dx) <= shortReach && std::abs(dy) <= shortReach) {
+        const std::int32_t* o = shortOffsets + shortIndex(dx, dy);
+        for (int i = 0; i < shortLength; ++i)
+            first[o[i]] = st.color;
+        return;
+    }
+    walk(walkOf(first, dx, dy, s.stride), st.color);
 }
 
 // The stroke's pixels in rows [rows.first, rows.last]; with width two, the neighbours in those
 // rows too. The neighbour of a mostly horizontal line lies in the row below its pixel.
-void strokeRows(const Scanlines& s, const PixelStroke& st, PenWidth width, Rows rows) {
+void strokeRows(const Scanlines& s, const std::int32_t* shortOffsets, const PixelStroke st,
+                PenWidth width, Rows rows) {
     const int x0 = st.x0, y0 = st.y0;
     const int dx = st.x1 - x0, dy = st.y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
     const bool xMajor = ax >= ay;
@@ -204,7 +279,7 @@ void strokeRows(const Scanlines& s, const PixelStroke& st, PenWidth width, Rows 
     // Most strokes lie within the rows, and need no search for their first and last steps.
     const bool within = std::min(y0, int(st.y1)) >= rows.first &&
                         std::max(y0, int(st.y1)) + (wide ? 1 : 0) <= rows.last;
-    if (within && !wide) return wholeStroke(s, st);
+    if (within && !wide) return wholeStroke(s, shortOffsets, st);
     const Steps steps = within ? Steps{0, n}
                         : xMajor
                             ? stepsAcross(y0, sy, rows.first - (wide ? 1 : 0), rows.last, n, m, sl)
@@ -283,6 +358,7 @@ Raster::Raster(QImage* image) {
     _s.stride = image->bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t));
     _s.width = image->width();
     _s.height = image->height();
+    _shortOffsets = shortStrokeOffsets(_s.stride);
 }
 
 PixelStroke Raster::clippedStroke(double u0, double v0, double u1, double v1, QRgb color) const {
@@ -295,7 +371,7 @@ void Raster::strokes(const PixelStroke* first, const PixelStroke* last, PenWidth
                      Rows rows) {
     rows = {std::max(rows.first, 0), std::min(rows.last, _s.height - 1)};
     for (; first != last; ++first)
-        strokeRows(_s, *first, width, rows);
+        strokeRows(_s, _shortOffsets.data(), *first, width, rows);
 }
 
 Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {

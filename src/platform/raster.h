@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -67,8 +68,9 @@ public:
     // once sets. Returned by value, in registers.
     PixelStroke lineStroke(double u0, double v0, double u1, double v1, QRgb color) const {
         const double w = _s.width, h = _s.height;
-        if (_s.bits && u0 > -1.0 && u0 < w && v0 > -1.0 && v0 < h && u1 > -1.0 && u1 < w &&
-            v1 > -1.0 && v1 < h)
+        // & rather than &&: one branch instead of eight.
+        if (_s.bits && ((u0 > -1.0) & (u0 < w) & (v0 > -1.0) & (v0 < h) & (u1 > -1.0) & (u1 < w) &
+                        (v1 > -1.0) & (v1 < h)))
             return toStroke(u0, v0, u1, v1, color);
         return clippedStroke(u0, v0, u1, v1, color);
     }
@@ -111,6 +113,7 @@ private:
     void hline(int y, int l, int r, std::uint32_t color);
 
     Scanlines _s;
+    std::vector<std::int32_t> _shortOffsets; // pixel offsets of the short strokes
 };
 
 } // namespace platform

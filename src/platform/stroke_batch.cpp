@@ -40,19 +40,27 @@ void StrokeBatch::record(Chunk& chunk, const Raster& raster, const core::WorldMa
     const std::size_t n = s.size();
     mapU(map, s.x0, chunk.u0), mapV(map, s.y0, chunk.v0);
     mapU(map, s.x1, chunk.u1), mapV(map, s.y1, chunk.v1);
-    chunk.hasLine = false;
+    const double* u0 = chunk.u0.data();
+    const double* v0 = chunk.v0.data();
+    const double* u1 = chunk.u1.data();
+    const double* v1 = chunk.v1.data();
     for (std::size_t i = 0; i < n; ++i) {
         const CPColor c = s.color[i];
+        if (c.isTransparent()) continue;
+        if (s.kind[i] == WorldSegments::Line) {
+            if (const PixelStroke st = raster.lineStroke(u0[i], v0[i], u1[i], v1[i], c.rgb()))
+                chunk.strokes.add(st);
+        } else if (s.kind[i] == WorldSegments::Pixel) {
+            if (const PixelStroke st = raster.pixelStroke(u0[i], v0[i], c.rgb()))
+                chunk.strokes.add(st);
+        }
+    }
+    chunk.hasLine = false;
+    for (std::size_t i = n; i-- > 0;) {
         if (s.kind[i] == WorldSegments::Line) {
             chunk.hasLine = true;
-            chunk.end = {chunk.u1[i], chunk.v1[i], c};
-            if (c.isTransparent()) continue;
-            if (const PixelStroke st =
-                    raster.lineStroke(chunk.u0[i], chunk.v0[i], chunk.u1[i], chunk.v1[i], c.rgb()))
-                chunk.strokes.add(st);
-        } else if (s.kind[i] == WorldSegments::Pixel && !c.isTransparent()) {
-            if (const PixelStroke st = raster.pixelStroke(chunk.u0[i], chunk.v0[i], c.rgb()))
-                chunk.strokes.add(st);
+            chunk.end = {u1[i], v1[i], s.color[i]};
+            break;
         }
     }
 }
