@@ -22,6 +22,9 @@ public:
     enum class Pump { Yield, Silent };
 
     explicit CPCanvas(CPSize size, Pump pump = Pump::Silent);
+    // The rasteriser points into the canvas's own picture.
+    CPCanvas(const CPCanvas&) = delete;
+    CPCanvas& operator=(const CPCanvas&) = delete;
 
     // World coordinates of the canvas from now on (y up).
     void window(double xmin, double xmax, double ymin, double ymax);

@@ -270,6 +270,10 @@ void wholeStroke(const Scanlines& s, const std::int32_t* shortOffsets, const Pix
 void strokeRows(const Scanlines& s, const std::int32_t* shortOffsets, const PixelStroke st,
                 PenWidth width, Rows rows) {
     const int x0 = st.x0, y0 = st.y0;
+    if (st.x1 < 0) { // a single pixel
+        if (y0 >= rows.first && y0 <= rows.last) s.row(y0)[x0] = st.color;
+        return;
+    }
     const int dx = st.x1 - x0, dy = st.y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
     const bool xMajor = ax >= ay;
     const int n = std::max(ax, ay), m = std::min(ax, ay);

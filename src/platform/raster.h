@@ -31,7 +31,8 @@ namespace platform {
 enum class PenWidth { One = 1, Two = 2 };
 
 // A segment reduced to what the rasteriser draws of it: its end pixels after clipping, both inside
-// the image (which therefore has at most 32 767 pixels a side), and its opaque colour.
+// the image (which therefore has at most 32 767 pixels a side), and its opaque colour. A single
+// pixel, which the pen width does not widen, has x1 = -1.
 struct PixelStroke {
     std::int16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::uint32_t color = 0; // 0: no stroke
@@ -76,7 +77,9 @@ public:
     }
     PixelStroke pixelStroke(double u, double v, QRgb color) const {
         if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return {};
-        return toStroke(u, v, u, v, color);
+        PixelStroke s = toStroke(u, v, u, v, color);
+        s.x1 = -1;
+        return s;
     }
     void stroke(const PixelStroke& s, PenWidth width, Rows rows) { strokes(&s, &s + 1, width, rows); }
     // Strokes [first, last) in order.
