@@ -205,3 +205,50 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The scene as update draws it equals the scene drawn probe by probe through Vector::show.
+class ScenePicture : public MainLoop {
+protected:
+    void expectTheSameAsShownOneByOne() {
+        for (const Modus mode : {vector, grain}) {
+            SCOPED_TRACE(mode == vector ? "arrows" : "grains");
+            modus = mode;
+            recalc = 1;
+            ASSERT_EQ(pass(), 1);
+            const QImage batch = wnd().canvas().image().copy();
+            CPCanvas& canvas = wnd().canvas();
+            canvas.clear(bkColor);
+            const double grainLength = (YMAX - YMIN) / (gridWidth - 1);
+            for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next())
+                mode == vector ? vectors.current()->show() : vectors.current()->show(grainLength);
+            for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
+                charges.current()->show();
+            EXPECT_TRUE(canvas.image() == batch);
+        }
+        modus = vector;
+    }
+};
+
+// Arrows long and short, many leaving the window, over several chunks of probes.
+TEST_F(ScenePicture, FieldGridOfThreeCharges) {
+    addCharge(30, 40, 1000);
+    addCharge(31, 41, -700);
+    addCharge(90, 60, 250);
+    const int n = 60;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            newVector(i * XMAX / (n - 1), j * YMAX / (n - 1), wnd());
+    expectTheSameAsShownOneByOne();
+}
+
+// A probe on the only charge has a zero field: one pixel, or a horizontal grain.
+TEST_F(ScenePicture, ZeroFieldBesideAnArrow) {
+    addCharge(50, 50, 100);
+    newVector(50, 50, wnd());
+    newVector(60, 50, wnd());
+    expectTheSameAsShownOneByOne();
+}
+
+} // namespace
