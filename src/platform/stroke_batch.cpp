@@ -35,15 +35,16 @@ void BandedStrokes::reset(int bands, PenWidth width) {
 }
 
 // The chunk's segments as strokes, and where its last line leaves the pen.
-void StrokeBatch::record(Chunk& chunk, const Raster& raster, const core::WorldMapping& map) {
-    const WorldSegments& s = chunk.segments;
+void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
+                         const core::WorldMapping& map) {
+    const WorldSegments& s = scratch.segments;
     const std::size_t n = s.size();
-    mapU(map, s.x0, chunk.u0), mapV(map, s.y0, chunk.v0);
-    mapU(map, s.x1, chunk.u1), mapV(map, s.y1, chunk.v1);
-    const double* u0 = chunk.u0.data();
-    const double* v0 = chunk.v0.data();
-    const double* u1 = chunk.u1.data();
-    const double* v1 = chunk.v1.data();
+    mapU(map, s.x0, scratch.u0), mapV(map, s.y0, scratch.v0);
+    mapU(map, s.x1, scratch.u1), mapV(map, s.y1, scratch.v1);
+    const double* u0 = scratch.u0.data();
+    const double* v0 = scratch.v0.data();
+    const double* u1 = scratch.u1.data();
+    const double* v1 = scratch.v1.data();
     for (std::size_t i = 0; i < n; ++i) {
         const CPColor c = s.color[i];
         if (c.isTransparent()) continue;
@@ -75,10 +76,11 @@ StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping
 
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, chunks, 1), [&](const auto& range) {
         for (std::size_t c = range.begin(); c != range.end(); ++c) {
+            thread_local Scratch scratch;
             Chunk& chunk = _chunks[c];
-            figures(c * chunkFigures, std::min(count, (c + 1) * chunkFigures), chunk.segments);
+            figures(c * chunkFigures, std::min(count, (c + 1) * chunkFigures), scratch.segments);
             chunk.strokes.reset(bands, width);
-            record(chunk, raster, map);
+            record(chunk, scratch, raster, map);
         }
     });
 

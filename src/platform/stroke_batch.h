@@ -73,15 +73,20 @@ public:
                   std::size_t count, const Figures& figures);
 
 private:
+    // A chunk's strokes live until its bands are drawn; its segments only while it is recorded,
+    // in scratch memory of the thread that records it.
     struct Chunk {
-        WorldSegments segments;
-        std::vector<double> u0, v0, u1, v1;
         BandedStrokes strokes;
         bool hasLine = false;
         PenState end;
     };
+    struct Scratch {
+        WorldSegments segments;
+        std::vector<double> u0, v0, u1, v1;
+    };
 
-    static void record(Chunk& chunk, const Raster& raster, const core::WorldMapping& map);
+    static void record(Chunk& chunk, Scratch& scratch, const Raster& raster,
+                       const core::WorldMapping& map);
 
     std::vector<Chunk> _chunks; // kept between batches, with their memory
 };
