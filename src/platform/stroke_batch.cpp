@@ -30,8 +30,8 @@ void WorldSegments::resize(std::size_t n) {
 void BandedStrokes::reset(int bands, PenWidth width) {
     if (_bands.size() < std::size_t(bands)) _bands.resize(std::size_t(bands));
     for (std::vector<PixelStroke>& band : _bands) band.clear();
-    _width = width;
-    _last = bands - 1;
+    _below = width == PenWidth::Two ? 1 : 0;
+    _last = unsigned(bands - 1);
 }
 
 // The chunk's segments as strokes, and where its last line leaves the pen.

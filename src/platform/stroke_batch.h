@@ -38,21 +38,22 @@ struct WorldSegments {
 // that spans several bands goes into each of them.
 class BandedStrokes {
 public:
-    static constexpr int bandRows = 64;
+    static constexpr int bandShift = 6, bandRows = 1 << bandShift;
 
     void reset(int bands, PenWidth width);
     void add(PixelStroke s) {
-        const int last = std::max(s.y0, s.y1) + (_width == PenWidth::Two ? 1 : 0);
-        const int b0 = std::min(s.y0, s.y1) / bandRows, b1 = std::min(last / bandRows, _last);
-        for (int b = b0; b <= b1; ++b)
-            _bands[std::size_t(b)].emplace_back(s);
+        // Rows are never negative: shifts, not divisions.
+        const unsigned first = unsigned(std::min(s.y0, s.y1)) >> bandShift;
+        const unsigned last = std::min(unsigned(std::max(s.y0, s.y1) + _below) >> bandShift, _last);
+        for (unsigned b = first; b <= last; ++b)
+            _bands[b].push_back(s);
     }
     const std::vector<PixelStroke>& band(int b) const { return _bands[std::size_t(b)]; }
 
 private:
     std::vector<std::vector<PixelStroke>> _bands; // each keeps its memory between batches
-    PenWidth _width = PenWidth::One;
-    int _last = 0;
+    unsigned _below = 0;                          // 1 when a stroke also sets the row below
+    unsigned _last = 0;
 };
 
 class StrokeBatch {
