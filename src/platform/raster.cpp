@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace platform {
 
@@ -220,70 +219,29 @@ Walk walkOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) {
             (sy & mask) | (sx & ~mask), startFraction};
 }
 
-// Short strokes, |dx| and |dy| at most shortReach, are drawn from a table of their pixels'
-// offsets, each list padded to shortLength with its last pixel: a fixed run of stores, with no
-// loop exit to mispredict (the lengths of barbs and short shafts are a coin toss).
-constexpr int shortReach = 15, shortSide = 2 * shortReach + 1, shortLength = shortReach + 1;
-
-std::size_t shortIndex(int dx, int dy) {
-    return std::size_t(((dy + shortReach) * shortSide + dx + shortReach) * shortLength);
-}
-
-// The offsets follow the walk's own steps.
-std::vector<std::int32_t> shortStrokeOffsets(std::ptrdiff_t stride) {
-    std::vector<std::int32_t> out(std::size_t(shortSide * shortSide * shortLength));
-    for (int dy = -shortReach; dy <= shortReach; ++dy) {
-        for (int dx = -shortReach; dx <= shortReach; ++dx) {
-            const Walk w = walkOf(nullptr, dx, dy, stride);
-            std::int32_t* o = &out[shortIndex(dx, dy)];
-            std::uint32_t fraction = w.fraction;
-            std::ptrdiff_t offset = 0;
-            o[0] = 0;
-            for (int i = 1; i < shortLength; ++i) {
-                if (i <= w.count) {
-                    const std::uint32_t before = fraction;
-                    fraction += w.slope;
-                    offset += w.majorStep + (fraction < before ? w.minorStep : 0);
-                }
-                o[i] = std::int32_t(offset);
-            }
-        }
-    }
-    return out;
-}
-
 // A whole stroke one pixel wide.
-void wholeStroke(const Scanlines& s, const std::int32_t* shortOffsets, const PixelStroke st) {
-    const int dx = st.x1 - st.x0, dy = st.y1 - st.y0;
-    std::uint32_t* first = s.row(st.y0) + st.x0;
-    if (std::abs(dx) <= shortReach && std::abs(dy) <= shortReach) {
-        const std::int32_t* o = shortOffsets + shortIndex(dx, dy);
-        for (int i = 0; i < shortLength; ++i)
-            first[o[i]] = st.color;
-        return;
-    }
-    walk(walkOf(first, dx, dy, s.stride), st.color);
+void wholeStroke(const Scanlines& s, const PixelStroke st) {
+    walk(walkOf(s.row(st.y0) + st.x0, st.x1 - st.x0, st.y1 - st.y0, s.stride), st.color);
 }
 
 // The stroke's pixels in rows [rows.first, rows.last]; with width two, the neighbours in those
 // rows too. The neighbour of a mostly horizontal line lies in the row below its pixel.
-void strokeRows(const Scanlines& s, const std::int32_t* shortOffsets, const PixelStroke st,
-                PenWidth width, Rows rows) {
+void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows rows) {
     const int x0 = st.x0, y0 = st.y0;
     if (st.x1 < 0) { // a single pixel
         if (y0 >= rows.first && y0 <= rows.last) s.row(y0)[x0] = st.color;
         return;
     }
+    const bool wide = width == PenWidth::Two;
+    // Most strokes lie within the rows, and need no search for their first and last steps.
+    const bool within = std::min(y0, int(st.y1)) >= rows.first &&
+                        std::max(y0, int(st.y1)) + (wide ? 1 : 0) <= rows.last;
+    if (within && !wide) return wholeStroke(s, st);
     const int dx = st.x1 - x0, dy = st.y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
     const bool xMajor = ax >= ay;
     const int n = std::max(ax, ay), m = std::min(ax, ay);
     const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
     const std::uint32_t sl = slope(m, n);
-    const bool wide = width == PenWidth::Two;
-    // Most strokes lie within the rows, and need no search for their first and last steps.
-    const bool within = std::min(y0, int(st.y1)) >= rows.first &&
-                        std::max(y0, int(st.y1)) + (wide ? 1 : 0) <= rows.last;
-    if (within && !wide) return wholeStroke(s, shortOffsets, st);
     const Steps steps = within ? Steps{0, n}
                         : xMajor
                             ? stepsAcross(y0, sy, rows.first - (wide ? 1 : 0), rows.last, n, m, sl)
@@ -362,7 +320,6 @@ Raster::Raster(QImage* image) {
     _s.stride = image->bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t));
     _s.width = image->width();
     _s.height = image->height();
-    _shortOffsets = shortStrokeOffsets(_s.stride);
 }
 
 PixelStroke Raster::clippedStroke(double u0, double v0, double u1, double v1, QRgb color) const {
@@ -375,7 +332,7 @@ void Raster::strokes(const PixelStroke* first, const PixelStroke* last, PenWidth
                      Rows rows) {
     rows = {std::max(rows.first, 0), std::min(rows.last, _s.height - 1)};
     for (; first != last; ++first)
-        strokeRows(_s, _shortOffsets.data(), *first, width, rows);
+        strokeRows(_s, *first, width, rows);
 }
 
 Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {
@@ -384,7 +341,12 @@ Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {
 }
 
 void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
-    if (const PixelStroke s = lineStroke(u0, v0, u1, v1, color)) stroke(s, width, {0, _s.height - 1});
+    const PixelStroke s = lineStroke(u0, v0, u1, v1, color);
+    if (!s) return;
+    if (width == PenWidth::One)
+        wholeStroke(_s, s);
+    else
+        strokeRows(_s, s, width, {0, _s.height - 1});
 }
 
 void Raster::pixel(double u, double v, QRgb color) {

@@ -24,7 +24,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace platform {
 
@@ -116,7 +115,6 @@ private:
     void hline(int y, int l, int r, std::uint32_t color);
 
     Scanlines _s;
-    std::vector<std::int32_t> _shortOffsets; // pixel offsets of the short strokes
 };
 
 } // namespace platform
