@@ -335,11 +335,6 @@ void Raster::strokes(const PixelStroke* first, const PixelStroke* last, PenWidth
         strokeRows(_s, *first, width, rows);
 }
 
-Rows Raster::rowsOf(const PixelStroke& s, PenWidth width) const {
-    const int last = std::max(s.y0, s.y1) + (width == PenWidth::Two ? 1 : 0);
-    return {std::min(s.y0, s.y1), std::min(last, _s.height - 1)};
-}
-
 void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width) {
     const PixelStroke s = lineStroke(u0, v0, u1, v1, color);
     if (!s) return;

@@ -19,6 +19,8 @@
 #pragma once
 
 #include <QImage>
+
+#include <algorithm>
 #include <QRgb>
 
 #include <cstddef>
@@ -50,6 +52,12 @@ struct Scanlines {
     int width = 0, height = 0;
     std::uint32_t* row(int y) const { return bits + std::ptrdiff_t(y) * stride; }
 };
+
+// The rows a stroke can set: with width two, the row below its last one too (which may lie below
+// the image, where nothing is drawn).
+inline Rows rowsOf(const PixelStroke& s, PenWidth width) {
+    return {std::min(s.y0, s.y1), std::max(s.y0, s.y1) + (width == PenWidth::Two ? 1 : 0)};
+}
 
 class Raster {
 public:
@@ -83,8 +91,6 @@ public:
     void stroke(const PixelStroke& s, PenWidth width, Rows rows) { strokes(&s, &s + 1, width, rows); }
     // Strokes [first, last) in order.
     void strokes(const PixelStroke* first, const PixelStroke* last, PenWidth width, Rows rows);
-    // The rows a stroke can set.
-    Rows rowsOf(const PixelStroke& s, PenWidth width) const;
     // Figures in the pixel box between two corner points (any order, both corner pixels
     // included): outline one pixel wide in the pen colour, interior in the fill colour;
     // std::nullopt for either leaves those pixels alone.

@@ -30,7 +30,7 @@ void WorldSegments::resize(std::size_t n) {
 void BandedStrokes::reset(int bands, PenWidth width) {
     if (_bands.size() < std::size_t(bands)) _bands.resize(std::size_t(bands));
     for (std::vector<PixelStroke>& band : _bands) band.clear();
-    _below = width == PenWidth::Two ? 1 : 0;
+    _width = width;
     _last = unsigned(bands - 1);
 }
 

@@ -43,8 +43,9 @@ public:
     void reset(int bands, PenWidth width);
     void add(PixelStroke s) {
         // Rows are never negative: shifts, not divisions.
-        const unsigned first = unsigned(std::min(s.y0, s.y1)) >> bandShift;
-        const unsigned last = std::min(unsigned(std::max(s.y0, s.y1) + _below) >> bandShift, _last);
+        const Rows rows = rowsOf(s, _width);
+        const unsigned first = unsigned(rows.first) >> bandShift;
+        const unsigned last = std::min(unsigned(rows.last) >> bandShift, _last);
         for (unsigned b = first; b <= last; ++b)
             _bands[b].push_back(s);
     }
@@ -52,7 +53,7 @@ public:
 
 private:
     std::vector<std::vector<PixelStroke>> _bands; // each keeps its memory between batches
-    unsigned _below = 0;                          // 1 when a stroke also sets the row below
+    PenWidth _width = PenWidth::One;
     unsigned _last = 0;
 };
 

@@ -199,7 +199,7 @@ TEST(RasterStroke, RowBandsTogetherDrawTheWholeStroke) {
                     a.stroke(s, width, {0, h - 1});
                     for (int top = 0; top < h; top += band)
                         b.stroke(s, width, {top, top + band - 1});
-                    const platform::Rows rows = a.rowsOf(s, width);
+                    const platform::Rows rows = platform::rowsOf(s, width);
                     ASSERT_EQ(drawn(banded), drawn(whole))
                         << u0 << "," << v0 << " to " << u1 << "," << v1 << " width "
                         << int(width) << " bands of " << band;
