@@ -14,7 +14,8 @@ void update(CPWindow& window) {
     // The grain is as long as the vertical spacing of the field grid.
     const double grainLength = (YMAX - YMIN) / (gridWidth - 1);
     showVectors(window.canvas(), modus, grainLength);
-    for (charges.restartAtHead(); charges.hasCurrent(); charges.next()) charges.current()->show();
+    for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
+        charges.current()->show();
     window.redraw();
 }
 

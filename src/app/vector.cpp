@@ -41,7 +41,9 @@ void drawGrain(Pen& pen, double xPos, double yPos, double xComp, double yComp, d
 
 } // namespace
 
-void Vector::show() { drawArrow(_theWnd.canvas(), _xPos, _yPos, _xComp, _yComp); }
+void Vector::show() {
+    drawArrow(_theWnd.canvas(), _xPos, _yPos, _xComp, _yComp);
+}
 
 void Vector::show(double length) {
     drawGrain(_theWnd.canvas(), _xPos, _yPos, _xComp, _yComp, length);
@@ -90,11 +92,13 @@ void recomputeField() {
     static core::ChargeArray q;
     ProbeArrays& p = probeArrays();
     q.clear();
-    for (CPPtrListIterator<Charge> it(charges, CPPtrListIterator<Charge>::Registration::Unregistered);
+    for (CPPtrListIterator<Charge> it(charges,
+                                      CPPtrListIterator<Charge>::Registration::Unregistered);
          it.hasCurrent(); it.next())
         q.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
     core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size());
-    for (std::size_t i = 0; i < p.probes.size(); ++i) p.probes[i]->setComps(p.ex[i], p.ey[i]);
+    for (std::size_t i = 0; i < p.probes.size(); ++i)
+        p.probes[i]->setComps(p.ex[i], p.ey[i]);
 }
 
 namespace {
@@ -140,11 +144,11 @@ void grainSegments(const ProbeArrays& p, std::size_t first, std::size_t last, do
 
 void showVectors(CPCanvas& canvas, Modus mode, double grainLength) {
     const ProbeArrays& p = probeArrays();
-    canvas.drawFigures(p.probes.size(), [&](std::size_t first, std::size_t last,
-                                            platform::WorldSegments& out) {
-        if (mode == vector)
-            arrowSegments(p, first, last, out);
-        else
-            grainSegments(p, first, last, grainLength, out);
-    });
+    canvas.drawFigures(p.probes.size(),
+                       [&](std::size_t first, std::size_t last, platform::WorldSegments& out) {
+                           if (mode == vector)
+                               arrowSegments(p, first, last, out);
+                           else
+                               grainSegments(p, first, last, grainLength, out);
+                       });
 }

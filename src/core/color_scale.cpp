@@ -38,8 +38,8 @@ constexpr Band bands[5] = {
 
 std::uint32_t fieldColorValue(double v) {
     if (std::isnan(v)) return 255;
-    const int b = (v >= 1 * bandWidth) + (v >= 2 * bandWidth) + (v >= 3 * bandWidth) +
-                  (v >= 4 * bandWidth);
+    const int b =
+        (v >= 1 * bandWidth) + (v >= 2 * bandWidth) + (v >= 3 * bandWidth) + (v >= 4 * bandWidth);
     const double offset = std::clamp(v, -24.0, 24.0) - b * bandWidth;
     const Band& band = bands[b];
     return component(band.base[0] + band.rate[0] * offset) |

@@ -14,8 +14,8 @@ std::optional<QRgb> opaque(CPColor c) {
 
 CPCanvas::CPCanvas(CPSize size, Pump pump)
     : _image(std::max(size.width, 1), std::max(size.height, 1), QImage::Format_RGB32),
-      _raster(&_image), _map(_image.width(), _image.height(), {0, double(_image.width() - 1), 0,
-                                                                double(_image.height() - 1)}),
+      _raster(&_image), _map(_image.width(), _image.height(),
+                             {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
       _pump(pump) {
     _image.fill(Qt::black);
 }
@@ -53,8 +53,7 @@ void CPCanvas::ellipse(double x0, double y0, double x1, double y1) {
 }
 
 void CPCanvas::rectangle(double x0, double y0, double x1, double y1) {
-    _raster.rectangle(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen),
-                      opaque(_fill));
+    _raster.rectangle(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen), opaque(_fill));
     changed();
 }
 
@@ -77,7 +76,9 @@ void CPCanvas::penColor(CPColor color) {
     pump();
 }
 
-void CPCanvas::fillColor(CPColor color) { _fill = color; }
+void CPCanvas::fillColor(CPColor color) {
+    _fill = color;
+}
 
 void CPCanvas::penWidthM(int width) {
     _penWidth = width >= 2 ? platform::PenWidth::Two : platform::PenWidth::One;

@@ -215,8 +215,12 @@ Walk walkOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) {
     const int xMajor = ~((ax - ay) >> 31); // all ones when |dx| >= |dy|
     const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
     const std::ptrdiff_t sx = (dx >> 31) | 1, sy = ((dy >> 31) | 1) * stride, mask = xMajor;
-    return {first, major, slope(minor, major), (sx & mask) | (sy & ~mask),
-            (sy & mask) | (sx & ~mask), startFraction};
+    return {first,
+            major,
+            slope(minor, major),
+            (sx & mask) | (sy & ~mask),
+            (sy & mask) | (sx & ~mask),
+            startFraction};
 }
 
 // A whole stroke one pixel wide.
@@ -251,8 +255,8 @@ void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows r
     const int k = int(at >> 32), i = int(steps.first);
     const int x = x0 + sx * (xMajor ? i : k), y = y0 + sy * (xMajor ? k : i);
     const std::ptrdiff_t stepX = sx, stepY = sy * s.stride;
-    const Walk w{s.row(y) + x,     int(steps.last - steps.first), sl, xMajor ? stepX : stepY,
-                 xMajor ? stepY : stepX, std::uint32_t(at)};
+    const Walk w{s.row(y) + x,           int(steps.last - steps.first), sl,
+                 xMajor ? stepX : stepY, xMajor ? stepY : stepX,        std::uint32_t(at)};
     if (!wide) return walk(w, st.color);
     if (xMajor)
         walkWide(w, st.color, {s.stride, y, sy, rows.first, rows.last});
@@ -328,8 +332,7 @@ PixelStroke Raster::clippedStroke(double u0, double v0, double u1, double v1, QR
     return toStroke(seg.u0, seg.v0, seg.u1, seg.v1, color);
 }
 
-void Raster::strokes(const PixelStroke* first, const PixelStroke* last, PenWidth width,
-                     Rows rows) {
+void Raster::strokes(const PixelStroke* first, const PixelStroke* last, PenWidth width, Rows rows) {
     rows = {std::max(rows.first, 0), std::min(rows.last, _s.height - 1)};
     for (; first != last; ++first)
         strokeRows(_s, *first, width, rows);

@@ -20,8 +20,8 @@
 
 #include <QImage>
 
-#include <algorithm>
 #include <QRgb>
+#include <algorithm>
 
 #include <cstddef>
 #include <cstdint>
@@ -88,7 +88,9 @@ public:
         s.x1 = -1;
         return s;
     }
-    void stroke(const PixelStroke& s, PenWidth width, Rows rows) { strokes(&s, &s + 1, width, rows); }
+    void stroke(const PixelStroke& s, PenWidth width, Rows rows) {
+        strokes(&s, &s + 1, width, rows);
+    }
     // Strokes [first, last) in order.
     void strokes(const PixelStroke* first, const PixelStroke* last, PenWidth width, Rows rows);
     // Figures in the pixel box between two corner points (any order, both corner pixels

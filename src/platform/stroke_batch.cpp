@@ -13,12 +13,14 @@ constexpr std::size_t chunkFigures = 512; // figures turned into strokes by one 
 // vector registers; each value is the one the mapping gives for it alone.
 void mapU(const core::WorldMapping& map, const std::vector<double>& x, std::vector<double>& u) {
     u.resize(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) u[i] = map.u(x[i]);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        u[i] = map.u(x[i]);
 }
 
 void mapV(const core::WorldMapping& map, const std::vector<double>& y, std::vector<double>& v) {
     v.resize(y.size());
-    for (std::size_t i = 0; i < y.size(); ++i) v[i] = map.v(y[i]);
+    for (std::size_t i = 0; i < y.size(); ++i)
+        v[i] = map.v(y[i]);
 }
 
 } // namespace
@@ -29,7 +31,8 @@ void WorldSegments::resize(std::size_t n) {
 
 void BandedStrokes::reset(int bands, PenWidth width) {
     if (_bands.size() < std::size_t(bands)) _bands.resize(std::size_t(bands));
-    for (std::vector<PixelStroke>& band : _bands) band.clear();
+    for (std::vector<PixelStroke>& band : _bands)
+        band.clear();
     _width = width;
     _last = unsigned(bands - 1);
 }

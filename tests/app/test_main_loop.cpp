@@ -26,9 +26,9 @@ protected:
     }
     void postMouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
         QWidget* view = wnd().view();
-        QCoreApplication::postEvent(
-            view, new QMouseEvent(type, QPointF(p), view->mapToGlobal(QPointF(p)), button, held,
-                                  Qt::NoModifier));
+        QCoreApplication::postEvent(view,
+                                    new QMouseEvent(type, QPointF(p), view->mapToGlobal(QPointF(p)),
+                                                    button, held, Qt::NoModifier));
     }
     bool canvasHas(QRgb colour) {
         const QImage& img = wnd().canvas().image();
@@ -62,11 +62,13 @@ TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
     EXPECT_EQ(pass(), 0);
     EXPECT_DOUBLE_EQ(c->xPos(), map().worldX(start.x() + 40));
     // The probe shows the field of the charge where it is now.
-    const core::FieldVec e = core::fieldAt([&] {
-        core::ChargeArray a;
-        a.push(c->xPos(), c->yPos(), 1000);
-        return a;
-    }(), 20, 20);
+    const core::FieldVec e = core::fieldAt(
+        [&] {
+            core::ChargeArray a;
+            a.push(c->xPos(), c->yPos(), 1000);
+            return a;
+        }(),
+        20, 20);
     EXPECT_DOUBLE_EQ(vectors.head()->xComp(), e.x);
     EXPECT_DOUBLE_EQ(vectors.head()->yComp(), e.y);
 }
@@ -118,10 +120,14 @@ TEST_F(MainLoop, MenuFromTheResource) {
         bool enabled;
     };
     const Row rows[] = {
-        {113, "Export To Mathematica...", "", true}, {101, "&Exit", "Alt+F4", true},
-        {103, "&Show &Field...", "", true},          {105, "C&lear Field && Charges", "", true},
-        {102, "Field As &Vectors", "", false},       {104, "Field As &Grains", "", true},
-        {110, "&White Backround", "", true},         {107, "&Contents", "F1", true},
+        {113, "Export To Mathematica...", "", true},
+        {101, "&Exit", "Alt+F4", true},
+        {103, "&Show &Field...", "", true},
+        {105, "C&lear Field && Charges", "", true},
+        {102, "Field As &Vectors", "", false},
+        {104, "Field As &Grains", "", true},
+        {110, "&White Backround", "", true},
+        {107, "&Contents", "F1", true},
         {108, "&About...", "", true},
     };
     for (const Row& r : rows) {

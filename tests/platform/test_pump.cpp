@@ -29,7 +29,8 @@ TEST(Pump, YieldInATightLoopDispatches) {
     QTimer::singleShot(0, [&] { ++ran; });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!ran && std::chrono::steady_clock::now() < deadline)
-        for (int i = 0; i < 1000; ++i) CP::yield();
+        for (int i = 0; i < 1000; ++i)
+            CP::yield();
     EXPECT_EQ(ran, 1);
 }
 
@@ -41,7 +42,8 @@ TEST(Colors, PaletteIndices) {
     const Row rows[] = {{0, {0, 0, 0}},       {15, {255, 255, 255}}, {7, {192, 192, 192}},
                         {8, {128, 128, 128}}, {1, {0, 0, 191}},      {4, {191, 0, 0}},
                         {6, {191, 191, 0}},   {12, {255, 0, 0}},     {9, {0, 0, 255}}};
-    for (const Row& r : rows) EXPECT_EQ(CPColor::toRGB(r.index), r.rgb) << r.index;
+    for (const Row& r : rows)
+        EXPECT_EQ(CPColor::toRGB(r.index), r.rgb) << r.index;
     EXPECT_TRUE(CPColor::toRGB(-1).isTransparent());
     EXPECT_EQ(CPColor(1, 2, 3).value(), 0x030201u) << "red in the lowest byte";
 }

@@ -201,8 +201,8 @@ TEST(RasterStroke, RowBandsTogetherDrawTheWholeStroke) {
                         b.stroke(s, width, {top, top + band - 1});
                     const platform::Rows rows = platform::rowsOf(s, width);
                     ASSERT_EQ(drawn(banded), drawn(whole))
-                        << u0 << "," << v0 << " to " << u1 << "," << v1 << " width "
-                        << int(width) << " bands of " << band;
+                        << u0 << "," << v0 << " to " << u1 << "," << v1 << " width " << int(width)
+                        << " bands of " << band;
                     for (const auto& [x, y] : drawn(whole))
                         ASSERT_TRUE(y >= rows.first && y <= rows.last) << x << "," << y;
                 }

@@ -28,10 +28,14 @@ std::vector<std::vector<Entry>> randomFigures(std::size_t count) {
     const auto unit = [&rng] { return double(rng()) / 4294967296.0; };
     const auto coordinate = [&](double span) {
         switch (rng() % 8) {
-        case 0: return -span + 3 * span * unit(); // reaching out of the world
-        case 1: return (rng() % 2 ? 1 : -1) * std::numeric_limits<double>::infinity();
-        case 2: return std::numeric_limits<double>::quiet_NaN();
-        default: return span * unit();
+        case 0:
+            return -span + 3 * span * unit(); // reaching out of the world
+        case 1:
+            return (rng() % 2 ? 1 : -1) * std::numeric_limits<double>::infinity();
+        case 2:
+            return std::numeric_limits<double>::quiet_NaN();
+        default:
+            return span * unit();
         }
     };
     const CPColor palette[] = {CPColor(255, 0, 0), CPColor(0, 255, 0), CPColor(0, 0, 255),
@@ -47,7 +51,8 @@ std::vector<std::vector<Entry>> randomFigures(std::size_t count) {
                 continue;
             }
             const bool tiny = rng() % 2;
-            const double x1 = tiny ? x + unit() : coordinate(40), y1 = tiny ? y - unit() : coordinate(30);
+            const double x1 = tiny ? x + unit() : coordinate(40),
+                         y1 = tiny ? y - unit() : coordinate(30);
             f.push_back({WorldSegments::Line, x, y, x1, y1, color});
             x = x1, y = y1;
         }
@@ -71,19 +76,21 @@ void drawOneByOne(CPCanvas& canvas, const std::vector<std::vector<Entry>>& figur
 }
 
 void drawAsBatch(CPCanvas& canvas, const std::vector<std::vector<Entry>>& figures) {
-    canvas.drawFigures(figures.size(), [&](std::size_t first, std::size_t last,
-                                           WorldSegments& out) {
-        out.resize(3 * (last - first));
-        for (std::size_t i = first, k = 0; i < last; ++i, k += 3) {
-            for (std::size_t j = 0; j < 3; ++j) {
-                const bool used = j < figures[i].size();
-                const Entry e = used ? figures[i][j] : Entry{WorldSegments::Nothing, 0, 0, 0, 0, {}};
-                out.kind[k + j] = e.kind;
-                out.x0[k + j] = e.x0, out.y0[k + j] = e.y0, out.x1[k + j] = e.x1, out.y1[k + j] = e.y1;
-                out.color[k + j] = e.color;
+    canvas.drawFigures(
+        figures.size(), [&](std::size_t first, std::size_t last, WorldSegments& out) {
+            out.resize(3 * (last - first));
+            for (std::size_t i = first, k = 0; i < last; ++i, k += 3) {
+                for (std::size_t j = 0; j < 3; ++j) {
+                    const bool used = j < figures[i].size();
+                    const Entry e =
+                        used ? figures[i][j] : Entry{WorldSegments::Nothing, 0, 0, 0, 0, {}};
+                    out.kind[k + j] = e.kind;
+                    out.x0[k + j] = e.x0, out.y0[k + j] = e.y0, out.x1[k + j] = e.x1,
+                               out.y1[k + j] = e.y1;
+                    out.color[k + j] = e.color;
+                }
             }
-        }
-    });
+        });
 }
 
 void setUp(CPCanvas& canvas, int penWidth) {
