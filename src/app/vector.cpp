@@ -15,9 +15,8 @@ Vector::Vector(double xPos, double yPos, CPWindow& window)
 
 namespace {
 
-// One probe's figure, on the canvas or on a batch's pen (the same calls either way).
-template <class Pen>
-void drawArrow(Pen& pen, double xPos, double yPos, double xComp, double yComp) {
+// One probe's figure on the canvas. showVectors below draws the same figures as segments.
+void drawArrow(CPCanvas& pen, double xPos, double yPos, double xComp, double yComp) {
     const core::ArrowShape a = core::arrowShape(xPos, yPos, xComp, yComp);
     if (a.kind == core::ArrowShape::Kind::Point) {
         pen.putPixel(xPos, yPos, calcColor(0));
@@ -31,8 +30,7 @@ void drawArrow(Pen& pen, double xPos, double yPos, double xComp, double yComp) {
     pen.draw(a.shaft.x1, a.shaft.y1);
 }
 
-template <class Pen>
-void drawGrain(Pen& pen, double xPos, double yPos, double xComp, double yComp, double length) {
+void drawGrain(CPCanvas& pen, double xPos, double yPos, double xComp, double yComp, double length) {
     const core::Segment g = core::grainShape(xPos, yPos, xComp, yComp, length);
     pen.penColor(calcColor(std::sqrt(xComp * xComp + yComp * yComp)));
     pen.move(g.x0, g.y0);
