@@ -3,6 +3,7 @@
 #include "platform/cp.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -10,10 +11,15 @@ std::optional<QRgb> opaque(CPColor c) {
     if (c.isTransparent()) return std::nullopt;
     return c.rgb();
 }
+
+// The rasteriser's strokes hold pixel coordinates in 16 bits: a picture has at most 32 767 pixels
+// a side, far more than any screen.
+constexpr int maxSide = 32767;
 } // namespace
 
 CPCanvas::CPCanvas(CPSize size, Pump pump)
-    : _image(std::max(size.width, 1), std::max(size.height, 1), QImage::Format_RGB32),
+    : _image(std::clamp(size.width, 1, maxSide), std::clamp(size.height, 1, maxSide),
+             QImage::Format_RGB32),
       _raster(&_image), _map(_image.width(), _image.height(),
                              {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
       _pump(pump) {
