@@ -9,7 +9,9 @@
 // Lines are clipped to that range in double precision before any integer conversion, then drawn
 // between the end pixels as Bresenham's algorithm draws them: with n = max(|dx|, |dy|) and
 // m = min(|dx|, |dy|), pixel i (0 <= i <= n) lies i pixels along the major axis and round(i m / n)
-// across it, halves rounded towards the first pixel.
+// across it, halves rounded towards the first pixel. A line is first reduced to a PixelStroke,
+// which can then be drawn one band of rows at a time (the canvas draws many strokes band by band
+// on several cores); the bands together set exactly the pixels the whole stroke sets.
 //
 // The image must be Format_RGB32 or Format_ARGB32(_Premultiplied) and must outlive the Raster.
 // Its scanlines are taken once, in the constructor: while the Raster draws, the image must not be
@@ -19,10 +21,9 @@
 #pragma once
 
 #include <QImage>
-
 #include <QRgb>
-#include <algorithm>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
