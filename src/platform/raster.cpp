@@ -170,16 +170,15 @@ struct Neighbour {
 };
 
 void walkWide(Walk w, std::uint32_t color, Neighbour n) {
+    const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
     for (int i = 0;; ++i) {
         if (n.across >= n.mainFrom) *w.p = color;
         if (n.across < n.neighbourTo) w.p[n.offset] = color;
         if (i == w.count) return;
-        const std::uint32_t before = fraction;
-        fraction += w.slope;
-        const bool carry = fraction < before;
-        w.p += w.majorStep + (carry ? w.minorStep : 0);
-        n.across += carry ? n.sign : 0;
+        const std::ptrdiff_t step = stepOf(fraction, w.slope, straight, diagonal);
+        w.p += step;
+        n.across += step == diagonal ? n.sign : 0; // the minor step is never 0
     }
 }
 
