@@ -4,6 +4,11 @@
 #include <cmath>
 #include <experimental/simd>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VOLTARIS_FIELD_AVX2 1
+#endif
+
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
@@ -59,7 +64,7 @@ using Lanes = stdx::native_simd<double>;
 constexpr std::size_t tileSize = 64; // a multiple of every native lane count
 static_assert(tileSize % Lanes::size() == 0);
 
-struct alignas(stdx::memory_alignment_v<Lanes>) Tile {
+struct alignas(std::max<std::size_t>(32, stdx::memory_alignment_v<Lanes>)) Tile {
     double px[tileSize], py[tileSize], ex[tileSize], ey[tileSize];
 };
 
@@ -76,6 +81,32 @@ void addCharge(Tile& t, double cx, double cy, double kq) {
     }
 }
 
+#ifdef VOLTARIS_FIELD_AVX2
+// The same in the four lanes of AVX2, where the processor has it (most do; the baseline of
+// x86-64 has two lanes): the same operations in the same order, so the same bits. No FMA, which
+// would round r2 and the sums differently.
+[[gnu::target("avx2")]] void addChargeAvx2(Tile& t, double cx, double cy, double kq) {
+    const __m256d x = _mm256_set1_pd(cx), y = _mm256_set1_pd(cy), k = _mm256_set1_pd(kq);
+    const __m256d bound = _mm256_set1_pd(maxFactor), zero = _mm256_setzero_pd();
+    for (std::size_t j = 0; j < tileSize; j += 4) {
+        const __m256d dx = _mm256_sub_pd(_mm256_load_pd(t.px + j), x);
+        const __m256d dy = _mm256_sub_pd(_mm256_load_pd(t.py + j), y);
+        const __m256d r2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+        __m256d f = _mm256_div_pd(k, _mm256_mul_pd(r2, _mm256_sqrt_pd(r2)));
+        f = _mm256_blendv_pd(f, bound, _mm256_cmp_pd(r2, zero, _CMP_EQ_OQ));
+        f = _mm256_blendv_pd(f, bound, _mm256_cmp_pd(f, bound, _CMP_GT_OQ));
+        _mm256_store_pd(t.ex + j, _mm256_add_pd(_mm256_load_pd(t.ex + j), _mm256_mul_pd(f, dx)));
+        _mm256_store_pd(t.ey + j, _mm256_add_pd(_mm256_load_pd(t.ey + j), _mm256_mul_pd(f, dy)));
+    }
+}
+
+// Also checks that the system keeps the AVX registers.
+const bool hasAvx2 = [] {
+    __builtin_cpu_init(); // may run before the run-time library's own initialisation
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 // Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
 void fieldOfTile(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
                  std::size_t begin, std::size_t end) {
@@ -85,8 +116,14 @@ void fieldOfTile(const ChargeArray& c, const double* px, const double* py, doubl
     std::fill(std::copy(py + begin, py + end, t.py), t.py + tileSize, 0.0);
     std::fill(t.ex, t.ex + tileSize, 0.0);
     std::fill(t.ey, t.ey + tileSize, 0.0);
-    for (std::size_t i = 0; i < c.size(); ++i)
-        addCharge(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
+#ifdef VOLTARIS_FIELD_AVX2
+    if (hasAvx2) {
+        for (std::size_t i = 0; i < c.size(); ++i)
+            addChargeAvx2(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
+    } else
+#endif
+        for (std::size_t i = 0; i < c.size(); ++i)
+            addCharge(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
     std::copy(t.ex, t.ex + count, ex + begin);
     std::copy(t.ey, t.ey + count, ey + begin);
 }
