@@ -104,27 +104,26 @@ namespace {
 // The figures of probes first..last - 1 as the segments their show calls draw.
 void arrowSegments(const ProbeArrays& p, std::size_t first, std::size_t last,
                    platform::WorldSegments& out) {
-    out.resize(3 * (last - first));
-    thread_local std::vector<double> magnitude; // one per arrow, kept between chunks
-    magnitude.resize(last - first);
-    // Shapes first, colours after: each loop's rounds are independent of one another, so the
-    // processor overlaps them.
-    for (std::size_t i = first, k = 0; i < last; ++i, k += 3) {
-        const core::ArrowShape a = core::arrowShape(p.px[i], p.py[i], p.ex[i], p.ey[i]);
-        const core::Segment* parts[] = {&a.barbLeft, &a.barbRight, &a.shaft};
-        for (std::size_t j = 0; j < 3; ++j) {
-            out.x0[k + j] = parts[j]->x0, out.y0[k + j] = parts[j]->y0;
-            out.x1[k + j] = parts[j]->x1, out.y1[k + j] = parts[j]->y1;
-            out.kind[k + j] = platform::WorldSegments::Line;
-        }
-        magnitude[k / 3] = a.magnitude; // the magnitude of a point is 0
-        if (a.kind == core::ArrowShape::Kind::Point) {
+    const std::size_t n = last - first;
+    thread_local core::ArrowPoints a; // kept between chunks
+    core::arrowShapes(&p.px[first], &p.py[first], &p.ex[first], &p.ey[first], n, a);
+    out.resize(3 * n);
+    for (std::size_t i = 0, k = 0; i < n; ++i, k += 3) {
+        // barbLeft L -> T, barbRight T -> R, shaft P -> T
+        out.x0[k] = a.lx[i], out.y0[k] = a.ly[i], out.x1[k] = a.tx[i], out.y1[k] = a.ty[i];
+        out.x0[k + 1] = a.tx[i], out.y0[k + 1] = a.ty[i];
+        out.x1[k + 1] = a.rx[i], out.y1[k + 1] = a.ry[i];
+        out.x0[k + 2] = p.px[first + i], out.y0[k + 2] = p.py[first + i];
+        out.x1[k + 2] = a.tx[i], out.y1[k + 2] = a.ty[i];
+        out.kind[k] = out.kind[k + 1] = out.kind[k + 2] = platform::WorldSegments::Line;
+        if (a.point[i]) {
+            out.x0[k] = p.px[first + i], out.y0[k] = p.py[first + i];
             out.kind[k] = platform::WorldSegments::Pixel;
             out.kind[k + 1] = out.kind[k + 2] = platform::WorldSegments::Nothing;
         }
     }
-    for (std::size_t k = 0; k < out.size(); k += 3)
-        out.color[k] = out.color[k + 1] = out.color[k + 2] = calcColor(magnitude[k / 3]);
+    for (std::size_t i = 0, k = 0; i < n; ++i, k += 3) // the magnitude of a point is 0
+        out.color[k] = out.color[k + 1] = out.color[k + 2] = calcColor(a.magnitude[i]);
 }
 
 void grainSegments(const ProbeArrays& p, std::size_t first, std::size_t last, double length,

@@ -7,6 +7,10 @@
 // Grain: a segment of length L centred on P along E, horizontal for a zero field.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace core {
 
 struct Segment {
@@ -23,6 +27,18 @@ struct ArrowShape {
 };
 
 ArrowShape arrowShape(double xPos, double yPos, double xComp, double yComp);
+
+// The arrows of many probes as columns: the free barb ends L and R, the tip T, |E| and whether
+// the arrow is a point. Each entry has the bits arrowShape gives for its probe.
+struct ArrowPoints {
+    std::vector<std::uint8_t> point;
+    std::vector<double> magnitude, lx, ly, tx, ty, rx, ry;
+    void resize(std::size_t n);
+};
+
+// Probes 0..n - 1, in vector registers.
+void arrowShapes(const double* xPos, const double* yPos, const double* xComp, const double* yComp,
+                 std::size_t n, ArrowPoints& out);
 
 // Grain of length L = `length`: from P - (L/2) E/|E| to P + (L/2) E/|E|.
 Segment grainShape(double xPos, double yPos, double xComp, double yComp, double length);
