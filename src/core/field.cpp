@@ -109,7 +109,7 @@ const bool hasAvx2 = [] {
 
 // Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
 void fieldOfTile(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                 std::size_t begin, std::size_t end) {
+                 std::size_t begin, std::size_t end, Instructions use) {
     Tile t;
     const std::size_t count = end - begin;
     std::fill(std::copy(px + begin, px + end, t.px), t.px + tileSize, 0.0);
@@ -117,7 +117,7 @@ void fieldOfTile(const ChargeArray& c, const double* px, const double* py, doubl
     std::fill(t.ex, t.ex + tileSize, 0.0);
     std::fill(t.ey, t.ey + tileSize, 0.0);
 #ifdef VOLTARIS_FIELD_AVX2
-    if (hasAvx2) {
+    if (hasAvx2 && use == Instructions::Best) {
         for (std::size_t i = 0; i < c.size(); ++i)
             addChargeAvx2(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
     } else
@@ -139,12 +139,12 @@ FieldVec fieldAtPow(const ChargeArray& c, double px, double py) {
 }
 
 void fieldAtAll(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                std::size_t n) {
+                std::size_t n, Instructions use) {
     const std::size_t tiles = (n + tileSize - 1) / tileSize;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, tiles), [&](const auto& range) {
         for (std::size_t tile = range.begin(); tile != range.end(); ++tile) {
             const std::size_t begin = tile * tileSize;
-            fieldOfTile(c, px, py, ex, ey, begin, std::min(begin + tileSize, n));
+            fieldOfTile(c, px, py, ex, ey, begin, std::min(begin + tileSize, n), use);
         }
     });
 }
