@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,35 @@ TEST(Arrow, ZeroFieldIsAPoint) {
         EXPECT_EQ(a.kind, ArrowShape::Kind::Point);
         EXPECT_EQ(a.magnitude, 0.0);
         expectSegment(a.shaft, {3, 4, 3, 4});
+    }
+}
+
+// Many arrows at once: the direction table plus a point, huge and tiny fields, an odd count so
+// that the last lies outside every full register of lanes. Each as arrowShape gives it, bit for
+// bit.
+TEST(Arrow, ManyAtOnceEqualOneByOne) {
+    std::vector<double> px, py, ex, ey;
+    for (const ArrowCase& c : arrowCases)
+        ex.push_back(c.xComp), ey.push_back(c.yComp);
+    ex.insert(ex.end(), {0.0, 1e300, -4.5, 1e-200}); // the last: |E| = 0, still an arrow
+    ey.insert(ey.end(), {0.0, -1e300, 0.25, 0.0});
+    for (std::size_t i = 0; i < ex.size(); ++i)
+        px.push_back(10.0 + double(i)), py.push_back(20.0 - double(i));
+    ASSERT_EQ(ex.size() % 2, 1u);
+    core::ArrowPoints out;
+    core::arrowShapes(px.data(), py.data(), ex.data(), ey.data(), ex.size(), out);
+    for (std::size_t i = 0; i < ex.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ArrowShape a = core::arrowShape(px[i], py[i], ex[i], ey[i]);
+        EXPECT_EQ(out.point[i] != 0, a.kind == ArrowShape::Kind::Point);
+        EXPECT_EQ(out.magnitude[i], a.magnitude);
+        if (a.kind == ArrowShape::Kind::Point) continue;
+        EXPECT_EQ(out.lx[i], a.barbLeft.x0);
+        EXPECT_EQ(out.ly[i], a.barbLeft.y0);
+        EXPECT_EQ(out.tx[i], a.shaft.x1);
+        EXPECT_EQ(out.ty[i], a.shaft.y1);
+        EXPECT_EQ(out.rx[i], a.barbRight.x1);
+        EXPECT_EQ(out.ry[i], a.barbRight.y1);
     }
 }
 
