@@ -109,7 +109,7 @@ const bool hasAvx2 = [] {
 
 // Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
 void fieldOfTile(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                 std::size_t begin, std::size_t end, Instructions use) {
+                 std::size_t begin, std::size_t end, [[maybe_unused]] Instructions use) {
     Tile t;
     const std::size_t count = end - begin;
     std::fill(std::copy(px + begin, px + end, t.px), t.px + tileSize, 0.0);
