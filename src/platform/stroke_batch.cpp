@@ -3,6 +3,12 @@
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VOLTARIS_AVX2_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define VOLTARIS_AVX2_CLONES
+#endif
+
 namespace platform {
 
 namespace {
@@ -37,9 +43,11 @@ void BandedStrokes::reset(int bands, PenWidth width) {
     _last = unsigned(bands - 1);
 }
 
-// The chunk's segments as strokes, and where its last line leaves the pen.
-void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
-                         const core::WorldMapping& map) {
+// The chunk's segments as strokes, and where its last line leaves the pen. Also built for AVX2,
+// chosen at run time where the processor has it: the mapping loops then take four coordinates at
+// a time (with the same bits: no FMA).
+VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
+                                              const core::WorldMapping& map) {
     const WorldSegments& s = scratch.segments;
     const std::size_t n = s.size();
     mapU(map, s.x0, scratch.u0), mapV(map, s.y0, scratch.v0);
