@@ -116,14 +116,12 @@ void fieldOfTile(const ChargeArray& c, const double* px, const double* py, doubl
     std::fill(std::copy(py + begin, py + end, t.py), t.py + tileSize, 0.0);
     std::fill(t.ex, t.ex + tileSize, 0.0);
     std::fill(t.ey, t.ey + tileSize, 0.0);
+    void (*add)(Tile&, double, double, double) = addCharge;
 #ifdef VOLTARIS_FIELD_AVX2
-    if (hasAvx2 && use == Instructions::Best) {
-        for (std::size_t i = 0; i < c.size(); ++i)
-            addChargeAvx2(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
-    } else
+    if (hasAvx2 && use == Instructions::Best) add = addChargeAvx2;
 #endif
-        for (std::size_t i = 0; i < c.size(); ++i)
-            addCharge(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
+    for (std::size_t i = 0; i < c.size(); ++i)
+        add(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
     std::copy(t.ex, t.ex + count, ex + begin);
     std::copy(t.ey, t.ey + count, ey + begin);
 }
