@@ -7,6 +7,9 @@
 #include "core/field.h"
 #include "platform/cpwindow.h"
 
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+
 #include <cmath>
 #include <vector>
 
@@ -95,8 +98,12 @@ void recomputeField() {
          it.hasCurrent(); it.next())
         q.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
     core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size());
-    for (std::size_t i = 0; i < p.probes.size(); ++i)
-        p.probes[i]->setComps(p.ex[i], p.ey[i]);
+    // The probes lie all over the heap: one cache miss each, shared among the cores.
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, p.probes.size(), 4096),
+                      [&p](const auto& range) {
+                          for (std::size_t i = range.begin(); i != range.end(); ++i)
+                              p.probes[i]->setComps(p.ex[i], p.ey[i]);
+                      });
 }
 
 namespace {

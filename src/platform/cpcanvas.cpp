@@ -45,6 +45,7 @@ void CPCanvas::move(double x, double y) {
 void CPCanvas::draw(double x, double y) {
     const double u = _map.u(x), v = _map.v(y);
     if (!_pen.isTransparent()) {
+        settle();
         _raster.line(_curU, _curV, u, v, _pen.rgb(), _penWidth);
         changed();
     }
@@ -54,17 +55,20 @@ void CPCanvas::draw(double x, double y) {
 }
 
 void CPCanvas::ellipse(double x0, double y0, double x1, double y1) {
+    settle();
     _raster.ellipse(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen), opaque(_fill));
     changed();
 }
 
 void CPCanvas::rectangle(double x0, double y0, double x1, double y1) {
+    settle();
     _raster.rectangle(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen), opaque(_fill));
     changed();
 }
 
 void CPCanvas::putPixel(double x, double y, CPColor color) {
     if (!color.isTransparent()) {
+        settle();
         _raster.pixel(_map.u(x), _map.v(y), color.rgb());
         changed();
     }
@@ -72,7 +76,7 @@ void CPCanvas::putPixel(double x, double y, CPColor color) {
 }
 
 void CPCanvas::clear(CPColor color) {
-    _raster.fill(color.isTransparent() ? qRgb(0, 0, 0) : color.rgb());
+    _clearTo = color.isTransparent() ? qRgb(0, 0, 0) : color.rgb();
     changed();
     pump();
 }
@@ -93,7 +97,8 @@ void CPCanvas::penWidthM(int width) {
 
 void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures) {
     const platform::StrokeBatch::PenState end =
-        _batch.draw(_raster, _map, _penWidth, {_curU, _curV, _pen}, count, figures);
+        _batch.draw(_raster, _map, _penWidth, {_curU, _curV, _pen}, count, figures, _clearTo);
+    _clearTo.reset();
     _curU = end.u;
     _curV = end.v;
     _pen = end.color;

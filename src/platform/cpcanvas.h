@@ -4,6 +4,8 @@
 // drawing goes to the picture only and the screen keeps showing the last picture; redraw shows
 // the new one in one go. A canvas that belongs to a window dispatches pending events after every
 // move, line, pixel, clear and pen change, so long drawing loops keep the program responsive.
+// A clear is carried out by the next drawing (or look at the picture): a batch of figures then
+// clears each band of rows just before it draws there, while the band is in the core's cache.
 #pragma once
 
 #include "core/world_mapping.h"
@@ -14,6 +16,7 @@
 
 #include <QImage>
 #include <cstddef>
+#include <optional>
 
 class QWidget;
 
@@ -49,7 +52,10 @@ public:
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
     int penWidth() const { return int(_penWidth); }
-    const QImage& image() const { return _image; }
+    const QImage& image() const {
+        settle();
+        return _image;
+    }
 
     void freeze(int on);
     bool isFrozen() const { return _frozen; }
@@ -62,12 +68,18 @@ public:
 
 private:
     void changed();
+    // Carries out a pending clear. The picture is the same before and after for anyone who looks.
+    void settle() const {
+        if (_clearTo) _raster.fill(*_clearTo);
+        _clearTo.reset();
+    }
     void pump() {
         if (_pump == Pump::Yield) CP::yield();
     }
 
-    QImage _image;
-    platform::Raster _raster;
+    mutable QImage _image;
+    mutable platform::Raster _raster;
+    mutable std::optional<QRgb> _clearTo; // a clear not yet carried out
     core::WorldMapping _map;
     Pump _pump;
     double _curU = 0, _curV = 0;

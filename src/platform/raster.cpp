@@ -395,7 +395,11 @@ void Raster::rectangle(double u0, double v0, double u1, double v1, std::optional
 }
 
 void Raster::fill(QRgb color) {
-    for (int y = 0; y < _s.height; ++y)
+    fill(color, {0, _s.height - 1});
+}
+
+void Raster::fill(QRgb color, Rows rows) {
+    for (int y = std::max(rows.first, 0); y <= std::min(rows.last, _s.height - 1); ++y)
         std::fill(_s.row(y), _s.row(y) + _s.width, opaque(color));
 }
 

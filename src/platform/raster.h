@@ -101,8 +101,9 @@ public:
                  std::optional<QRgb> fill);
     void rectangle(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
                    std::optional<QRgb> fill);
-    // The whole image.
+    // The whole image, or the given rows of it.
     void fill(QRgb color);
+    void fill(QRgb color, Rows rows);
 
     int width() const { return _s.width; }
     int height() const { return _s.height; }

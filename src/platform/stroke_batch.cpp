@@ -79,7 +79,7 @@ VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, co
 
 StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping& map,
                                         PenWidth width, PenState start, std::size_t count,
-                                        const Figures& figures) {
+                                        const Figures& figures, std::optional<QRgb> background) {
     constexpr int bandRows = BandedStrokes::bandRows;
     const std::size_t chunks = (count + chunkFigures - 1) / chunkFigures;
     const int bands = std::max(1, (raster.height() + bandRows - 1) / bandRows);
@@ -98,6 +98,7 @@ StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping
     tbb::parallel_for(tbb::blocked_range<int>(0, bands, 1), [&](const auto& range) {
         for (int b = range.begin(); b != range.end(); ++b) {
             const Rows rows{b * bandRows, b * bandRows + bandRows - 1};
+            if (background) raster.fill(*background, rows);
             for (std::size_t c = 0; c < chunks; ++c) {
                 const std::vector<PixelStroke>& band = _chunks[c].strokes.band(b);
                 raster.strokes(band.data(), band.data() + band.size(), width, rows);

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -69,10 +70,13 @@ public:
         CPColor color;
     };
 
-    // Draws figures 0..count - 1 into the raster. `figures` runs on several threads at once, for
-    // different figures. Returns the pen state after the last segment, `start` without one.
+    // Draws figures 0..count - 1 into the raster, on a background of the given colour if there is
+    // one (each band is cleared just before it is drawn). `figures` runs on several threads at
+    // once, for different figures. Returns the pen state after the last segment, `start` without
+    // one.
     PenState draw(Raster& raster, const core::WorldMapping& map, PenWidth width, PenState start,
-                  std::size_t count, const Figures& figures);
+                  std::size_t count, const Figures& figures,
+                  std::optional<QRgb> background = std::nullopt);
 
 private:
     // A chunk's strokes live until its bands are drawn; its segments only while it is recorded,

@@ -93,7 +93,9 @@ void drawAsBatch(CPCanvas& canvas, const std::vector<std::vector<Entry>>& figure
         });
 }
 
+// The clear is still pending when the figures come: the batch clears band by band.
 void setUp(CPCanvas& canvas, int penWidth) {
+    canvas.clear(CPColor(40, 80, 120));
     canvas.window(0, 40, 0, 30);
     canvas.penWidthM(penWidth);
     canvas.penColor(CPColor(9, 9, 9));
