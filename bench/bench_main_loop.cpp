@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -209,8 +210,13 @@ void BM_ReferenceField(benchmark::State& state) {
 }
 
 // The field is computed on TBB's worker threads: wall-clock time, not the main thread's CPU time.
+// The minimum is reported beside the median: on a shared machine it is the steadier of the two
+// for comparing two builds.
 void timing(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly();
+    b->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
 }
 
 } // namespace
