@@ -224,7 +224,18 @@ Walk walkOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) {
 
 // A whole stroke one pixel wide.
 void wholeStroke(const Scanlines& s, const PixelStroke st) {
-    walk(walkOf(s.row(st.y0) + st.x0, st.x1 - st.x0, st.y1 - st.y0, s.stride), st.color);
+    const int dx = st.x1 - st.x0, dy = st.y1 - st.y0;
+    std::uint32_t* const p = s.row(st.y0) + st.x0;
+    // Unsigned: one comparison for both bounds of each component.
+    constexpr unsigned reach = 2 * ShortLines::shortLength;
+    if ((unsigned(dx + ShortLines::shortLength) <= reach) &
+        (unsigned(dy + ShortLines::shortLength) <= reach)) {
+        const std::int32_t* offset = s.shortLines->pattern(dx, dy).offset;
+        for (int i = 0; i < ShortLines::entries; ++i)
+            p[offset[i]] = st.color;
+        return;
+    }
+    walk(walkOf(p, dx, dy, s.stride), st.color);
 }
 
 // The stroke's pixels in rows [rows.first, rows.last]; with width two, the neighbours in those
@@ -312,6 +323,22 @@ Interval discRow(const Box& b, int y) {
 
 } // namespace
 
+ShortLines::ShortLines(std::ptrdiff_t stride) : _patterns(new Pattern[std::size_t(side * side)]) {
+    for (int dy = -shortLength; dy <= shortLength; ++dy) {
+        for (int dx = -shortLength; dx <= shortLength; ++dx) {
+            // The walk's own steps, from the closed form of its fraction.
+            const Walk w = walkOf(nullptr, dx, dy, stride);
+            std::int32_t* offset =
+                _patterns[std::size_t((dy + shortLength) * side + dx + shortLength)].offset;
+            for (int i = 0; i < entries; ++i) {
+                const std::int64_t along = std::min(i, w.count);
+                const std::int64_t across = (startFraction + std::uint64_t(along) * w.slope) >> 32;
+                offset[i] = std::int32_t(along * w.majorStep + across * w.minorStep);
+            }
+        }
+    }
+}
+
 Raster::Raster(QImage* image) {
     Q_ASSERT(image->isNull() || image->format() == QImage::Format_RGB32 ||
              image->format() == QImage::Format_ARGB32 ||
@@ -323,6 +350,8 @@ Raster::Raster(QImage* image) {
     _s.stride = image->bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t));
     _s.width = image->width();
     _s.height = image->height();
+    _shortLines = std::make_shared<const ShortLines>(_s.stride);
+    _s.shortLines = _shortLines.get();
 }
 
 PixelStroke Raster::clippedStroke(double u0, double v0, double u1, double v1, QRgb color) const {

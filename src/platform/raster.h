@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -46,11 +47,33 @@ struct Rows {
     int first, last;
 };
 
+// The pixels of every line of up to `shortLength` + 1 pixels, as offsets from its first pixel
+// for one row stride: pattern (dx, dy) holds the line from (0, 0) to (dx, dy), its last pixel
+// repeated up to `entries` entries. Drawing one is a fixed run of stores with no branch: the
+// length of a short line is a coin toss, and a mispredicted loop exit costs as much as the line.
+class ShortLines {
+public:
+    static constexpr int shortLength = 15, entries = shortLength + 1;
+    struct alignas(64) Pattern {
+        std::int32_t offset[entries];
+    };
+
+    explicit ShortLines(std::ptrdiff_t stride);
+    const Pattern& pattern(int dx, int dy) const {
+        return _patterns[std::size_t((dy + shortLength) * side + dx + shortLength)];
+    }
+
+private:
+    static constexpr int side = 2 * shortLength + 1;
+    std::unique_ptr<Pattern[]> _patterns;
+};
+
 // The image memory the rasteriser writes: 32-bit pixels, rows `stride` pixels apart.
 struct Scanlines {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;
     int width = 0, height = 0;
+    const ShortLines* shortLines = nullptr; // for this stride
     std::uint32_t* row(int y) const { return bits + std::ptrdiff_t(y) * stride; }
 };
 
@@ -125,6 +148,7 @@ private:
     void hline(int y, int l, int r, std::uint32_t color);
 
     Scanlines _s;
+    std::shared_ptr<const ShortLines> _shortLines;
 };
 
 } // namespace platform

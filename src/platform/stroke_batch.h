@@ -39,7 +39,9 @@ struct WorldSegments {
 // that spans several bands goes into each of them.
 class BandedStrokes {
 public:
-    static constexpr int bandShift = 6, bandRows = 1 << bandShift;
+    // 128 rows (580 KB of a 1163-pixel-wide picture): taller bands cut fewer strokes in two, and
+    // each cut costs a search for its first and last step; smaller ones measured slower.
+    static constexpr int bandShift = 7, bandRows = 1 << bandShift;
 
     void reset(int bands, PenWidth width);
     void add(PixelStroke s) {

@@ -143,12 +143,15 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
     }
 }
 
+// Every line of up to 16 pixels each way: all the short lines drawn from their table, and the
+// shortest walked ones.
 TEST(RasterLine, EverySegmentOfASmallImageRoundsExactly) {
-    QImage image = blank(20, 10);
+    constexpr int side = 17;
+    QImage image = blank(side, side);
     Raster raster(&image);
-    for (int a = 0; a < 200; ++a) {
-        for (int b = 0; b < 200; ++b) {
-            const int x0 = a % 20, y0 = a / 20, x1 = b % 20, y1 = b / 20;
+    for (int a = 0; a < side * side; ++a) {
+        for (int b = 0; b < side * side; ++b) {
+            const int x0 = a % side, y0 = a / side, x1 = b % side, y1 = b / side;
             image.fill(background);
             raster.line(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen, PenWidth::One);
             ASSERT_EQ(drawn(image), exactLine(x0, y0, x1, y1))
