@@ -15,18 +15,16 @@ namespace {
 
 constexpr std::size_t chunkFigures = 512; // figures turned into strokes by one task
 
-// The mapping of columns of coordinates, written as plain loops so that the compiler does them in
-// vector registers; each value is the one the mapping gives for it alone.
-void mapU(const core::WorldMapping& map, const std::vector<double>& x, std::vector<double>& u) {
-    u.resize(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i)
-        u[i] = map.u(x[i]);
+// The mapping of a column of coordinates in place, written as a plain loop so that the compiler
+// does it in vector registers; each value is the one the mapping gives for it alone.
+void mapU(const core::WorldMapping& map, std::vector<double>& x) {
+    for (double& u : x)
+        u = map.u(u);
 }
 
-void mapV(const core::WorldMapping& map, const std::vector<double>& y, std::vector<double>& v) {
-    v.resize(y.size());
-    for (std::size_t i = 0; i < y.size(); ++i)
-        v[i] = map.v(y[i]);
+void mapV(const core::WorldMapping& map, std::vector<double>& y) {
+    for (double& v : y)
+        v = map.v(v);
 }
 
 } // namespace
@@ -37,10 +35,30 @@ void WorldSegments::resize(std::size_t n) {
 
 void BandedStrokes::reset(int bands, PenWidth width) {
     if (_bands.size() < std::size_t(bands)) _bands.resize(std::size_t(bands));
-    for (std::vector<PixelStroke>& band : _bands)
-        band.clear();
+    for (Band& band : _bands)
+        band.used = 0;
     _width = width;
-    _last = unsigned(bands - 1);
+    _last = std::size_t(bands - 1);
+}
+
+void BandedStrokes::Writer::close() {
+    if (_open < _s._bands.size()) _s._bands[_open].used = std::size_t(_at - _s.begin(int(_open)));
+    _open = ~std::size_t(0);
+}
+
+// The stroke into each of its bands, growing them as needed; then its last band stays open.
+void BandedStrokes::Writer::addOpening(PixelStroke s, std::size_t first, std::size_t last) {
+    close();
+    for (std::size_t b = first; b <= last; ++b) {
+        Band& band = _s._bands[b];
+        if (band.used == band.strokes.size())
+            band.strokes.resize(std::max<std::size_t>(256, 2 * band.strokes.size()));
+        band.strokes[band.used++] = s;
+    }
+    Band& open = _s._bands[last];
+    _open = last;
+    _at = open.strokes.data() + open.used;
+    _end = open.strokes.data() + open.strokes.size();
 }
 
 // The chunk's segments as strokes, and where its last line leaves the pen. Also built for AVX2,
@@ -48,23 +66,24 @@ void BandedStrokes::reset(int bands, PenWidth width) {
 // a time (with the same bits: no FMA).
 VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
                                               const core::WorldMapping& map) {
-    const WorldSegments& s = scratch.segments;
+    WorldSegments& s = scratch.segments;
     const std::size_t n = s.size();
-    mapU(map, s.x0, scratch.u0), mapV(map, s.y0, scratch.v0);
-    mapU(map, s.x1, scratch.u1), mapV(map, s.y1, scratch.v1);
-    const double* u0 = scratch.u0.data();
-    const double* v0 = scratch.v0.data();
-    const double* u1 = scratch.u1.data();
-    const double* v1 = scratch.v1.data();
+    // In place: the chunk's world coordinates are not needed again.
+    mapU(map, s.x0), mapV(map, s.y0), mapU(map, s.x1), mapV(map, s.y1);
+    const double* u0 = s.x0.data();
+    const double* v0 = s.y0.data();
+    const double* u1 = s.x1.data();
+    const double* v1 = s.y1.data();
+    BandedStrokes::Writer strokes(chunk.strokes);
     for (std::size_t i = 0; i < n; ++i) {
         const CPColor c = s.color[i];
         if (c.isTransparent()) continue;
         if (s.kind[i] == WorldSegments::Line) {
             if (const PixelStroke st = raster.lineStroke(u0[i], v0[i], u1[i], v1[i], c.rgb()))
-                chunk.strokes.add(st);
+                strokes.add(st);
         } else if (s.kind[i] == WorldSegments::Pixel) {
             if (const PixelStroke st = raster.pixelStroke(u0[i], v0[i], c.rgb()))
-                chunk.strokes.add(st);
+                strokes.add(st);
         }
     }
     chunk.hasLine = false;
@@ -100,8 +119,8 @@ StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping
             const Rows rows{b * bandRows, b * bandRows + bandRows - 1};
             if (background) raster.fill(*background, rows);
             for (std::size_t c = 0; c < chunks; ++c) {
-                const std::vector<PixelStroke>& band = _chunks[c].strokes.band(b);
-                raster.strokes(band.data(), band.data() + band.size(), width, rows);
+                const BandedStrokes& strokes = _chunks[c].strokes;
+                raster.strokes(strokes.begin(b), strokes.end(b), width, rows);
             }
         }
     });

@@ -44,20 +44,50 @@ public:
     static constexpr int bandShift = 7, bandRows = 1 << bandShift;
 
     void reset(int bands, PenWidth width);
-    void add(PixelStroke s) {
-        // Rows are never negative: shifts, not divisions.
-        const Rows rows = rowsOf(s, _width);
-        const unsigned first = unsigned(rows.first) >> bandShift;
-        const unsigned last = std::min(unsigned(rows.last) >> bandShift, _last);
-        for (unsigned b = first; b <= last; ++b)
-            _bands[b].push_back(s);
-    }
-    const std::vector<PixelStroke>& band(int b) const { return _bands[std::size_t(b)]; }
+    const PixelStroke* begin(int b) const { return _bands[std::size_t(b)].strokes.data(); }
+    const PixelStroke* end(int b) const { return begin(b) + _bands[std::size_t(b)].used; }
+
+    // Adds strokes in order. Consecutive strokes mostly lie in one band: that band stays open,
+    // its write position in a register, instead of a push_back whose every end pointer is stored
+    // and loaded again by the next one. Its state is of types that a stroke's stores cannot alias.
+    class Writer {
+    public:
+        explicit Writer(BandedStrokes& strokes)
+            : _s(strokes), _below(strokes._width == PenWidth::Two), _last(strokes._last) {}
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        ~Writer() { close(); }
+
+        void add(PixelStroke s) {
+            // Rows are never negative: shifts, not divisions.
+            const std::size_t first = std::size_t(std::min(s.y0, s.y1)) >> bandShift;
+            const std::size_t last =
+                std::min((std::size_t(std::max(s.y0, s.y1)) + _below) >> bandShift, _last);
+            if ((first == _open) & (last == _open) & (_at != _end)) {
+                *_at++ = s;
+                return;
+            }
+            addOpening(s, first, last);
+        }
+
+    private:
+        void close();
+        void addOpening(PixelStroke s, std::size_t first, std::size_t last);
+
+        BandedStrokes& _s;
+        const std::size_t _below, _last; // rows a stroke reaches below its end; the last band
+        std::size_t _open = ~std::size_t(0);
+        PixelStroke *_at = nullptr, *_end = nullptr;
+    };
 
 private:
-    std::vector<std::vector<PixelStroke>> _bands; // each keeps its memory between batches
+    struct Band {
+        std::vector<PixelStroke> strokes; // its size is the room; kept between batches
+        std::size_t used = 0;
+    };
+    std::vector<Band> _bands;
     PenWidth _width = PenWidth::One;
-    unsigned _last = 0;
+    std::size_t _last = 0;
 };
 
 class StrokeBatch {
@@ -89,8 +119,7 @@ private:
         PenState end;
     };
     struct Scratch {
-        WorldSegments segments;
-        std::vector<double> u0, v0, u1, v1;
+        WorldSegments segments; // mapped to pixel coordinates in place
     };
 
     static void record(Chunk& chunk, Scratch& scratch, const Raster& raster,
