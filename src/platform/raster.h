@@ -53,8 +53,9 @@ struct Rows {
 // length of a short line is a coin toss, and a mispredicted loop exit costs as much as the line.
 class ShortLines {
 public:
-    static constexpr int shortLength = 15, entries = shortLength + 1;
-    struct alignas(64) Pattern {
+    // The arrows' barbs are 7 to 10 pixels long.
+    static constexpr int shortLength = 9, entries = shortLength + 1;
+    struct Pattern {
         std::int32_t offset[entries];
     };
 

@@ -143,7 +143,7 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
     }
 }
 
-// Every line of up to 16 pixels each way: all the short lines drawn from their table, and the
+// Every line of up to 17 pixels each way: all the short lines drawn from their table, and the
 // shortest walked ones.
 TEST(RasterLine, EverySegmentOfASmallImageRoundsExactly) {
     constexpr int side = 17;
