@@ -139,6 +139,28 @@ inline std::ptrdiff_t stepOf(std::uint32_t& fraction, std::uint32_t slope, std::
 #endif
 }
 
+// From this many steps on, a walk goes in two halves at once: each step waits for the one before
+// it, and two chains of steps keep the core twice as busy.
+constexpr int dualFrom = 32;
+
+// The first pixel is set. The second half starts at step s in closed form; with an odd number of
+// pixels the halves share one, which is set twice in the same colour.
+[[gnu::noinline]] void walkInTwo(Walk w, std::uint32_t color) {
+    const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
+    const int pixels = w.count + 1, half = (pixels + 1) / 2, s = pixels - half;
+    const std::uint64_t at = w.fraction + std::uint64_t(s) * w.slope;
+    std::uint32_t* a = w.p;
+    std::uint32_t* b = w.p + s * w.majorStep + std::ptrdiff_t(at >> 32) * w.minorStep;
+    std::uint32_t fa = w.fraction, fb = std::uint32_t(at);
+    *b = color;
+    for (int left = half - 1; left > 0; --left) {
+        a += stepOf(fa, w.slope, straight, diagonal);
+        b += stepOf(fb, w.slope, straight, diagonal);
+        *a = color;
+        *b = color;
+    }
+}
+
 // By value: stores through the pixel pointer could otherwise alias the walk's own fields. Four
 // pixels per round. Inlined, so that the walk's fields stay in registers: passed through memory,
 // they cost a failed store forwarding per stroke.
@@ -151,6 +173,7 @@ inline std::ptrdiff_t stepOf(std::uint32_t& fraction, std::uint32_t slope, std::
         *p = color;
     };
     *p = color;
+    if (w.count >= dualFrom) return walkInTwo(w, color);
     int left = w.count;
     for (; left >= 4; left -= 4) {
         step();
