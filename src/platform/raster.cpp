@@ -378,6 +378,12 @@ Raster::Raster(QImage* image) {
 }
 
 PixelStroke Raster::clippedStroke(double u0, double v0, double u1, double v1, QRgb color) const {
+    // Wholly beyond one edge of the visible range, as the barbs of an arrow whose tip lies far
+    // outside are: nothing to clip (NaN ends fail these tests and go on to clip, which drops them).
+    const double w = _s.width, h = _s.height;
+    if (((u0 <= -1.0) & (u1 <= -1.0)) | ((u0 >= w) & (u1 >= w)) | ((v0 <= -1.0) & (v1 <= -1.0)) |
+        ((v0 >= h) & (v1 >= h)))
+        return {};
     Segment seg{u0, v0, u1, v1};
     if (!_s.bits || !clip(seg, _s.width - margin, _s.height - margin)) return {};
     return toStroke(seg.u0, seg.v0, seg.u1, seg.v1, color);
