@@ -84,6 +84,12 @@ inline Rows rowsOf(const PixelStroke& s, PenWidth width) {
     return {std::min(s.y0, s.y1), std::max(s.y0, s.y1) + (width == PenWidth::Two ? 1 : 0)};
 }
 
+// Whether a point lies in the visible range of a width x height image. & rather than &&: no
+// branch, so that a loop of it runs in vector registers.
+inline bool visible(double u, double v, double width, double height) {
+    return (u > -1.0) & (u < width) & (v > -1.0) & (v < height);
+}
+
 class Raster {
 public:
     explicit Raster(QImage* image);
@@ -101,11 +107,13 @@ public:
     // once sets. Returned by value, in registers.
     PixelStroke lineStroke(double u0, double v0, double u1, double v1, QRgb color) const {
         const double w = _s.width, h = _s.height;
-        // & rather than &&: one branch instead of eight.
-        if (_s.bits && ((u0 > -1.0) & (u0 < w) & (v0 > -1.0) & (v0 < h) & (u1 > -1.0) & (u1 < w) &
-                        (v1 > -1.0) & (v1 < h)))
+        if (_s.bits && (visible(u0, v0, w, h) & visible(u1, v1, w, h)))
             return toStroke(u0, v0, u1, v1, color);
         return clippedStroke(u0, v0, u1, v1, color);
+    }
+    // The same for a segment of a non-null image whose ends are both visible: nothing to clip.
+    PixelStroke visibleStroke(double u0, double v0, double u1, double v1, QRgb color) const {
+        return toStroke(u0, v0, u1, v1, color);
     }
     PixelStroke pixelStroke(double u, double v, QRgb color) const {
         if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return {};
@@ -129,6 +137,7 @@ public:
     void fill(QRgb color);
     void fill(QRgb color, Rows rows);
 
+    bool isNull() const { return !_s.bits; }
     int width() const { return _s.width; }
     int height() const { return _s.height; }
 

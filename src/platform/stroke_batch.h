@@ -120,6 +120,7 @@ private:
     };
     struct Scratch {
         WorldSegments segments; // mapped to pixel coordinates in place
+        std::vector<std::uint8_t> visible;
     };
 
     static void record(Chunk& chunk, Scratch& scratch, const Raster& raster,
