@@ -137,7 +137,6 @@ public:
     void fill(QRgb color);
     void fill(QRgb color, Rows rows);
 
-    bool isNull() const { return !_s.bits; }
     int width() const { return _s.width; }
     int height() const { return _s.height; }
 

@@ -74,9 +74,9 @@ VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, co
     const double* v0 = s.y0.data();
     const double* u1 = s.x1.data();
     const double* v1 = s.y1.data();
-    // Which segments lie wholly in the picture, in vector registers; most do. No point is visible
-    // in a null picture.
-    const double w = raster.isNull() ? -1.0 : raster.width(), h = raster.height();
+    // Which segments lie wholly in the picture, in vector registers; most do. (In a null picture
+    // this lets through ends between -1 and 0, whose strokes then fall in no row.)
+    const double w = raster.width(), h = raster.height();
     scratch.visible.resize(n);
     std::uint8_t* visible = scratch.visible.data();
     for (std::size_t i = 0; i < n; ++i)
@@ -86,13 +86,12 @@ VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, co
         const CPColor c = s.color[i];
         if (c.isTransparent()) continue;
         if (s.kind[i] == WorldSegments::Line) {
-            const PixelStroke st =
-                visible[i] ? raster.visibleStroke(u0[i], v0[i], u1[i], v1[i], c.rgb())
-                           : raster.lineStroke(u0[i], v0[i], u1[i], v1[i], c.rgb());
+            const PixelStroke st = visible[i]
+                                       ? raster.visibleStroke(u0[i], v0[i], u1[i], v1[i], c.rgb())
+                                       : raster.lineStroke(u0[i], v0[i], u1[i], v1[i], c.rgb());
             if (st) strokes.add(st);
         } else if (s.kind[i] == WorldSegments::Pixel) {
-            if (const PixelStroke st = raster.pixelStroke(u0[i], v0[i], c.rgb()))
-                strokes.add(st);
+            if (const PixelStroke st = raster.pixelStroke(u0[i], v0[i], c.rgb())) strokes.add(st);
         }
     }
     chunk.hasLine = false;

@@ -122,4 +122,22 @@ TEST(StrokeBatch, DrawsWhatTheCallsDrawAndLeavesThePenWhereTheyDo) {
     }
 }
 
+// A raster without a picture takes figures and draws nothing, even those whose ends the mapping
+// puts between -1 and 0, where a picture's first pixel would begin; the pen still moves.
+TEST(StrokeBatch, NullPictureDrawsNothing) {
+    QImage none;
+    platform::Raster raster(&none);
+    platform::StrokeBatch batch;
+    const core::WorldMapping map(0, 0, {0, 40, 0, 30}); // u = x/40 + 1/2, v = (30 - y)/30 + 1/2
+    const auto figure = [](std::size_t, std::size_t, WorldSegments& out) {
+        out.resize(1);
+        out.x0[0] = -30, out.y0[0] = 50, out.x1[0] = -25, out.y1[0] = 55;
+        out.color[0] = CPColor(255, 0, 0);
+        out.kind[0] = WorldSegments::Line;
+    };
+    const auto pen = batch.draw(raster, map, platform::PenWidth::One, {}, 1, figure);
+    EXPECT_TRUE(none.isNull());
+    EXPECT_TRUE(pen.color == CPColor(255, 0, 0));
+}
+
 } // namespace
