@@ -245,14 +245,19 @@ Walk walkOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) {
             startFraction};
 }
 
+// Whether short lines come from their table. It pays where many strokes are drawn into one band
+// of rows, which stays in the core's cache; lines drawn one by one all over the picture push the
+// table out of the first-level cache, and there the walk is faster (both measured).
+enum class ShortLinesFrom { Table, Walk };
+
 // A whole stroke one pixel wide.
-void wholeStroke(const Scanlines& s, const PixelStroke st) {
+void wholeStroke(const Scanlines& s, const PixelStroke st, ShortLinesFrom from) {
     const int dx = st.x1 - st.x0, dy = st.y1 - st.y0;
     std::uint32_t* const p = s.row(st.y0) + st.x0;
     // Unsigned: one comparison for both bounds of each component.
     constexpr unsigned reach = 2 * ShortLines::shortLength;
-    if ((unsigned(dx + ShortLines::shortLength) <= reach) &
-        (unsigned(dy + ShortLines::shortLength) <= reach)) {
+    if (from == ShortLinesFrom::Table && (unsigned(dx + ShortLines::shortLength) <= reach) &
+                                             (unsigned(dy + ShortLines::shortLength) <= reach)) {
         const std::int32_t* offset = s.shortLines->pattern(dx, dy).offset;
         for (int i = 0; i < ShortLines::entries; ++i)
             p[offset[i]] = st.color;
@@ -273,7 +278,7 @@ void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows r
     // Most strokes lie within the rows, and need no search for their first and last steps.
     const bool within = std::min(y0, int(st.y1)) >= rows.first &&
                         std::max(y0, int(st.y1)) + (wide ? 1 : 0) <= rows.last;
-    if (within && !wide) return wholeStroke(s, st);
+    if (within && !wide) return wholeStroke(s, st, ShortLinesFrom::Table);
     const int dx = st.x1 - x0, dy = st.y1 - y0, ax = std::abs(dx), ay = std::abs(dy);
     const bool xMajor = ax >= ay;
     const int n = std::max(ax, ay), m = std::min(ax, ay);
@@ -399,7 +404,7 @@ void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWid
     const PixelStroke s = lineStroke(u0, v0, u1, v1, color);
     if (!s) return;
     if (width == PenWidth::One)
-        wholeStroke(_s, s);
+        wholeStroke(_s, s, ShortLinesFrom::Walk);
     else
         strokeRows(_s, s, width, {0, _s.height - 1});
 }

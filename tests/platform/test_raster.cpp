@@ -143,8 +143,8 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
     }
 }
 
-// Every line of up to 17 pixels each way: all the short lines drawn from their table, and the
-// shortest walked ones.
+// Every line of up to 17 pixels each way, drawn at once and as a stroke within its rows: walked,
+// and for the short ones also from their table.
 TEST(RasterLine, EverySegmentOfASmallImageRoundsExactly) {
     constexpr int side = 17;
     QImage image = blank(side, side);
@@ -152,10 +152,15 @@ TEST(RasterLine, EverySegmentOfASmallImageRoundsExactly) {
     for (int a = 0; a < side * side; ++a) {
         for (int b = 0; b < side * side; ++b) {
             const int x0 = a % side, y0 = a / side, x1 = b % side, y1 = b / side;
+            const double u0 = x0 + 0.5, v0 = y0 + 0.5, u1 = x1 + 0.5, v1 = y1 + 0.5;
+            const Pixels expected = exactLine(x0, y0, x1, y1);
             image.fill(background);
-            raster.line(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen, PenWidth::One);
-            ASSERT_EQ(drawn(image), exactLine(x0, y0, x1, y1))
-                << x0 << "," << y0 << " to " << x1 << "," << y1;
+            raster.line(u0, v0, u1, v1, pen, PenWidth::One);
+            ASSERT_EQ(drawn(image), expected) << x0 << "," << y0 << " to " << x1 << "," << y1;
+            image.fill(background);
+            raster.stroke(raster.lineStroke(u0, v0, u1, v1, pen), PenWidth::One, {0, side - 1});
+            ASSERT_EQ(drawn(image), expected)
+                << x0 << "," << y0 << " to " << x1 << "," << y1 << " as a stroke";
         }
     }
 }
