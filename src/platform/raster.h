@@ -111,7 +111,8 @@ public:
             return toStroke(u0, v0, u1, v1, color);
         return clippedStroke(u0, v0, u1, v1, color);
     }
-    // The same for a segment of a non-null image whose ends are both visible: nothing to clip.
+    // The same for a segment whose ends `visible` finds both visible at this image's size: nothing
+    // to clip.
     PixelStroke visibleStroke(double u0, double v0, double u1, double v1, QRgb color) const {
         return toStroke(u0, v0, u1, v1, color);
     }

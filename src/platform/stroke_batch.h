@@ -53,16 +53,16 @@ public:
     class Writer {
     public:
         explicit Writer(BandedStrokes& strokes)
-            : _s(strokes), _below(strokes._width == PenWidth::Two), _last(strokes._last) {}
+            : _s(strokes), _width(strokes._width), _last(strokes._last) {}
         Writer(const Writer&) = delete;
         Writer& operator=(const Writer&) = delete;
         ~Writer() { close(); }
 
         void add(PixelStroke s) {
             // Rows are never negative: shifts, not divisions.
-            const std::size_t first = std::size_t(std::min(s.y0, s.y1)) >> bandShift;
-            const std::size_t last =
-                std::min((std::size_t(std::max(s.y0, s.y1)) + _below) >> bandShift, _last);
+            const Rows rows = rowsOf(s, _width);
+            const std::size_t first = std::size_t(rows.first) >> bandShift;
+            const std::size_t last = std::min(std::size_t(rows.last) >> bandShift, _last);
             if ((first == _open) & (last == _open) & (_at != _end)) {
                 *_at++ = s;
                 return;
@@ -75,7 +75,8 @@ public:
         void addOpening(PixelStroke s, std::size_t first, std::size_t last);
 
         BandedStrokes& _s;
-        const std::size_t _below, _last; // rows a stroke reaches below its end; the last band
+        const PenWidth _width;
+        const std::size_t _last; // the last band
         std::size_t _open = ~std::size_t(0);
         PixelStroke *_at = nullptr, *_end = nullptr;
     };
