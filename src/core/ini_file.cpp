@@ -6,10 +6,11 @@
 // line endings and odd content included, stays byte for byte.
 #include "core/ini_file.h"
 
+#include "core/safe_save.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstring>
@@ -208,13 +209,8 @@ FileBytes readFile(const QString& path) {
     return {FileState::Read, file.readAll().toStdString()};
 }
 
-// Atomic: the old file stays intact unless the new one is complete.
 bool saveFile(const QString& path, const std::string& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
-    return file.commit();
+    return bool(saveFileAtomically(path, QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
 }
 
 // Names and values that the line format can hold without changing the file's structure.

@@ -1,0 +1,23 @@
+// The one way the program writes a file: whole and atomically, or not at all.
+//
+// The bytes go to a temporary file beside the target (QSaveFile), unbuffered, so a write that the
+// disk refuses fails at once instead of inside commit(), where Qt 6.4 can lose the error of its
+// final flush and rename a short file over a good one. The temporary file is renamed over the
+// target only when every byte has been written; on any error the target stays as it was.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace core {
+
+struct SaveResult {
+    bool ok = false;
+    QString error; // the system's reason when !ok
+    explicit operator bool() const { return ok; }
+};
+
+// Creates the target's directory if needed.
+SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes);
+
+} // namespace core
