@@ -10,7 +10,8 @@ SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes) {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir)) return {false, QStringLiteral("Cannot create the folder %1").arg(dir)};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString()};
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {false, file.errorString()};
     const char* data = bytes.data();
     qint64 left = bytes.size();
     while (left > 0) {

@@ -66,8 +66,8 @@ TEST_F(FullDisk, FailedWriteKeepsTheOldFileAndSaysWhy) {
     const QByteArray old(1000, 'o');
     ASSERT_TRUE(core::saveFileAtomically(path("kept"), old));
     fillUp();
-    for (const qsizetype size : {qsizetype(100), qsizetype(4000), qsizetype(16000),
-                                 qsizetype(40000)}) {
+    for (const qsizetype size :
+         {qsizetype(100), qsizetype(4000), qsizetype(16000), qsizetype(40000)}) {
         const core::SaveResult r = core::saveFileAtomically(path("kept"), QByteArray(size, 'n'));
         EXPECT_FALSE(r.ok) << size;
         EXPECT_FALSE(r.error.isEmpty()) << size;
