@@ -28,14 +28,6 @@ void ChargeArray::push(double cx, double cy, double cq) {
 
 namespace {
 
-// The factor k q / r^3 of one charge at squared distance r2 (kq = k * q).
-double factor(double kq, double r2) {
-    double f = kq / (r2 * std::sqrt(r2));
-    if (r2 == 0.0) f = maxFactor;
-    if (f > maxFactor) f = maxFactor;
-    return f;
-}
-
 double factorPow(double kq, double r2) {
     double f = r2 == 0.0 ? maxFactor : kq / std::pow(r2, 1.5);
     if (f > maxFactor) f = maxFactor;
@@ -129,7 +121,7 @@ void fieldOfTile(const ChargeArray& c, const double* px, const double* py, doubl
 } // namespace
 
 FieldVec fieldAt(const ChargeArray& c, double px, double py) {
-    return sumOverCharges<factor>(c, px, py);
+    return sumOverCharges<chargeFactor>(c, px, py);
 }
 
 FieldVec fieldAtPow(const ChargeArray& c, double px, double py) {

@@ -4,6 +4,7 @@
 // contributes nothing. Charges are summed in array order (oldest first).
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -24,7 +25,16 @@ struct ChargeArray {
     std::size_t size() const { return q.size(); }
 };
 
-// Field at (px, py); r2 * sqrt(r2) stands for r^3.
+// The factor k q / r^3 of one charge at squared distance r2 (kq = k * q); r2 * sqrt(r2) stands
+// for r^3.
+inline double chargeFactor(double kq, double r2) {
+    double f = kq / (r2 * std::sqrt(r2));
+    if (r2 == 0.0) f = maxFactor;
+    if (f > maxFactor) f = maxFactor;
+    return f;
+}
+
+// Field at (px, py).
 FieldVec fieldAt(const ChargeArray& c, double px, double py);
 
 // Reference: r^3 as pow(r2, 1.5) literally. For benchmarks and tests.

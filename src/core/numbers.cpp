@@ -40,19 +40,48 @@ bool startsHex(std::string_view s) {
     return s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X') && digitValue(s[2], 16) >= 0;
 }
 
-} // namespace
+struct Signed {
+    bool negative;
+    std::string_view rest; // after the blanks and the sign
+};
 
-// By hand rather than std::from_chars, which takes neither blanks, a '+' nor the 0x / 0 prefixes,
-// and rather than strtol, whose notion of blanks and digits follows the process locale, which
-// QApplication sets from the environment.
-std::optional<long long> readCInteger(std::string_view text) {
+Signed skipBlanksAndSign(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
     const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    std::string_view rest = text.substr(i);
+    return {negative, text.substr(i)};
+}
 
+// The digits at the start of `digits` in the base, saturated at the range of long long; nullopt
+// when there is none.
+std::optional<long long> readDigits(std::string_view digits, int base, bool negative) {
+    // Magnitude limit: LLONG_MAX, or one more for a negative number.
+    const unsigned long long limit = negative ? 0ULL - static_cast<unsigned long long>(LLONG_MIN)
+                                              : static_cast<unsigned long long>(LLONG_MAX);
+    unsigned long long magnitude = 0;
+    std::size_t count = 0;
+    for (; count < digits.size(); ++count) {
+        const int d = digitValue(digits[count], base);
+        if (d < 0) break;
+        if (magnitude > (limit - static_cast<unsigned>(d)) / static_cast<unsigned>(base))
+            magnitude = limit; // saturated; keep consuming digits
+        else
+            magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+    }
+    if (count == 0) return std::nullopt;
+    if (!negative) return static_cast<long long>(magnitude);
+    return magnitude == limit ? LLONG_MIN : -static_cast<long long>(magnitude);
+}
+
+} // namespace
+
+// By hand rather than std::from_chars, which takes neither blanks, a '+' nor the 0x / 0 prefixes,
+// and rather than strtol and atol, whose notion of blanks and digits follows the process locale,
+// which QApplication sets from the environment.
+std::optional<long long> readCInteger(std::string_view text) {
+    auto [negative, rest] = skipBlanksAndSign(text);
     int base = 10;
     if (startsHex(rest)) {
         base = 16;
@@ -60,23 +89,12 @@ std::optional<long long> readCInteger(std::string_view text) {
     } else if (!rest.empty() && rest[0] == '0') {
         base = 8;
     }
+    return readDigits(rest, base, negative);
+}
 
-    // Magnitude limit: LLONG_MAX, or one more for a negative number.
-    const unsigned long long limit = negative ? 0ULL - static_cast<unsigned long long>(LLONG_MIN)
-                                              : static_cast<unsigned long long>(LLONG_MAX);
-    unsigned long long magnitude = 0;
-    std::size_t digits = 0;
-    for (; digits < rest.size(); ++digits) {
-        const int d = digitValue(rest[digits], base);
-        if (d < 0) break;
-        if (magnitude > (limit - static_cast<unsigned>(d)) / static_cast<unsigned>(base))
-            magnitude = limit; // saturated; keep consuming digits
-        else
-            magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
-    }
-    if (digits == 0) return std::nullopt;
-    if (!negative) return static_cast<long long>(magnitude);
-    return magnitude == limit ? LLONG_MIN : -static_cast<long long>(magnitude);
+long long readAtol(std::string_view text) {
+    const auto [negative, rest] = skipBlanksAndSign(text);
+    return readDigits(rest, 10, negative).value_or(0);
 }
 
 } // namespace core

@@ -1,8 +1,9 @@
 // Reading numbers typed into the dialogs, independent of the user's locale.
 //
-// The charge amount is read like `stream >> double` in the classic locale; the grid size like a C
-// integer literal (sign, then 0x.. hexadecimal, 0.. octal or decimal). Both skip leading blanks and
-// stop at the first character that cannot continue the number.
+// The charge amount is read like `stream >> double` in the classic locale; the grid size and the
+// field-line count like a C integer literal (sign, then 0x.. hexadecimal, 0.. octal or decimal);
+// the equipotentials' values like atol. All skip leading blanks and stop at the first character
+// that cannot continue the number.
 #pragma once
 
 #include <optional>
@@ -20,5 +21,10 @@ std::optional<double> readStreamDouble(std::string_view text);
 // cannot continue ("20 points" -> 20, "010" -> 8, "0x1A" -> 26, "09" -> 0, "0x" -> 0, "0xg" -> 0).
 // nullopt when no digit at all ("abc", "", "-", "+"). Values beyond long long saturate.
 std::optional<long long> readCInteger(std::string_view text);
+
+// Like atol, independent of the process locale: blanks skipped, optional sign, then decimal digits
+// up to the first other character ("05" -> 5, "12abc" -> 12). Text without digits reads as 0.
+// Values beyond long long saturate.
+long long readAtol(std::string_view text);
 
 } // namespace core

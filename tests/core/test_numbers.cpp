@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <clocale>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <locale>
 #include <optional>
@@ -139,5 +140,15 @@ TEST_P(ReadCInteger, ReadsLikeCLiteral) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadCInteger, testing::ValuesIn(integerCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The equipotentials' values, against the C library's own atol (this program runs in the "C"
+// locale), over the texts a user types.
+TEST(ReadAtol, ReadsLikeAtol) {
+    for (const char* text : {"50", "05", "5", " \t7", "+3", "-12", "12abc", "12.5", "0x10", "1e3",
+                             "1000001", "abc", "", "-", "- 5", "  "}) {
+        EXPECT_EQ(core::readAtol(text), std::atol(text)) << '"' << text << '"';
+    }
+    EXPECT_EQ(core::readAtol("99999999999999999999999"), LLONG_MAX);
+}
 
 } // namespace
