@@ -23,6 +23,14 @@ double Charge::distance(double x, double y) const {
     return std::sqrt((x - _x) * (x - _x) + (y - _y) * (y - _y));
 }
 
+void gatherCharges(core::ChargeArray& into) {
+    into.clear();
+    for (CPPtrListIterator<Charge> it(charges,
+                                      CPPtrListIterator<Charge>::Registration::Unregistered);
+         it.hasCurrent(); it.next())
+        into.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
+}
+
 namespace {
 constexpr double maxAmount = 100000;
 constexpr int okButton = 1;

@@ -2,6 +2,8 @@
 // when negative, outlined in black.
 #pragma once
 
+#include "core/field.h"
+
 class CPWindow;
 
 class Charge {
@@ -27,6 +29,9 @@ private:
     double _y;
     CPWindow& _theWnd;
 };
+
+// The charges of the scene in list order, as contiguous arrays (which keep their memory).
+void gatherCharges(core::ChargeArray& into);
 
 // Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y).
 void newCharge(double x, double y, CPWindow& window);

@@ -106,6 +106,26 @@ void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figur
     pump();
 }
 
+QImage CPCanvas::copyPixels(const QRect& rect) const {
+    settle();
+    return _image.copy(rect.intersected(_image.rect()));
+}
+
+// Row by row into the scanlines: a QPainter on the picture could detach it from the rasteriser.
+void CPCanvas::putPixels(QPoint at, const QImage& pixels) {
+    settle();
+    const QImage src = pixels.convertToFormat(QImage::Format_RGB32);
+    const QRect target = QRect(at, src.size()).intersected(_image.rect());
+    if (target.isEmpty()) return;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(y - at.y()));
+        auto* to = reinterpret_cast<QRgb*>(_image.scanLine(y));
+        std::copy(from + (target.left() - at.x()), from + (target.right() - at.x()) + 1,
+                  to + target.left());
+    }
+    changed();
+}
+
 void CPCanvas::freeze(int on) {
     if (on) {
         _frozen = true;

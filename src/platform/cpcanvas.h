@@ -49,6 +49,11 @@ public:
     // is left where the last segment ends, in its colour. Pending events are dispatched once.
     void drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures);
 
+    // The pixels of the picture in the rectangle, as a copy of their own (clipped to the picture),
+    // and putting such a copy back with its top left corner at a pixel.
+    QImage copyPixels(const QRect& rect) const;
+    void putPixels(QPoint at, const QImage& pixels);
+
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
     int penWidth() const { return int(_penWidth); }

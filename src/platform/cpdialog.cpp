@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QUiLoader>
+#include <algorithm>
 #include <locale>
 
 namespace {
@@ -44,6 +46,9 @@ int idOf(const QObject* o) {
 CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTemplate(templateName)) {
     // The loader keeps only a top-level template's size; its place comes as a property.
     _templatePos = _dialog->property("cpPosition").toPoint();
+    const QVariant caption = _dialog->property("cpCaption");
+    if (caption.isValid() && !caption.toBool())
+        _dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     if (size.width > 0 && size.height > 0) _dialog->resize(size.width, size.height);
     for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
         const int id = idOf(b);
@@ -82,7 +87,8 @@ void CPDialog::place(CPWindow* owner, CPPosition position) {
 }
 
 void CPDialog::setOwner(CPWindow* owner) {
-    if (owner && _dialog->parentWidget() != owner) _dialog->setParent(owner, Qt::Dialog);
+    if (owner && _dialog->parentWidget() != owner)
+        _dialog->setParent(owner, _dialog->windowFlags() | Qt::Dialog);
 }
 
 int CPModalDialog::showModal(CPWindow& owner, CPPosition position) {
@@ -94,15 +100,20 @@ int CPModalDialog::showModal(CPWindow& owner, CPPosition position) {
 
 void CPModelessDialog::showModeless(CPPosition position) {
     place(nullptr, position);
-    widget()->show();
-    widget()->raise();
+    bringUp();
 }
 
 void CPModelessDialog::showModeless(CPWindow& owner, CPPosition position) {
     setOwner(&owner);
     place(&owner, position);
+    bringUp();
+}
+
+// Shown on top, with the keyboard, so that Escape reaches it.
+void CPModelessDialog::bringUp() {
     widget()->show();
     widget()->raise();
+    widget()->activateWindow();
 }
 
 bool CPModelessDialog::isOpen() const { return widget() && widget()->isVisible(); }
@@ -144,6 +155,20 @@ QString CPStatic::text() const {
     if (auto* l = qobject_cast<QLabel*>(_label.data())) return l->text();
     return {};
 }
+
+CPPercentBar::CPPercentBar(CPDialog& dialog, int id)
+    : _bar(qobject_cast<QProgressBar*>(dialog.control(id))) {
+    if (!_bar)
+        CP::fatalError(QStringLiteral("CPPercentBar()"),
+                       QStringLiteral("Percentage bar %1 not found.").arg(id));
+    _bar->setRange(0, 100);
+}
+
+void CPPercentBar::setPercent(long percent) {
+    if (_bar) _bar->setValue(int(std::clamp(percent, 0L, 100L)));
+}
+
+long CPPercentBar::percent() const { return _bar ? _bar->value() : 0; }
 
 CPCheckButton::CPCheckButton(CPDialog& dialog, int id) : _button(dialog.control(id)) {}
 

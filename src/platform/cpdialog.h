@@ -1,7 +1,9 @@
 // Dialogs built from .ui templates, found by name without regard to case.
 //
 // Controls are addressed by the integer dynamic property "cpId" of the template's widgets; the
-// point property "cpPosition" places a dialog relative to its owner's client area.
+// point property "cpPosition" places a dialog relative to its owner's client area, and the
+// boolean property "cpCaption" false makes a window with a border but no caption (and so no
+// close box).
 // Push buttons with id 1 (OK) and 2 (Cancel) end the dialog with their id; Escape and the close
 // box count as Cancel. A template that does not exist is the kit's fatal error.
 #pragma once
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+class QProgressBar;
 class QWidget;
 class CPWindow;
 
@@ -59,6 +62,9 @@ public:
     void showModeless(CPPosition position);
     void showModeless(CPWindow& owner, CPPosition position = {});
     bool isOpen() const;
+
+private:
+    void bringUp();
 };
 
 // A modeless dialog that stays up for a while.
@@ -90,6 +96,18 @@ public:
 
 private:
     QPointer<QWidget> _label;
+};
+
+// A percentage bar of a dialog (a QProgressBar); a template without one is the kit's fatal error.
+class CPPercentBar {
+public:
+    CPPercentBar(CPDialog& dialog, int id);
+    // Shows a whole percentage from 0 to 100.
+    void setPercent(long percent);
+    long percent() const;
+
+private:
+    QPointer<QProgressBar> _bar;
 };
 
 class CPCheckButton {

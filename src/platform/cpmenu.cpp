@@ -25,8 +25,14 @@ void CPMenuBase::registerMenuItem(int id, Callback callback, int grayFlag) {
     });
 }
 
+bool CPMenuBase::isEnabled(int id) const {
+    const QAction* a = action(id);
+    return a && a->isEnabled();
+}
+
 void CPMenuBase::run(int id, Callback callback, int grayFlag) {
     QPointer<QAction> a = action(id);
+    if (a && !a->isEnabled()) return;
     // A check mark is the handler's business, not the click's.
     if (a && a->isCheckable()) a->setChecked(!a->isChecked());
     if (!_window) return;

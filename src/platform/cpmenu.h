@@ -35,9 +35,12 @@ public:
 
     virtual ~CPMenuBase() = default;
 
-    // grayFlag 1 grays the item while its handler runs and enables it afterwards.
+    // grayFlag 1 grays the item while its handler runs and enables it afterwards. A grayed item
+    // does nothing when chosen.
     void registerMenuItem(int id, Callback callback, int grayFlag);
     void setMenuItemState(int id, ItemState state);
+    // Whether the item can be chosen (it exists and is not grayed).
+    bool isEnabled(int id) const;
 
     QAction* action(int id) const;
     void setWindow(CPWindow* window) { _window = window; }

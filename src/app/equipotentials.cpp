@@ -1,0 +1,105 @@
+// The command asks for H and D, and can draw a coarse preview (cells of 7 pixels) first, as often
+// as the user likes, before the full picture. The picture from the start of the command is put
+// back before each drawing and on Cancel, so one command leaves at most one set of lines.
+//
+// A scan takes the columns a block at a time: the potential of a block is evaluated on every
+// core (core::EquipotentialScan), then its marks are drawn and progress and Cancel are seen to.
+#include "app/equipotentials.h"
+
+#include "app/busy.h"
+#include "app/charge.h"
+#include "app/commands.h"
+#include "app/globals.h"
+#include "app/status.h"
+#include "core/equipotential_scan.h"
+#include "core/numbers.h"
+#include "platform/cpbitmap.h"
+#include "platform/cpdialog.h"
+#include "platform/cpwindow.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int okButton = 1, highestId = 101, differenceId = 102, previewId = 103;
+constexpr int previewStep = 7, fullStep = 1;
+constexpr long long maxValue = 1000000;
+// Grid points a block evaluates: a millisecond or so of work, so that Cancel takes effect at once.
+constexpr int blockPoints = 1 << 15;
+
+void mark(CPCanvas& canvas, const core::ScanGrid& g, int column, int row, int step) {
+    const double x = g.xs[std::size_t(column)], y = g.ys[std::size_t(row)];
+    if (step == fullStep)
+        canvas.putPixel(x, y, fgColor);
+    else
+        canvas.rectangle(x, y, g.xs[std::size_t(column) + 1], g.ys[std::size_t(row) + 1]);
+}
+
+} // namespace
+
+ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, int step) {
+    CPCanvas& canvas = w.canvas();
+    core::ChargeArray sources;
+    gatherCharges(sources);
+    core::EquipotentialScan scan(
+        sources, core::scanGrid({XMIN, XMAX, YMIN, YMAX}, canvas.width(), canvas.height(), step),
+        highest, difference);
+    const core::ScanGrid& g = scan.grid();
+
+    Status status(w);
+    status.setText("Calculating Equipotentials...");
+    status.setPercent(0);
+    w.freeze(1);
+    setBusy(w, 1);
+    canvas.penColor(fgColor);
+    canvas.fillColor(fgColor);
+    const double percentPerColumn = 100 / ((XMAX - XMIN) / g.dx);
+    const int block = std::max(1, blockPoints / std::max(1, g.rows()));
+    for (int first = 0; first < g.columns(); first += block) {
+        status.setPercent(percentPerColumn * first);
+        if (status.isAbort() || quit) {
+            // The scene redraw that recalc asks for erases the lines and ends the freeze.
+            recalc = 1;
+            setBusy(w, 0);
+            return ScanOutcome::Cancelled;
+        }
+        const int last = std::min(g.columns(), first + block);
+        scan.scan(first, last);
+        for (int c = first; c < last; ++c)
+            for (const int r : scan.marks(c))
+                mark(canvas, g, c, r, step);
+    }
+    for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
+        charges.current()->show();
+    setBusy(w, 0);
+    w.redraw();
+    return ScanOutcome::Completed;
+}
+
+void doEquipotentials(CPWindow& w) {
+    CPModalDialog dialog(QStringLiteral("Equipotentials"), CPSize{0, 0});
+    CPEdit highest(dialog, highestId), difference(dialog, differenceId);
+    CPCheckButton preview(dialog, previewId);
+    CPCanvas& canvas = w.canvas();
+    CPBitmap saved;
+    saved.get(canvas, XMIN, YMIN, XMAX, YMAX);
+    highest.setText("50");
+    difference.setText("05");
+    // Only a cancelled preview of this command can set recalc meanwhile: no scene command or
+    // mouse input gets through while a scan runs, nor past the dialog.
+    const int redrawBefore = recalc;
+    for (;;) {
+        if (dialog.showModal(w) != okButton) {
+            saved.put(canvas, XMIN, YMIN, XMAX, YMAX);
+            return;
+        }
+        const long long d = core::readAtol(difference.text()), h = core::readAtol(highest.text());
+        if (h <= 0 || d <= 0 || h > maxValue || d > maxValue) continue;
+        saved.put(canvas, XMIN, YMIN, XMAX, YMAX);
+        const bool ticked = preview.isChecked();
+        if (drawEquipotentials(w, double(h), double(d), ticked ? previewStep : fullStep) ==
+            ScanOutcome::Completed)
+            recalc = redrawBefore; // a completed scan keeps its lines
+        if (!ticked || quit) return;
+    }
+}

@@ -1,0 +1,174 @@
+// Image > Show Field Lines: from every charge, N lines start one unit from it at evenly spaced
+// angles and are traced along the field in steps of 0.5, each step drawn in the colour of the
+// strength where it began. Lines of a positive charge run with the field and are drawn; those of
+// a negative charge run against it and are drawn only if they escape, since a line that arrives
+// at another charge is drawn from that charge's end; a charge of 0 draws none. The lines go into
+// the frozen picture, and the charges on top; the picture is shown in one go.
+//
+// The traces are independent, so they run on every core against a copy of the charges, a block
+// of lines at a time, while the main thread reports progress and watches for Cancel between
+// blocks. Then the segments are drawn as one batch in the order the lines were traced, which
+// gives the picture that drawing them one by one gives.
+#include "app/busy.h"
+#include "app/charge.h"
+#include "app/color.h"
+#include "app/commands.h"
+#include "app/globals.h"
+#include "app/status.h"
+#include "core/field_line.h"
+#include "core/numbers.h"
+#include "platform/cpdialog.h"
+#include "platform/cpwindow.h"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_for.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr long long minLines = 1, maxLines = 360;
+constexpr int okButton = 1, countId = 101;
+constexpr double fullTurn = 6.283185307179586;
+
+// Asks for the lines per charge; false on Cancel. A count that is not from 1 to 360 asks again.
+bool askLineCount(CPWindow& window, int& count) {
+    CPModalDialog dialog(QStringLiteral("Fieldlines"), CPSize{0, 0});
+    CPEdit edit(dialog, countId);
+    for (;;) {
+        if (dialog.showModal(window) != okButton) return false;
+        const std::optional<long long> n = core::readCInteger(edit.text());
+        if (n && *n >= minLines && *n <= maxLines) {
+            count = int(*n);
+            return true;
+        }
+    }
+}
+
+struct Segment {
+    double x0, y0, x1, y1;
+    CPColor color;
+};
+
+// What one line draws: the segments of its steps that can show in the picture, in order.
+using LineSegments = std::vector<Segment>;
+
+// Whether no pixel of the segment can show: both ends beyond the same edge of the picture.
+bool beyondAnEdge(const core::WorldMapping& map, const Segment& s) {
+    const double u0 = map.u(s.x0), u1 = map.u(s.x1), v0 = map.v(s.y0), v1 = map.v(s.y1);
+    const double w = map.width(), h = map.height();
+    return (u0 <= -1 && u1 <= -1) || (u0 >= w && u1 >= w) || (v0 <= -1 && v1 <= -1) ||
+           (v0 >= h && v1 >= h);
+}
+
+class Tracer {
+public:
+    Tracer(const core::ChargeArray& charges, int perCharge, const core::WorldMapping& map)
+        : _charges(charges), _perCharge(perCharge), _dA(fullTurn / perCharge), _map(map),
+          _area(core::traceArea(map.world())), _maxSteps(core::maxTraceSteps(_area)) {}
+
+    // Line i: angle i mod N of charge i / N.
+    void trace(std::size_t i, LineSegments& out) const {
+        out.clear();
+        const std::size_t source = i / std::size_t(_perCharge);
+        const double q = _charges.q[source];
+        if (q == 0) return; // traced, but never drawn
+        const double a = double(i % std::size_t(_perCharge)) * _dA;
+        const double x = _charges.x[source] + std::cos(a), y = _charges.y[source] + std::sin(a);
+        const auto dir = q > 0 ? core::LineDirection::WithField : core::LineDirection::AgainstField;
+        const core::TraceEnd end =
+            core::traceFieldLine(_charges, dir, x, y, _area, _maxSteps,
+                                 [&](double x0, double y0, double x1, double y1, double m) {
+                                     const Segment s{x0, y0, x1, y1, calcColor(m)};
+                                     if (!beyondAnEdge(_map, s)) out.push_back(s);
+                                 });
+        // A line from a negative charge that does not escape belongs to the charge it reached.
+        if (q < 0 && end != core::TraceEnd::Escaped) LineSegments().swap(out);
+    }
+
+private:
+    const core::ChargeArray& _charges;
+    const int _perCharge;
+    const double _dA;
+    const core::WorldMapping& _map;
+    const core::OpenRect _area;
+    const int _maxSteps;
+};
+
+// The traced lines' segments drawn in order, as one batch.
+void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
+    std::vector<std::size_t> firstOf(lines.size() + 1, 0); // first segment of each line
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        firstOf[i + 1] = firstOf[i] + lines[i].size();
+    canvas.drawFigures(firstOf.back(), [&](std::size_t first, std::size_t last,
+                                           platform::WorldSegments& out) {
+        out.resize(last - first);
+        std::size_t line = std::size_t(std::upper_bound(firstOf.begin(), firstOf.end(), first) -
+                                       firstOf.begin()) -
+                           1;
+        for (std::size_t k = first; k < last; ++k) {
+            while (k >= firstOf[line + 1])
+                ++line;
+            const Segment& s = lines[line][k - firstOf[line]];
+            const std::size_t o = k - first;
+            out.x0[o] = s.x0, out.y0[o] = s.y0, out.x1[o] = s.x1, out.y1[o] = s.y1;
+            out.color[o] = s.color;
+            out.kind[o] = platform::WorldSegments::Line;
+        }
+    });
+}
+
+enum class Outcome { Completed, Cancelled };
+
+// Traces every line, a block at a time, with progress and Cancel once per line.
+Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status& status) {
+    const std::size_t total = lines.size();
+    const std::size_t block = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
+    for (std::size_t first = 0; first < total; first += block) {
+        const std::size_t last = std::min(total, first + block);
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
+            for (std::size_t i = r.begin(); i != r.end(); ++i)
+                tracer.trace(i, lines[i]);
+        });
+        for (std::size_t done = first; done < last; ++done) {
+            status.setPercent(100.0 / double(total) * double(done));
+            if (status.isAbort() || quit) return Outcome::Cancelled;
+        }
+    }
+    return Outcome::Completed;
+}
+
+} // namespace
+
+void doFieldLines(CPWindow& window) {
+    int perCharge = 0;
+    if (!askLineCount(window, perCharge)) return;
+    CPCanvas& canvas = window.canvas();
+    canvas.penWidthM(isLineThick ? 2 : 1);
+    setBusy(window, 1);
+    Status status(window);
+    status.setText("Calculating Field Lines...");
+    status.setPercent(0);
+    window.freeze(1);
+
+    core::ChargeArray sources;
+    gatherCharges(sources);
+    std::vector<LineSegments> lines(std::size_t(perCharge) * sources.size());
+    if (traceAll(Tracer(sources, perCharge, canvas.mapping()), lines, status) ==
+        Outcome::Cancelled) {
+        // The scene redraw that recalc asks for erases the picture and ends the freeze.
+        recalc = 1;
+        setBusy(window, 0);
+        canvas.penWidthM(1);
+        return;
+    }
+    drawLines(canvas, lines);
+    for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
+        charges.current()->show();
+    setBusy(window, 0);
+    window.redraw();
+    canvas.penWidthM(1);
+}

@@ -1,0 +1,22 @@
+// The ids of the menu commands, as the menu resource gives them.
+#pragma once
+
+enum MenuId {
+    exitCommand = 101,
+    fieldAsVectors = 102,
+    showField = 103,
+    fieldAsGrains = 104,
+    clearFieldAndCharges = 105,
+    showFieldLines = 106,
+    helpContents = 107,
+    about = 108,
+    clearField = 109,
+    whiteBackground = 110,
+    useColors = 111,
+    showEquipotentials = 112,
+    exportToMathematica = 113,
+    thickFieldLines = 116,
+    printPicture = 117,
+    savePicture = 118,
+    copyPicture = 119,
+};

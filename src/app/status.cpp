@@ -1,0 +1,29 @@
+#include "app/status.h"
+
+#include "platform/cp.h"
+#include "platform/cpwindow.h"
+
+namespace {
+constexpr int textId = 101, gaugeId = 103;
+}
+
+Status::Status(CPWindow& window)
+    : CPModelessDialog(QStringLiteral("Status"), CPSize{0, 0}), _window(window),
+      _gauge(*this, gaugeId), _text(*this, textId) {
+    showModeless(window);
+}
+
+// The main window has the keyboard again.
+Status::~Status() { _window.activate(); }
+
+void Status::setText(const char* text) { _text.setText(QString::fromUtf8(text)); }
+
+void Status::setPercent(double percent) {
+    if (!_abort) _gauge.setPercent(long(percent));
+    CP::dispatchPending();
+}
+
+int Status::evCancelClick() {
+    _abort = 1;
+    return 1;
+}
