@@ -12,9 +12,9 @@ namespace {
 
 // Each of these would change `charges` or clear the picture under the work.
 constexpr std::array sceneCommands = {
-    showField,     showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
-    fieldAsVectors, fieldAsGrains, useColors,          whiteBackground,      thickFieldLines,
-    printPicture,  savePicture,    copyPicture};
+    showField,      showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
+    fieldAsVectors, fieldAsGrains,  useColors,          whiteBackground,      thickFieldLines,
+    printPicture,   savePicture,    copyPicture};
 
 // Their states before the work: the display-mode items carry the mode in theirs.
 std::array<bool, sceneCommands.size()> wasEnabled{};

@@ -46,11 +46,12 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
         highest, difference);
     const core::ScanGrid& g = scan.grid();
 
+    // Busy before the progress dialog's first percentage, which dispatches events.
+    setBusy(w, 1);
     Status status(w);
     status.setText("Calculating Equipotentials...");
     status.setPercent(0);
     w.freeze(1);
-    setBusy(w, 1);
     canvas.penColor(fgColor);
     canvas.fillColor(fgColor);
     const double percentPerColumn = 100 / ((XMAX - XMIN) / g.dx);

@@ -34,6 +34,7 @@ void doShowField(CPWindow& window) {
     const double dx = (XMAX - XMIN) / (n - 1), dy = (YMAX - YMIN) / (n - 1);
     doClearField();
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) newVector(XMIN + i * dx, YMIN + j * dy, window);
+        for (int j = 0; j < n; ++j)
+            newVector(XMIN + i * dx, YMIN + j * dy, window);
     recalc = 1;
 }

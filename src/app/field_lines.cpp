@@ -106,9 +106,9 @@ void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
     canvas.drawFigures(firstOf.back(), [&](std::size_t first, std::size_t last,
                                            platform::WorldSegments& out) {
         out.resize(last - first);
-        std::size_t line = std::size_t(std::upper_bound(firstOf.begin(), firstOf.end(), first) -
-                                       firstOf.begin()) -
-                           1;
+        std::size_t line =
+            std::size_t(std::upper_bound(firstOf.begin(), firstOf.end(), first) - firstOf.begin()) -
+            1;
         for (std::size_t k = first; k < last; ++k) {
             while (k >= firstOf[line + 1])
                 ++line;

@@ -1,3 +1,5 @@
 #include "platform/cp_main.h"
 
-int main(int argc, char** argv) { return CP_WinMain(argc, argv, CP_gmain); }
+int main(int argc, char** argv) {
+    return CP_WinMain(argc, argv, CP_gmain);
+}

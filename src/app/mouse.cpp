@@ -18,7 +18,9 @@ int grab = 0;
 std::unique_ptr<CPPtrListIterator<Charge>> iter;
 
 // The hover and drag flags count only while iter designates a charge.
-bool onCharge() { return iter && iter->hasCurrent(); }
+bool onCharge() {
+    return iter && iter->hasCurrent();
+}
 
 void deleteDesignatedCharge(CPMouse& mouse) {
     Charge* target = iter->current();
@@ -47,7 +49,9 @@ void hoverTest(CPMouse& mouse, double x, double y) {
     mouseOver = 0;
 }
 
-bool outsideWorld(double x, double y) { return x < XMIN || x > XMAX || y < YMIN || y > YMAX; }
+bool outsideWorld(double x, double y) {
+    return x < XMIN || x > XMAX || y < YMIN || y > YMAX;
+}
 
 } // namespace
 
@@ -94,6 +98,7 @@ void evMouse(CPMouse& mouse) {
         mouse.setCursor(handCursor);
         if (outsideWorld(x, y)) deleteDesignatedCharge(mouse);
         break;
-    case CPMouse::rRelease: break;
+    case CPMouse::rRelease:
+        break;
     }
 }

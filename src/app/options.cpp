@@ -15,10 +15,17 @@ namespace {
 constexpr const char* section = "Options";
 constexpr int valueBufferSize = 64;
 
-enum MenuId { fieldAsVectors = 102, fieldAsGrains = 104, whiteBackground = 110, useColors = 111,
-              thickLines = 116 };
+enum MenuId {
+    fieldAsVectors = 102,
+    fieldAsGrains = 104,
+    whiteBackground = 110,
+    useColors = 111,
+    thickLines = 116
+};
 
-QByteArray iniFile() { return QFile::encodeName(iniPath.str()); }
+QByteArray iniFile() {
+    return QFile::encodeName(iniPath.str());
+}
 
 void readFlag(core::PrivateIniSection& options, const char* key, int& flag) {
     char buffer[valueBufferSize];

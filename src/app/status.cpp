@@ -14,9 +14,13 @@ Status::Status(CPWindow& window)
 }
 
 // The main window has the keyboard again.
-Status::~Status() { _window.activate(); }
+Status::~Status() {
+    _window.activate();
+}
 
-void Status::setText(const char* text) { _text.setText(QString::fromUtf8(text)); }
+void Status::setText(const char* text) {
+    _text.setText(QString::fromUtf8(text));
+}
 
 void Status::setPercent(double percent) {
     if (!_abort) _gauge.setPercent(long(percent));

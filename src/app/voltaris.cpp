@@ -43,7 +43,8 @@ void showStartAbout() {
     const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
     objects.startDialog = std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
     CPTimedDialog& about = *objects.startDialog;
-    about.showModeless(CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
+    about.showModeless(
+        CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
     about.putTimedDialog(3);
 }
 
@@ -127,14 +128,21 @@ void shutDown() {
 
 void gmain() {
     startUp({});
-    while (!quit) mainLoopPass(Wait::UntilEvent);
+    while (!quit)
+        mainLoopPass(Wait::UntilEvent);
     shutDown();
 }
 
-CPMouse* mainMouse() { return objects.theMouse.get(); }
+CPMouse* mainMouse() {
+    return objects.theMouse.get();
+}
 
-void doExit() { quit = 1; }
-void doCloseWindow() { quit = 1; }
+void doExit() {
+    quit = 1;
+}
+void doCloseWindow() {
+    quit = 1;
+}
 
 void CP_gmain() {
     CP::VersionCheck(CP::version);

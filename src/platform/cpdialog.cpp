@@ -53,13 +53,16 @@ CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTempl
     for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
         const int id = idOf(b);
         if (id == 1 || id == 2)
-            QObject::connect(b, &QAbstractButton::clicked, _dialog, [this, id] { buttonClicked(id); });
+            QObject::connect(b, &QAbstractButton::clicked, _dialog,
+                             [this, id] { buttonClicked(id); });
     }
     // Escape and the close box are Cancel.
     QObject::connect(_dialog, &QDialog::rejected, _dialog, [this] { evCancelClick(); });
 }
 
-CPDialog::~CPDialog() { delete _dialog; }
+CPDialog::~CPDialog() {
+    delete _dialog;
+}
 
 void CPDialog::buttonClicked(int id) {
     if (!_dialog) return;
@@ -67,8 +70,12 @@ void CPDialog::buttonClicked(int id) {
     if (close) _dialog->done(id);
 }
 
-int CPDialog::frameWidth() const { return _dialog ? _dialog->frameGeometry().width() : 0; }
-int CPDialog::frameHeight() const { return _dialog ? _dialog->frameGeometry().height() : 0; }
+int CPDialog::frameWidth() const {
+    return _dialog ? _dialog->frameGeometry().width() : 0;
+}
+int CPDialog::frameHeight() const {
+    return _dialog ? _dialog->frameGeometry().height() : 0;
+}
 
 QWidget* CPDialog::control(int id) const {
     if (!_dialog) return nullptr;
@@ -116,7 +123,9 @@ void CPModelessDialog::bringUp() {
     widget()->activateWindow();
 }
 
-bool CPModelessDialog::isOpen() const { return widget() && widget()->isVisible(); }
+bool CPModelessDialog::isOpen() const {
+    return widget() && widget()->isVisible();
+}
 
 void CPTimedDialog::putTimedDialog(int seconds) {
     QDialog* dialog = widget();
@@ -168,7 +177,9 @@ void CPPercentBar::setPercent(long percent) {
     if (_bar) _bar->setValue(int(std::clamp(percent, 0L, 100L)));
 }
 
-long CPPercentBar::percent() const { return _bar ? _bar->value() : 0; }
+long CPPercentBar::percent() const {
+    return _bar ? _bar->value() : 0;
+}
 
 CPCheckButton::CPCheckButton(CPDialog& dialog, int id) : _button(dialog.control(id)) {}
 

@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-void CPMenuBase::addAction(int id, QAction* action) { _actions[id] = action; }
+void CPMenuBase::addAction(int id, QAction* action) {
+    _actions[id] = action;
+}
 
 QAction* CPMenuBase::action(int id) const {
     auto it = _actions.find(id);
@@ -20,9 +22,8 @@ QAction* CPMenuBase::action(int id) const {
 void CPMenuBase::registerMenuItem(int id, Callback callback, int grayFlag) {
     QAction* a = action(id);
     if (!a) return;
-    QObject::connect(a, &QAction::triggered, a, [this, id, callback, grayFlag](bool) {
-        run(id, callback, grayFlag);
-    });
+    QObject::connect(a, &QAction::triggered, a,
+                     [this, id, callback, grayFlag](bool) { run(id, callback, grayFlag); });
 }
 
 bool CPMenuBase::isEnabled(int id) const {
@@ -53,8 +54,12 @@ void CPMenuBase::setMenuItemState(int id, ItemState state) {
         a->setChecked(false);
         a->setCheckable(false);
         break;
-    case grayed: a->setEnabled(false); break;
-    case enabled: a->setEnabled(true); break;
+    case grayed:
+        a->setEnabled(false);
+        break;
+    case enabled:
+        a->setEnabled(true);
+        break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cpdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -25,7 +26,9 @@ DialogScript::DialogScript(std::deque<DialogAnswer> answers) : _answers(std::mov
     _timer.start(1);
 }
 
-DialogScript::~DialogScript() { _timer.stop(); }
+DialogScript::~DialogScript() {
+    _timer.stop();
+}
 
 void DialogScript::poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -41,10 +44,43 @@ void DialogScript::poll() {
     const DialogAnswer a = _answers.front();
     _answers.pop_front();
     if (edit && a.text) edit->setText(QString::fromStdString(*a.text));
+    for (const auto& [id, text] : a.fields)
+        for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+            if (e->property("cpId").toInt() == id) e->setText(QString::fromStdString(text));
+    if (a.checked)
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+            box->setChecked(*a.checked);
     buttonWithId(dialog, a.button)->click();
 }
 
-void AppTest::SetUp() { ASSERT_TRUE(_dir.isValid()); }
+OnStatus::OnStatus(std::function<void(QDialog&)> action) : _action(std::move(action)) {
+    QObject::connect(&_timer, &QTimer::timeout, [this] {
+        QDialog* status = visibleStatus();
+        if (!status || _ran) return;
+        ++_ran;
+        _action(*status);
+    });
+    _timer.start(0);
+}
+
+OnStatus::~OnStatus() {
+    _timer.stop();
+}
+
+QDialog* visibleStatus() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Status") && w->isVisible())
+            return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
+void clickButton(QDialog& dialog, int id) {
+    buttonWithId(&dialog, id)->click();
+}
+
+void AppTest::SetUp() {
+    ASSERT_TRUE(_dir.isValid());
+}
 
 void AppTest::start(std::optional<std::string> iniContents) {
     if (iniContents) {
@@ -77,7 +113,9 @@ CPMouse& AppTest::mouse() {
     return *mainMouse();
 }
 
-void AppTest::mouseAtPixel(CPMouse::Event e, int column, int row) { mouse().deliver(e, column, row); }
+void AppTest::mouseAtPixel(CPMouse::Event e, int column, int row) {
+    mouse().deliver(e, column, row);
+}
 
 void AppTest::mouseAt(CPMouse::Event e, double x, double y) {
     mouseAtPixel(e, map().column(x), map().row(y));

@@ -13,19 +13,27 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-// One answer to a modal dialog: the text to type into its edit field (none: leave it), and the
-// button to press.
+// One answer to a modal dialog: the text to type into its (first) edit field (none: leave it),
+// the button to press, and for dialogs with more controls the texts of edit fields by id and the
+// state of its check box.
 struct DialogAnswer {
     std::optional<std::string> text;
     int button = 1;
+    std::vector<std::pair<int, std::string>> fields = {};
+    std::optional<bool> checked = std::nullopt;
 };
 inline constexpr int ok = 1, cancel = 2;
 
 // Answers the modal dialogs that open while it lives, in order. A dialog that opens when no
 // answer is left is cancelled and counted as unexpected.
+class QDialog;
+
 class DialogScript {
 public:
     explicit DialogScript(std::deque<DialogAnswer> answers);
@@ -43,6 +51,25 @@ private:
     int _shown = 0, _unexpected = 0;
     std::string _lastSeen;
 };
+
+// Runs an action once, as soon as the progress dialog of long work shows (at the latest at its
+// first percentage, which dispatches events). Counts how often it ran.
+class OnStatus {
+public:
+    explicit OnStatus(std::function<void(QDialog& status)> action);
+    ~OnStatus();
+    int ran() const { return _ran; }
+
+private:
+    std::function<void(QDialog&)> _action;
+    QTimer _timer;
+    int _ran = 0;
+};
+
+// The visible progress dialog, if any.
+QDialog* visibleStatus();
+// Clicks the button with this id of a dialog.
+void clickButton(QDialog& dialog, int id);
 
 class AppTest : public ::testing::Test {
 protected:

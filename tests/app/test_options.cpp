@@ -15,7 +15,9 @@ struct StartRow {
     int colors, white, thick;
     std::optional<std::string> after; // none: the file is left as it was
 };
-void PrintTo(const StartRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const StartRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class OptionsAtStart : public AppTest, public ::testing::WithParamInterface<StartRow> {};
 

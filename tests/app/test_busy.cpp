@@ -1,0 +1,89 @@
+// While long work runs: the scene commands are refused and mouse input dropped; Exit ends the
+// work at once.
+#include "app_fixture.h"
+
+#include "app/commands.h"
+#include "app/menu_ids.h"
+#include "platform/cpmenu.h"
+
+#include <QAction>
+
+namespace {
+
+struct LongCommand {
+    const char* name;
+    void (*run)(CPWindow&);
+    DialogAnswer answer;
+};
+void PrintTo(const LongCommand& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const LongCommand longCommands[] = {
+    {"FieldLines", doFieldLines, {"360"}},
+    {"Equipotentials", doEquipotentials, {std::nullopt, ok, {{101, "50"}, {102, "5"}}, true}},
+};
+
+class WhileBusy : public AppTest, public ::testing::WithParamInterface<LongCommand> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+        addCharge(40, 50, 1000);
+        addCharge(90, 45, -600);
+        pass();
+    }
+    bool enabled(MenuId id) { return wnd().menu()->isEnabled(id); }
+};
+
+constexpr MenuId refused[] = {
+    showField,     showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
+    fieldAsGrains, useColors,      whiteBackground,    thickFieldLines};
+constexpr MenuId available[] = {exitCommand, helpContents, about, exportToMathematica};
+
+TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
+    const LongCommand& c = GetParam();
+    bool checked = false;
+    OnStatus during([&](QDialog& status) {
+        checked = true;
+        EXPECT_EQ(busy, 1);
+        for (const MenuId id : refused)
+            EXPECT_FALSE(enabled(id)) << id;
+        for (const MenuId id : available)
+            EXPECT_TRUE(enabled(id)) << id;
+        wnd().menu()->action(clearFieldAndCharges)->trigger();
+        wnd().menu()->action(useColors)->trigger();
+        mouseAt(CPMouse::lPress, 10, 10);
+        mouseAt(CPMouse::rPress, 40, 50);
+        EXPECT_EQ(charges.count(), 2u);
+        EXPECT_TRUE(vectors.isEmpty());
+        EXPECT_EQ(colors, 1);
+        clickButton(status, cancel);
+    });
+    DialogScript script({c.answer, {std::nullopt, cancel}});
+    c.run(wnd());
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(busy, 0);
+    for (const MenuId id : refused)
+        EXPECT_TRUE(enabled(id)) << id << " comes back";
+    EXPECT_FALSE(enabled(fieldAsVectors)) << "the mode marker keeps its state";
+}
+
+TEST_P(WhileBusy, ExitEndsTheWorkAtOnce) {
+    const LongCommand& c = GetParam();
+    OnStatus exitNow([&](QDialog&) { wnd().menu()->action(exitCommand)->trigger(); });
+    DialogScript script({c.answer});
+    c.run(wnd());
+    EXPECT_EQ(exitNow.ran(), 1);
+    EXPECT_EQ(quit, 1);
+    EXPECT_EQ(script.shown(), 1) << "no dialog comes back";
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_TRUE(wnd().canvas().isFrozen()) << "the work stopped before it finished";
+    EXPECT_EQ(visibleStatus(), nullptr);
+    EXPECT_EQ(busy, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WhileBusy, ::testing::ValuesIn(longCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
