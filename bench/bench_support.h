@@ -152,13 +152,16 @@ inline int usableCpus() {
     return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
 }
 
-// The offscreen platform warns once per window that it cannot resize to the size hints; every
-// benchmark run makes a window, so that warning would drown the table.
+// The offscreen platform warns once per window that it cannot resize to the size hints, and
+// whenever a dialog is raised; every benchmark run makes a window, so those warnings would drown
+// the table.
 inline QtMessageHandler qtHandler = nullptr;
 
 inline void withoutSizeHintWarning(QtMsgType type, const QMessageLogContext& context,
                                    const QString& message) {
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+        message == QLatin1String("This plugin does not support raise()"))
+        return;
     if (qtHandler) qtHandler(type, context, message);
 }
 

@@ -17,6 +17,8 @@
 #include "platform/cpdialog.h"
 #include "platform/cpwindow.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace {
@@ -24,8 +26,17 @@ namespace {
 constexpr int okButton = 1, highestId = 101, differenceId = 102, previewId = 103;
 constexpr int previewStep = 7, fullStep = 1;
 constexpr long long maxValue = 1000000;
-// Grid points a block evaluates: a millisecond or so of work, so that Cancel takes effect at once.
-constexpr int blockPoints = 1 << 15;
+// The first block of columns evaluates this many points; later blocks take about blockMs each.
+// Short enough for Cancel to take effect at once, long enough that the progress dialog's events
+// cost little beside the work.
+constexpr int firstBlockPoints = 1 << 14;
+constexpr double blockMs = 10;
+
+// The next block's size from the time the last one took.
+int nextBlock(int block, double ms, int columns) {
+    const double scaled = ms > 0 ? block * blockMs / ms : 2.0 * block;
+    return int(std::clamp(scaled, 1.0, std::max(1.0, std::min(2.0 * block, double(columns)))));
+}
 
 void mark(CPCanvas& canvas, const core::ScanGrid& g, int column, int row, int step) {
     const double x = g.xs[std::size_t(column)], y = g.ys[std::size_t(row)];
@@ -46,17 +57,19 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
         highest, difference);
     const core::ScanGrid& g = scan.grid();
 
-    // Busy before the progress dialog's first percentage, which dispatches events.
+    // Frozen and busy before the progress dialog's first percentage, which dispatches events:
+    // no command can slip in, and the window is not painted again for the dialog that appears.
+    w.freeze(1);
     setBusy(w, 1);
     Status status(w);
     status.setText("Calculating Equipotentials...");
     status.setPercent(0);
-    w.freeze(1);
     canvas.penColor(fgColor);
     canvas.fillColor(fgColor);
     const double percentPerColumn = 100 / ((XMAX - XMIN) / g.dx);
-    const int block = std::max(1, blockPoints / std::max(1, g.rows()));
-    for (int first = 0; first < g.columns(); first += block) {
+    int block = std::max(1, firstBlockPoints / std::max(1, g.rows()));
+    QElapsedTimer took;
+    for (int first = 0, last = 0; first < g.columns(); first = last) {
         status.setPercent(percentPerColumn * first);
         if (status.isAbort() || quit) {
             // The scene redraw that recalc asks for erases the lines and ends the freeze.
@@ -64,11 +77,13 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
             setBusy(w, 0);
             return ScanOutcome::Cancelled;
         }
-        const int last = std::min(g.columns(), first + block);
+        last = std::min(g.columns(), first + block);
+        took.start();
         scan.scan(first, last);
         for (int c = first; c < last; ++c)
             for (const int r : scan.marks(c))
                 mark(canvas, g, c, r, step);
+        block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, g.columns());
     }
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
         charges.current()->show();

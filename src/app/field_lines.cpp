@@ -9,6 +9,8 @@
 // of lines at a time, while the main thread reports progress and watches for Cancel between
 // blocks. Then the segments are drawn as one batch in the order the lines were traced, which
 // gives the picture that drawing them one by one gives.
+#include "app/field_lines.h"
+
 #include "app/busy.h"
 #include "app/charge.h"
 #include "app/color.h"
@@ -145,14 +147,18 @@ Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status&
 
 void doFieldLines(CPWindow& window) {
     int perCharge = 0;
-    if (!askLineCount(window, perCharge)) return;
+    if (askLineCount(window, perCharge)) drawFieldLines(window, perCharge);
+}
+
+void drawFieldLines(CPWindow& window, int perCharge) {
     CPCanvas& canvas = window.canvas();
     canvas.penWidthM(isLineThick ? 2 : 1);
+    // Frozen before the progress dialog appears: the window is not painted again for it.
+    window.freeze(1);
     setBusy(window, 1);
     Status status(window);
     status.setText("Calculating Field Lines...");
     status.setPercent(0);
-    window.freeze(1);
 
     core::ChargeArray sources;
     gatherCharges(sources);

@@ -43,17 +43,13 @@ EquipotentialScan::EquipotentialScan(const ChargeArray& charges, ScanGrid grid, 
     _columnYs.push_back(_grid.ys.front() - _grid.dy);
     _columnYs.insert(_columnYs.end(), _grid.ys.begin(), _grid.ys.end());
     _stride = _columnYs.size();
+    _columnLevels = std::make_unique<ColumnLevels>(_charges, _columnYs.data(), _stride, difference);
     _levels.resize(_grid.xs.size() * _stride);
     _marks.resize(std::size_t(_grid.columns()));
 }
 
 void EquipotentialScan::computeLevels(int column) {
-    thread_local std::vector<double> phi;
-    phi.resize(_stride);
-    potentialColumn(_charges, _grid.xs[std::size_t(column)], _columnYs.data(), phi.data(), _stride);
-    int* out = &_levels[std::size_t(column) * _stride];
-    for (std::size_t i = 0; i < _stride; ++i)
-        out[i] = levelIndex(phi[i], _difference);
+    _columnLevels->levels(_grid.xs[std::size_t(column)], &_levels[std::size_t(column) * _stride]);
 }
 
 void EquipotentialScan::markColumn(int c) {

@@ -13,10 +13,12 @@
 // those of the point-by-point scan.
 #pragma once
 
+#include "core/column_levels.h"
 #include "core/field.h"
 #include "core/world_mapping.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace core {
@@ -53,7 +55,8 @@ private:
     int _highestLevel;
     std::vector<double> _columnYs; // ymin - dy, then the rows and the one past them
     std::size_t _stride;
-    std::vector<int> _levels; // per column of xs: _stride levels, for _columnYs
+    std::unique_ptr<ColumnLevels> _columnLevels; // of _columnYs
+    std::vector<int> _levels;                    // per column of xs: _stride levels, for _columnYs
     std::vector<std::vector<int>> _marks;
     int _levelsUpTo = 0; // columns [0, _levelsUpTo) have their levels
 };

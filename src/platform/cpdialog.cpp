@@ -171,14 +171,25 @@ CPPercentBar::CPPercentBar(CPDialog& dialog, int id)
         CP::fatalError(QStringLiteral("CPPercentBar()"),
                        QStringLiteral("Percentage bar %1 not found.").arg(id));
     _bar->setRange(0, 100);
+    _percent = _bar->value();
+    _later.setSingleShot(true);
+    QObject::connect(&_later, &QTimer::timeout, [this] { show(); });
 }
 
 void CPPercentBar::setPercent(long percent) {
-    if (_bar) _bar->setValue(int(std::clamp(percent, 0L, 100L)));
+    _percent = std::clamp(percent, 0L, 100L);
+    if (!_bar || _bar->value() == _percent) return;
+    const qint64 since = _sinceShown.isValid() ? _sinceShown.elapsed() : refreshMs;
+    if (since >= refreshMs)
+        show();
+    else if (!_later.isActive())
+        _later.start(int(refreshMs - since));
 }
 
-long CPPercentBar::percent() const {
-    return _bar ? _bar->value() : 0;
+void CPPercentBar::show() {
+    if (!_bar) return;
+    _bar->setValue(int(_percent));
+    _sinceShown.start();
 }
 
 CPCheckButton::CPCheckButton(CPDialog& dialog, int id) : _button(dialog.control(id)) {}

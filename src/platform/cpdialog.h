@@ -11,8 +11,10 @@
 #include "platform/cp.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <sstream>
 #include <string>
 
@@ -99,15 +101,26 @@ private:
 };
 
 // A percentage bar of a dialog (a QProgressBar); a template without one is the kit's fatal error.
+// The bar is painted at once when it changes, and then at most every refresh interval: each
+// change of a QProgressBar is a synchronous repaint, which costs far more than the work between
+// two percentages of a short command. A change within the interval shows when it is over.
 class CPPercentBar {
 public:
+    static constexpr int refreshMs = 40;
+
     CPPercentBar(CPDialog& dialog, int id);
     // Shows a whole percentage from 0 to 100.
     void setPercent(long percent);
-    long percent() const;
+    // The percentage last given.
+    long percent() const { return _percent; }
 
 private:
+    void show();
+
     QPointer<QProgressBar> _bar;
+    long _percent = 0;
+    QElapsedTimer _sinceShown;
+    QTimer _later;
 };
 
 class CPCheckButton {

@@ -450,6 +450,12 @@ void Raster::rectangle(double u0, double v0, double u1, double v1, std::optional
     const std::optional<Box> box = pixelBox(u0, v0, u1, v1);
     if (!_s.bits || !box) return;
     const int top = std::max(box->y0, 0), bottom = std::min(box->y1, _s.height - 1);
+    if (pen && fill && opaque(*pen) == opaque(*fill)) {
+        // One colour: whole rows (the cells of the equipotentials' preview).
+        for (int y = top; y <= bottom; ++y)
+            hline(y, box->x0, box->x1, opaque(*fill));
+        return;
+    }
     for (int y = top; y <= bottom; ++y) {
         const bool edge = y == box->y0 || y == box->y1;
         const Interval inner = edge ? none : Interval{box->x0 + 1, box->x1 - 1};

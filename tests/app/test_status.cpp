@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 
 namespace {
 
@@ -33,12 +34,14 @@ TEST_F(StatusDialog, ShowsAtOnceWithoutCaptionWhereItsTemplatePlacesIt) {
     EXPECT_EQ(status.isAbort(), 0);
 }
 
+// The bar shows a change at once, or at the latest after its refresh interval.
 TEST_F(StatusDialog, ShowsThePercentageTruncated) {
     Status status(wnd());
     for (const auto& [percent, shown] :
-         {std::pair{0.0, 0}, std::pair{0.5, 0}, std::pair{99.99, 99}, std::pair{100.0, 100}}) {
+         {std::pair{99.99, 99}, std::pair{0.5, 0}, std::pair{100.0, 100}, std::pair{0.0, 0}}) {
         status.setPercent(percent);
-        EXPECT_EQ(bar(status).value(), shown) << percent;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar(status).value() == shown; }, 1000))
+            << percent << " shows " << bar(status).value();
     }
 }
 
@@ -47,6 +50,7 @@ TEST_F(StatusDialog, CancelAndEscapeCloseItAndAreRemembered) {
         SCOPED_TRACE(escape ? "Escape" : "Cancel");
         Status status(wnd());
         status.setPercent(40);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar(status).value() == 40; }, 1000));
         if (escape) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(status.widget(), &key);
@@ -56,6 +60,7 @@ TEST_F(StatusDialog, CancelAndEscapeCloseItAndAreRemembered) {
         EXPECT_FALSE(status.widget()->isVisible());
         EXPECT_NE(status.isAbort(), 0);
         status.setPercent(70); // a line finished after Cancel: changes nothing
+        QTest::qWait(2 * CPPercentBar::refreshMs);
         EXPECT_EQ(bar(status).value(), 40);
         EXPECT_NE(status.isAbort(), 0);
     }

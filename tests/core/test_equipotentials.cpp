@@ -237,3 +237,66 @@ TEST(ScanMarks, LinesAtTheMultiplesOfTheDifference) {
 }
 
 } // namespace
+
+namespace {
+
+// The levels from the single-precision sum and its bound against the double-precision rule, on
+// columns where that bound matters: bands far narrower than the potential's rounding in single
+// precision, many charges, charges on and right beside the points, huge quotients.
+struct LevelScene {
+    const char* name;
+    ChargeArray charges;
+    double difference;
+    bool someInDoublePrecision;
+};
+void PrintTo(const LevelScene& s, std::ostream* os) {
+    *os << s.name;
+}
+
+ChargeArray randomCharges(int n, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> x(0, 140), y(0, 100), q(-100000, 100000);
+    ChargeArray c;
+    for (int i = 0; i < n; ++i)
+        c.push(x(random), y(random), q(random));
+    return c;
+}
+
+class ColumnLevelsTable : public testing::TestWithParam<LevelScene> {};
+
+TEST_P(ColumnLevelsTable, EqualTheDoublePrecisionRule) {
+    const LevelScene& s = GetParam();
+    std::vector<double> ys;
+    for (double y = -0.1; y <= 100; y += 0.1193)
+        ys.push_back(y);
+    const core::ColumnLevels levels(s.charges, ys.data(), ys.size(), s.difference);
+    std::vector<int> out(ys.size());
+    std::size_t exact = 0;
+    std::vector<double> xs = {0.0, 33.3, 71.17, 139.9};
+    if (s.charges.size() > 0) xs.push_back(s.charges.x[0]); // a column through a charge
+    for (const double x : xs) {
+        exact += levels.levels(x, out.data());
+        for (std::size_t r = 0; r < ys.size(); ++r)
+            ASSERT_EQ(out[r], level(s.charges, x, ys[r], s.difference)) << x << ", " << ys[r];
+    }
+    EXPECT_EQ(exact > 0, s.someInDoublePrecision) << exact << " points in double precision";
+}
+
+ChargeArray onARow() {
+    ChargeArray c = randomCharges(5, 3);
+    c.push(71.17, -0.1 + 0.1193 * 40, 5000);         // on a point
+    c.push(33.3 + 1e-9, -0.1 + 0.1193 * 80, -90000); // beside one
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ColumnLevelsTable,
+    testing::Values(LevelScene{"NoCharges", {}, 5, false},
+                    LevelScene{"TenCharges", randomCharges(10, 1), 5, true},
+                    LevelScene{"NarrowBands", randomCharges(10, 2), 1e-4, true},
+                    LevelScene{"HundredCharges", randomCharges(100, 4), 3, true},
+                    LevelScene{"ChargesOnAndBesidePoints", onARow(), 1, true},
+                    LevelScene{"WideBands", randomCharges(10, 5), 1000000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

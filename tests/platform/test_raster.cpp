@@ -392,6 +392,15 @@ TEST(RasterRectangle, OutlineAndFillIncludeBothCorners) {
         {"one pixel", 7.5, 3.5, 7.5, 3.5, inside, {{7, 3}}, {}},
         {"two rows", 1.5, 1.5, 4.5, 2.5, inside, join(rowOf(1, 1, 4), rowOf(2, 1, 4)), {}},
         {"NaN corner", 1, notANumber, 4, 4, inside, {}, {}},
+        {"fill like the pen",
+         6.2,
+         4.9,
+         2.5,
+         1.5,
+         pen,
+         join(box, join(rowOf(2, 3, 5), rowOf(3, 3, 5))),
+         {}},
+        {"fill like the pen, clipped", -3, -3, 4.5, 4.5, pen, join(clippedBox, clippedInside), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

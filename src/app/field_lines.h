@@ -1,0 +1,8 @@
+// Image > Show Field Lines: lines traced from every charge along the field, coloured by its
+// strength.
+#pragma once
+
+class CPWindow;
+
+// The lines of every charge, perCharge of them each (1 to 360), after the count is known.
+void drawFieldLines(CPWindow& window, int perCharge);
