@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <locale>
 #include <sstream>
@@ -77,6 +78,14 @@ std::optional<long long> readCInteger(std::string_view text) {
     if (digits == 0) return std::nullopt;
     if (!negative) return static_cast<long long>(magnitude);
     return magnitude == limit ? LLONG_MIN : -static_cast<long long>(magnitude);
+}
+
+std::string writeStreamDouble(double value) {
+    // to_chars with a precision writes as printf %g does, but never in the process locale.
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    return std::string(buffer, end);
 }
 
 } // namespace core

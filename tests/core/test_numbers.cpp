@@ -9,6 +9,7 @@
 #include <locale>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -139,5 +140,16 @@ TEST_P(ReadCInteger, ReadsLikeCLiteral) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadCInteger, testing::ValuesIn(integerCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Writing is the stream's default form, exponent form included, whatever the value.
+TEST(WriteStreamDouble, WritesAsTheClassicStream) {
+    for (const double v : {0.0, 1000.0, -500.0, 70.25, 1000.0 / 7.0, 12.345678, 99.9999951, 1e-4,
+                           1.5e-5, 999999.4, 1e6, -123456789.0, 5e-324, DBL_MAX}) {
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream << v;
+        EXPECT_EQ(core::writeStreamDouble(v), stream.str()) << stream.str();
+    }
+}
 
 } // namespace
