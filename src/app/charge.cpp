@@ -19,6 +19,14 @@ void Charge::show() {
     canvas.ellipse(_x - 1, _y + 1, _x + 1, _y - 1);
 }
 
+void gatherCharges(core::ChargeArray& into) {
+    into.clear();
+    for (CPPtrListIterator<Charge> it(charges,
+                                      CPPtrListIterator<Charge>::Registration::Unregistered);
+         it.hasCurrent(); it.next())
+        into.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
+}
+
 double Charge::distance(double x, double y) const {
     return std::sqrt((x - _x) * (x - _x) + (y - _y) * (y - _y));
 }

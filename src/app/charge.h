@@ -2,6 +2,8 @@
 // when negative, outlined in black.
 #pragma once
 
+#include "core/field.h"
+
 class CPWindow;
 
 class Charge {
@@ -30,3 +32,6 @@ private:
 
 // Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y).
 void newCharge(double x, double y, CPWindow& window);
+
+// Every charge of `charges`, oldest first, into contiguous arrays (emptied first).
+void gatherCharges(core::ChargeArray& into);

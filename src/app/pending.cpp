@@ -3,5 +3,4 @@
 
 void doFieldLines(CPWindow&) {}
 void doEquipotentials(CPWindow&) {}
-void doExport(CPWindow&) {}
 void doIndex(CPWindow&) {}

@@ -92,11 +92,7 @@ ProbeArrays& probeArrays() {
 void recomputeField() {
     static core::ChargeArray q;
     ProbeArrays& p = probeArrays();
-    q.clear();
-    for (CPPtrListIterator<Charge> it(charges,
-                                      CPPtrListIterator<Charge>::Registration::Unregistered);
-         it.hasCurrent(); it.next())
-        q.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
+    gatherCharges(q);
     core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size());
     // The probes lie all over the heap: one cache miss each, shared among the cores.
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, p.probes.size(), 4096),

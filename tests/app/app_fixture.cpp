@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -25,26 +27,63 @@ DialogScript::DialogScript(std::deque<DialogAnswer> answers) : _answers(std::mov
     _timer.start(1);
 }
 
-DialogScript::~DialogScript() { _timer.stop(); }
+DialogScript::~DialogScript() {
+    _timer.stop();
+}
 
 void DialogScript::poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+    if (!dialog || !dialog->isVisible() || dialog == _answering) return;
     ++_shown;
+    std::optional<DialogAnswer> a;
+    if (!_answers.empty()) {
+        a = _answers.front();
+        _answers.pop_front();
+    } else {
+        ++_unexpected;
+    }
+    const DialogAnswer answer = a.value_or(DialogAnswer{std::nullopt, cancel});
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        answerBox(box, answer);
+    else if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        answerFiles(files, answer);
+    else
+        answerTemplate(dialog, answer);
+}
+
+void DialogScript::answerTemplate(QDialog* dialog, const DialogAnswer& a) {
     auto* edit = dialog->findChild<QLineEdit*>();
     if (edit) _lastSeen = edit->text().toStdString();
-    if (_answers.empty()) {
-        ++_unexpected;
-        buttonWithId(dialog, cancel)->click();
-        return;
-    }
-    const DialogAnswer a = _answers.front();
-    _answers.pop_front();
     if (edit && a.text) edit->setText(QString::fromStdString(*a.text));
     buttonWithId(dialog, a.button)->click();
 }
 
-void AppTest::SetUp() { ASSERT_TRUE(_dir.isValid()); }
+void DialogScript::answerBox(QMessageBox* box, const DialogAnswer& a) {
+    _lastSeen = box->text().toStdString();
+    const auto roles = a.button == ok
+                           ? std::initializer_list{QMessageBox::AcceptRole, QMessageBox::YesRole}
+                           : std::initializer_list{QMessageBox::RejectRole, QMessageBox::NoRole};
+    for (QAbstractButton* b : box->buttons())
+        for (QMessageBox::ButtonRole role : roles)
+            if (box->buttonRole(b) == role) return b->click();
+    box->reject(); // no button of that role: close it all the same
+}
+
+void DialogScript::answerFiles(QFileDialog* files, const DialogAnswer& a) {
+    if (a.button != ok) return files->reject();
+    if (a.text) files->selectFile(QString::fromStdString(*a.text));
+    // Accepting may ask whether to replace the file: a dialog of its own, answered by a later
+    // poll once this one has returned.
+    _answering = files;
+    QTimer::singleShot(0, files, [this, files] {
+        static_cast<QDialog*>(files)->accept(); // the file dialog's own accept, public in QDialog
+        _answering = nullptr;
+    });
+}
+
+void AppTest::SetUp() {
+    ASSERT_TRUE(_dir.isValid());
+}
 
 void AppTest::start(std::optional<std::string> iniContents) {
     if (iniContents) {
@@ -77,7 +116,9 @@ CPMouse& AppTest::mouse() {
     return *mainMouse();
 }
 
-void AppTest::mouseAtPixel(CPMouse::Event e, int column, int row) { mouse().deliver(e, column, row); }
+void AppTest::mouseAtPixel(CPMouse::Event e, int column, int row) {
+    mouse().deliver(e, column, row);
+}
 
 void AppTest::mouseAt(CPMouse::Event e, double x, double y) {
     mouseAtPixel(e, map().column(x), map().row(y));

@@ -8,40 +8,51 @@
 #include "platform/cpmouse.h"
 #include "platform/cpwindow.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+class QDialog;
+class QFileDialog;
+class QMessageBox;
 
 #include <deque>
 #include <optional>
 #include <string>
 
-// One answer to a modal dialog: the text to type into its edit field (none: leave it), and the
-// button to press.
+// One answer to a modal dialog: the text to type into its edit field, or the file name to choose
+// in a file dialog (none: leave it), and the button to press: OK or Cancel, or in a message box a
+// button of the role that accepts or rejects.
 struct DialogAnswer {
     std::optional<std::string> text;
     int button = 1;
 };
 inline constexpr int ok = 1, cancel = 2;
 
-// Answers the modal dialogs that open while it lives, in order. A dialog that opens when no
-// answer is left is cancelled and counted as unexpected.
+// Answers the modal dialogs that open while it lives, in order: the program's own, file dialogs
+// and message boxes. A dialog that opens when no answer is left is cancelled and counted as
+// unexpected.
 class DialogScript {
 public:
     explicit DialogScript(std::deque<DialogAnswer> answers);
     ~DialogScript();
     int shown() const { return _shown; }
     int unexpected() const { return _unexpected; }
-    // The edit field's text when the dialog was last shown.
+    // The edit field's text when the dialog was last shown, or the text of a message box.
     std::string lastSeenText() const { return _lastSeen; }
 
 private:
     void poll();
+    void answerTemplate(QDialog* dialog, const DialogAnswer& a);
+    void answerBox(QMessageBox* box, const DialogAnswer& a);
+    void answerFiles(QFileDialog* files, const DialogAnswer& a);
 
     std::deque<DialogAnswer> _answers;
     QTimer _timer;
     int _shown = 0, _unexpected = 0;
     std::string _lastSeen;
+    QPointer<QDialog> _answering; // accepted, but its accept has not returned yet
 };
 
 class AppTest : public ::testing::Test {
