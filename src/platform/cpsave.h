@@ -14,4 +14,7 @@ enum class Saved { Yes, No };
 // the file and gives the system's reason; the old file, if any, stays as it was.
 Saved saveChosenFile(QWidget* owner, const QString& path, QByteArrayView bytes);
 
+// The warning box of a failed write: the file and the reason.
+void reportWriteFailure(QWidget* owner, const QString& path, const QString& reason);
+
 } // namespace CP
