@@ -11,8 +11,3 @@ int evKey(CPKeyboard::Event event, unsigned key, unsigned, CPWindow& window) {
     if (event == CPKeyboard::keyDown && key == vkF1) doIndex(window);
     return 1;
 }
-
-void doAbout(CPWindow& window) {
-    CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
-    about.showModal(window);
-}

@@ -2,6 +2,7 @@
 
 #include "platform/canvas_view.h"
 #include "platform/cpwindow.h"
+#include "platform/dialog_pictures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -45,6 +46,7 @@ CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTempl
     // The loader keeps only a top-level template's size; its place comes as a property.
     _templatePos = _dialog->property("cpPosition").toPoint();
     if (size.width > 0 && size.height > 0) _dialog->resize(size.width, size.height);
+    platform::showPictures(*_dialog);
     for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
         const int id = idOf(b);
         if (id == 1 || id == 2)

@@ -1,0 +1,21 @@
+#include "app/about.h"
+
+#include "app/commands.h"
+#include "app/version.h"
+#include "platform/cpdialog.h"
+
+namespace {
+constexpr int versionText = 105;
+}
+
+void fillAbout(CPDialog& about) {
+    CPStatic(about, versionText)
+        .setText(QStringLiteral("Version %1\n%2")
+                     .arg(QLatin1String(programVersion), QLatin1String(releaseMonth)));
+}
+
+void doAbout(CPWindow& window) {
+    CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
+    fillAbout(about);
+    about.showModal(window);
+}
