@@ -1,7 +1,7 @@
-// Help and About. F1 opens the help like Help > Contents; every other key of the canvas is
-// consumed.
+// Help. F1 (also with Shift or Ctrl) opens the manual like Help > Contents; every other key of
+// the canvas is consumed.
 #include "app/commands.h"
-#include "platform/cpdialog.h"
+#include "platform/cphelp.h"
 
 namespace {
 constexpr unsigned vkF1 = 0x70;
@@ -10,4 +10,8 @@ constexpr unsigned vkF1 = 0x70;
 int evKey(CPKeyboard::Event event, unsigned key, unsigned, CPWindow& window) {
     if (event == CPKeyboard::keyDown && key == vkF1) doIndex(window);
     return 1;
+}
+
+void doIndex(CPWindow& window) {
+    CPHelp::showContents(window, QStringLiteral("contents"));
 }

@@ -3,4 +3,3 @@
 
 void doFieldLines(CPWindow&) {}
 void doEquipotentials(CPWindow&) {}
-void doIndex(CPWindow&) {}
