@@ -129,41 +129,44 @@ void printPicture(CPWindow& window) {
 namespace {
 
 struct ImageType {
-    const char* filter; // description and patterns, as the file dialog takes them
-    const char* format; // for QImageWriter
+    const char *description, *patterns; // as the file dialog shows them
+    const char* format;                 // for QImageWriter
+    int quality; // for QImageWriter; for PNG it would be the inverse of the compression
 };
+constexpr int writerDefault = -1, jpegQuality = 95;
 // The first is the default.
-constexpr ImageType imageTypes[] = {
-    {"PNG image|*.png|", "png"}, {"BMP image|*.bmp|", "bmp"}, {"JPEG image|*.jpg;*.jpeg|", "jpeg"}};
-constexpr int jpegQuality = 95;
+constexpr ImageType imageTypes[] = {{"PNG image", "*.png", "png", writerDefault},
+                                    {"BMP image", "*.bmp", "bmp", writerDefault},
+                                    {"JPEG image", "*.jpg;*.jpeg", "jpeg", jpegQuality}};
+
+QString imageFilter() {
+    QString filter;
+    for (const ImageType& t : imageTypes)
+        filter +=
+            QStringLiteral("%1|%2|").arg(QLatin1String(t.description), QLatin1String(t.patterns));
+    return filter;
+}
 
 // By the file's extension when it names one of the types, else by the type chosen in the dialog.
 const ImageType& typeOf(const CPPath& path) {
     const QString pattern = QStringLiteral("*.") + QFileInfo(path.str()).suffix().toLower();
     for (const ImageType& t : imageTypes)
-        if (QString::fromLatin1(t.filter)
-                .split(QLatin1Char('|'))
-                .value(1)
-                .split(';')
-                .contains(pattern))
-            return t;
+        if (QString::fromLatin1(t.patterns).split(QLatin1Char(';')).contains(pattern)) return t;
     return imageTypes[std::clamp(path.fileType(), 0, int(std::size(imageTypes)) - 1)];
 }
 
 } // namespace
 
 void savePicture(CPWindow& window) {
-    QString filter;
-    for (const ImageType& t : imageTypes)
-        filter += QString::fromLatin1(t.filter);
     CPPath path;
-    if (path.saveFileDialog(&window, filter, {}, CPPath::DefaultExtension::OfFileType) ==
+    if (path.saveFileDialog(&window, imageFilter(), {}, CPPath::DefaultExtension::OfFileType) ==
         CPPath::cancelled)
         return;
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
-    QImageWriter writer(&bytes, typeOf(path).format);
-    writer.setQuality(jpegQuality); // JPEG only; the others are lossless
+    const ImageType& type = typeOf(path);
+    QImageWriter writer(&bytes, type.format);
+    writer.setQuality(type.quality);
     if (!writer.write(window.canvas().image()))
         return CP::reportWriteFailure(&window, path.str(), writer.errorString());
     CP::saveChosenFile(&window, path.str(), bytes.data());
