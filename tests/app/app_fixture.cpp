@@ -2,6 +2,7 @@
 
 #include "app/mouse.h"
 #include "app/scene.h"
+#include "platform/canvas_view.h"
 #include "platform/cpdialog.h"
 
 #include <QApplication>
@@ -94,6 +95,12 @@ void AppTest::start(std::optional<std::string> iniContents) {
     startUp({StartAbout::Skip, iniFile()});
     ASSERT_NE(theWnd, nullptr);
     mainLoopPass(Wait::No);
+}
+
+void AppTest::focusCanvas() {
+    wnd().activateWindow();
+    QApplication::setActiveWindow(&wnd());
+    wnd().view()->setFocus();
 }
 
 void AppTest::TearDown() {

@@ -62,6 +62,8 @@ protected:
 
     // Starts the program with these settings-file contents (none: no file).
     void start(std::optional<std::string> iniContents = std::nullopt);
+    // Gives the main window's canvas the keyboard, as a click into the window would.
+    void focusCanvas();
     QString iniFile() const { return _dir.filePath("voltaris.ini"); }
     std::string readIni() const;
 

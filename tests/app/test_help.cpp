@@ -28,9 +28,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         start();
-        wnd().activateWindow();
-        QApplication::setActiveWindow(&wnd());
-        wnd().view()->setFocus();
+        focusCanvas();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(wnd().view(), key, modifiers);

@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         start();
-        wnd().activateWindow();
-        QApplication::setActiveWindow(&wnd());
-        wnd().view()->setFocus();
+        focusCanvas();
     }
     // A scene, and a line drawn straight into the picture as field lines are.
     void drawScene() {

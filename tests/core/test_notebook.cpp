@@ -1,11 +1,9 @@
 // The notebook text: nine lines with CR LF, one term per charge, numbers as a stream writes them
 // in the classic locale, also when the process runs under a locale with decimal commas.
 #include "core/notebook.h"
+#include "support/under_locale.h"
 
-#include <clocale>
 #include <gtest/gtest.h>
-#include <locale>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,29 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "+100000/Sqrt[(x-0.5)^2+(y-0)^2]+-100000/Sqrt[(x-142.857)^2+(y-0.25)^2]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Sets the global C++ and C locale for one test and puts the classic ones back afterwards.
-class NotebookUnderLocale : public testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        try {
-            std::locale::global(std::locale(GetParam()));
-        } catch (const std::runtime_error&) {
-            GTEST_SKIP() << GetParam() << " is not installed";
-        }
-        std::setlocale(LC_ALL, GetParam());
-    }
-    void TearDown() override {
-        std::locale::global(std::locale::classic());
-        std::setlocale(LC_ALL, "C");
-    }
-};
+class NotebookUnderLocale : public UnderLocale {};
 
 TEST_P(NotebookUnderLocale, NumbersKeepTheirPoints) {
     EXPECT_EQ(core::notebookText(chargesOf(workedCharges), world), workedExample);
 }
 
-// de_CH groups thousands with an apostrophe, de_DE writes a decimal comma.
-INSTANTIATE_TEST_SUITE_P(German, NotebookUnderLocale, testing::Values("de_CH.UTF-8", "de_DE.UTF-8"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+INSTANTIATE_TEST_SUITE_P(German, NotebookUnderLocale, testing::ValuesIn(germanLocales), localeName);
 
 } // namespace
