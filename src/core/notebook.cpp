@@ -2,24 +2,35 @@
 
 #include "core/numbers.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace core {
 
 namespace {
 
-constexpr const char* lineEnd = "\r\n";
+constexpr std::string_view lineEnd = "\r\n";
+
+void append(std::string& out, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces)
+        out += piece;
+}
 
 // "{x, xmin, xmax}, {y, ymin, ymax}" of both plots.
 std::string plotRange(const WorldRect& world) {
-    return "{x, " + writeStreamDouble(world.xmin) + ", " + writeStreamDouble(world.xmax) +
-           "}, {y, " + writeStreamDouble(world.ymin) + ", " + writeStreamDouble(world.ymax) + "}";
+    std::string range;
+    append(range,
+           {"{x, ", writeStreamDouble(world.xmin), ", ", writeStreamDouble(world.xmax), "}, {y, ",
+            writeStreamDouble(world.ymin), ", ", writeStreamDouble(world.ymax), "}"});
+    return range;
 }
 
 std::string potentialTerms(const ChargeArray& charges) {
     std::string terms;
     for (std::size_t i = 0; i < charges.size(); ++i)
-        terms += "+" + writeStreamDouble(charges.q[i]) + "/Sqrt[(x-" +
-                 writeStreamDouble(charges.x[i]) + ")^2+(y-" + writeStreamDouble(charges.y[i]) +
-                 ")^2]";
+        append(terms,
+               {"+", writeStreamDouble(charges.q[i]), "/Sqrt[(x-", writeStreamDouble(charges.x[i]),
+                ")^2+(y-", writeStreamDouble(charges.y[i]), ")^2]"});
     return terms;
 }
 
@@ -27,16 +38,15 @@ std::string potentialTerms(const ChargeArray& charges) {
 
 std::string notebookText(const ChargeArray& charges, const WorldRect& world) {
     const std::string range = plotRange(world);
-    const std::string lines[] = {
-        "(**)",          "Notebook[{",
-        "Cell[BoxData[", "\\(v = " + potentialTerms(charges) + "\\)], \"Input\"],",
-        "Cell[BoxData[", "\\(Plot3D[v, " + range + ", PlotPoints->40]\\)], \"Input\"],",
-        "Cell[BoxData[", "\\(ContourPlot[v, " + range + ", PlotPoints->40]\\)], \"Input\"]}]",
-        "(**)",
-    };
     std::string text;
-    for (const std::string& line : lines)
-        text += line + lineEnd;
+    for (std::string_view line : {"(**)", "Notebook[{", "Cell[BoxData["})
+        append(text, {line, lineEnd});
+    append(text, {"\\(v = ", potentialTerms(charges), "\\)], \"Input\"],", lineEnd});
+    append(text, {"Cell[BoxData[", lineEnd});
+    append(text, {"\\(Plot3D[v, ", range, ", PlotPoints->40]\\)], \"Input\"],", lineEnd});
+    append(text, {"Cell[BoxData[", lineEnd});
+    append(text, {"\\(ContourPlot[v, ", range, ", PlotPoints->40]\\)], \"Input\"]}]", lineEnd});
+    append(text, {"(**)", lineEnd});
     return text;
 }
 

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <array>
+
 namespace {
 
 QPushButton* buttonWithId(QWidget* dialog, int id) {
@@ -61,9 +63,9 @@ void DialogScript::answerTemplate(QDialog* dialog, const DialogAnswer& a) {
 
 void DialogScript::answerBox(QMessageBox* box, const DialogAnswer& a) {
     _lastSeen = box->text().toStdString();
-    const auto roles = a.button == ok
-                           ? std::initializer_list{QMessageBox::AcceptRole, QMessageBox::YesRole}
-                           : std::initializer_list{QMessageBox::RejectRole, QMessageBox::NoRole};
+    using Role = QMessageBox::ButtonRole;
+    const std::array<Role, 2> roles = a.button == ok ? std::array{Role::AcceptRole, Role::YesRole}
+                                                     : std::array{Role::RejectRole, Role::NoRole};
     for (QAbstractButton* b : box->buttons())
         for (QMessageBox::ButtonRole role : roles)
             if (box->buttonRole(b) == role) return b->click();
