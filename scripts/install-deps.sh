@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages that building, testing and running Voltaris need, if missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libtbb-dev
-          libgtest-dev libgmock-dev libbenchmark-dev locales)
+# qt6-svg-dev draws the About pictures; poppler-utils renders a printed page for its test.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+          libtbb-dev libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,8 +30,8 @@ private:
     CPWindow& _theWnd;
 };
 
-// The charges of the scene in list order, as contiguous arrays (which keep their memory).
-void gatherCharges(core::ChargeArray& into);
-
 // Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y).
 void newCharge(double x, double y, CPWindow& window);
+
+// Every charge of `charges`, oldest first, into contiguous arrays (emptied first).
+void gatherCharges(core::ChargeArray& into);

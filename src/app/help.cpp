@@ -1,7 +1,7 @@
-// Help and About. F1 opens the help like Help > Contents; every other key of the canvas is
-// consumed.
+// Help. F1 (also with Shift or Ctrl) opens the manual like Help > Contents; every other key of
+// the canvas is consumed.
 #include "app/commands.h"
-#include "platform/cpdialog.h"
+#include "platform/cphelp.h"
 
 namespace {
 constexpr unsigned vkF1 = 0x70;
@@ -12,7 +12,6 @@ int evKey(CPKeyboard::Event event, unsigned key, unsigned, CPWindow& window) {
     return 1;
 }
 
-void doAbout(CPWindow& window) {
-    CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
-    about.showModal(window);
+void doIndex(CPWindow& window) {
+    CPHelp::showContents(window, QStringLiteral("contents"));
 }

@@ -1,5 +1,6 @@
 #include "app/voltaris.h"
 
+#include "app/about.h"
 #include "app/commands.h"
 #include "app/globals.h"
 #include "app/mouse.h"
@@ -43,6 +44,7 @@ void showStartAbout() {
     const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
     objects.startDialog = std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
     CPTimedDialog& about = *objects.startDialog;
+    fillAbout(about);
     about.showModeless(
         CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
     about.putTimedDialog(3);

@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <locale>
 #include <sstream>
@@ -95,6 +96,14 @@ std::optional<long long> readCInteger(std::string_view text) {
 long long readAtol(std::string_view text) {
     const auto [negative, rest] = skipBlanksAndSign(text);
     return readDigits(rest, 10, negative).value_or(0);
+}
+
+std::string writeStreamDouble(double value) {
+    // to_chars with a precision writes as printf %g does, but never in the process locale.
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    return std::string(buffer, end);
 }
 
 } // namespace core

@@ -1,4 +1,5 @@
-// Reading numbers typed into the dialogs, independent of the user's locale.
+// Reading numbers typed into the dialogs, and writing numbers into files, independent of the
+// user's locale.
 //
 // The charge amount is read like `stream >> double` in the classic locale; the grid size and the
 // field-line count like a C integer literal (sign, then 0x.. hexadecimal, 0.. octal or decimal);
@@ -7,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -26,5 +28,10 @@ std::optional<long long> readCInteger(std::string_view text);
 // up to the first other character ("05" -> 5, "12abc" -> 12). Text without digits reads as 0.
 // Values beyond long long saturate.
 long long readAtol(std::string_view text);
+
+// A double in a stream's default form (ostream << double, classic locale): like %g with 6
+// significant digits, trailing zeros and point dropped, exponent only below 1e-4 or from 1e6 on
+// (70.25 -> "70.25", 142.857142 -> "142.857", -500 -> "-500", 1e6 -> "1e+06").
+std::string writeStreamDouble(double value);
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "platform/canvas_view.h"
 #include "platform/cpwindow.h"
+#include "platform/dialog_pictures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -50,6 +51,7 @@ CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTempl
     if (caption.isValid() && !caption.toBool())
         _dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     if (size.width > 0 && size.height > 0) _dialog->resize(size.width, size.height);
+    platform::showPictures(*_dialog);
     for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
         const int id = idOf(b);
         if (id == 1 || id == 2)

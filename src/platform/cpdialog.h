@@ -1,9 +1,9 @@
 // Dialogs built from .ui templates, found by name without regard to case.
 //
 // Controls are addressed by the integer dynamic property "cpId" of the template's widgets; the
-// point property "cpPosition" places a dialog relative to its owner's client area, and the
-// boolean property "cpCaption" false makes a window with a border but no caption (and so no
-// close box).
+// point property "cpPosition" places a dialog relative to its owner's client area, the boolean
+// property "cpCaption" false makes a window with a border but no caption (and so no close box),
+// and a label with the property "cpPicture" shows that picture (dialog_pictures.h).
 // Push buttons with id 1 (OK) and 2 (Cancel) end the dialog with their id; Escape and the close
 // box count as Cancel. A template that does not exist is the kit's fatal error.
 #pragma once

@@ -1,15 +1,30 @@
-// A file path.
+// A file path, and the file dialog that chooses one.
 #pragma once
 
 #include <QString>
 
+class QWidget;
+
 class CPPath {
 public:
+    enum DialogResult { ok = 1, cancelled = 2 };
+    // Whether a name typed without extension gets the one of the chosen file type.
+    enum class DefaultExtension { None, OfFileType };
+
     CPPath() = default;
     explicit CPPath(QString path) : _path(std::move(path)) {}
 
     // The path of the running program.
     static CPPath executable();
+
+    // The system's save dialog. `filter` lists file types as description and patterns, each
+    // followed by "|" ("Notebooks (*.nb)|*.nb|"; several patterns separated by ";"); the first is
+    // chosen at the start. An existing file is replaced only after the dialog's question. On OK
+    // the chosen absolute path is stored and the chosen file type is fileType().
+    DialogResult saveFileDialog(QWidget* parent, const QString& filter,
+                                const QString& initialDir = {},
+                                DefaultExtension extension = DefaultExtension::None);
+    int fileType() const { return _fileType; }
 
     // Replaces the file name and extension, keeping the directory.
     void setFileName(const QString& name);
@@ -21,4 +36,5 @@ public:
 
 private:
     QString _path;
+    int _fileType = 0;
 };

@@ -10,7 +10,18 @@ void CPPrinter::setFrame(CPColor o, CPColor s) {
     outline = o;
     shadow = s;
 }
-void CPPrinter::setResolution(int q, int) { quality = q; }
-CPColor CPPrinter::frameOutline() { return outline; }
-CPColor CPPrinter::frameShadow() { return shadow; }
-int CPPrinter::resolution() { return quality; }
+void CPPrinter::setResolution(int q, int) {
+    quality = q;
+}
+CPColor CPPrinter::frameOutline() {
+    return outline;
+}
+CPColor CPPrinter::frameShadow() {
+    return shadow;
+}
+int CPPrinter::resolution() {
+    return quality;
+}
+QPrinter::PrinterMode CPPrinter::printerMode() {
+    return quality == highQuality ? QPrinter::HighResolution : QPrinter::ScreenResolution;
+}

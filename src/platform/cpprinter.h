@@ -1,7 +1,10 @@
-// Printing settings of the program; the printing itself comes with the window's picture menu.
+// Printing settings of the program; the printing itself comes with the window's picture
+// commands.
 #pragma once
 
 #include "platform/cpcolor.h"
+
+#include <QPrinter>
 
 class CPPrinter {
 public:
@@ -10,4 +13,8 @@ public:
     static CPColor frameOutline();
     static CPColor frameShadow();
     static int resolution();
+    // The printer mode of that quality: -4 (high) prints at the printer's own resolution.
+    static QPrinter::PrinterMode printerMode();
+
+    static constexpr int highQuality = -4;
 };

@@ -3,6 +3,7 @@
 #include "platform/canvas_view.h"
 #include "platform/cpkeyboard.h"
 #include "platform/cpmenu.h"
+#include "platform/picture_commands.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosi
     if (_menu) {
         setMenuBar(_menu->menuBar());
         _menu->setWindow(this);
+        platform::registerPictureCommands(*_menu);
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (!position.isDontCare()) move(position.x, position.y);
@@ -32,7 +34,9 @@ CPWindow::~CPWindow() {
     _view = nullptr;
 }
 
-CPMenuBase* CPWindow::menu() const { return _menu; }
+CPMenuBase* CPWindow::menu() const {
+    return _menu;
+}
 
 int CPWindow::maxWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -66,6 +70,10 @@ void CPWindow::setPrintFrame(CPColor outline, CPColor shadow, int withTitle) {
     printOutline = outline;
     printShadow = shadow;
     printTitle = withTitle;
+}
+
+CPWindow::PrintFrame CPWindow::printFrame() {
+    return {printOutline, printShadow, printTitle ? Caption::Title : Caption::None};
 }
 
 void CPWindow::closeEvent(QCloseEvent* event) {

@@ -37,6 +37,12 @@ public:
 
     // Frame drawn around a printed window picture, and whether the title is printed above it.
     static void setPrintFrame(CPColor outline, CPColor shadow, int withTitle);
+    enum class Caption { None, Title };
+    struct PrintFrame {
+        CPColor outline, shadow; // transparent: none
+        Caption caption;
+    };
+    static PrintFrame printFrame();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,14 +2,19 @@
 
 #include "app/mouse.h"
 #include "app/scene.h"
+#include "platform/canvas_view.h"
 #include "platform/cpdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+
+#include <array>
 
 namespace {
 
@@ -32,17 +37,27 @@ DialogScript::~DialogScript() {
 
 void DialogScript::poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+    if (!dialog || !dialog->isVisible() || dialog == _answering) return;
     ++_shown;
+    std::optional<DialogAnswer> a;
+    if (!_answers.empty()) {
+        a = _answers.front();
+        _answers.pop_front();
+    } else {
+        ++_unexpected;
+    }
+    const DialogAnswer answer = a.value_or(DialogAnswer{std::nullopt, cancel});
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        answerBox(box, answer);
+    else if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        answerFiles(files, answer);
+    else
+        answerTemplate(dialog, answer);
+}
+
+void DialogScript::answerTemplate(QDialog* dialog, const DialogAnswer& a) {
     auto* edit = dialog->findChild<QLineEdit*>();
     if (edit) _lastSeen = edit->text().toStdString();
-    if (_answers.empty()) {
-        ++_unexpected;
-        buttonWithId(dialog, cancel)->click();
-        return;
-    }
-    const DialogAnswer a = _answers.front();
-    _answers.pop_front();
     if (edit && a.text) edit->setText(QString::fromStdString(*a.text));
     for (const auto& [id, text] : a.fields)
         for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
@@ -78,6 +93,29 @@ void clickButton(QDialog& dialog, int id) {
     buttonWithId(&dialog, id)->click();
 }
 
+void DialogScript::answerBox(QMessageBox* box, const DialogAnswer& a) {
+    _lastSeen = box->text().toStdString();
+    using Role = QMessageBox::ButtonRole;
+    const std::array<Role, 2> roles = a.button == ok ? std::array{Role::AcceptRole, Role::YesRole}
+                                                     : std::array{Role::RejectRole, Role::NoRole};
+    for (QAbstractButton* b : box->buttons())
+        for (QMessageBox::ButtonRole role : roles)
+            if (box->buttonRole(b) == role) return b->click();
+    box->reject(); // no button of that role: close it all the same
+}
+
+void DialogScript::answerFiles(QFileDialog* files, const DialogAnswer& a) {
+    if (a.button != ok) return files->reject();
+    if (a.text) files->selectFile(QString::fromStdString(*a.text));
+    // Accepting may ask whether to replace the file: a dialog of its own, answered by a later
+    // poll once this one has returned.
+    _answering = files;
+    QTimer::singleShot(0, files, [this, files] {
+        static_cast<QDialog*>(files)->accept(); // the file dialog's own accept, public in QDialog
+        _answering = nullptr;
+    });
+}
+
 void AppTest::SetUp() {
     ASSERT_TRUE(_dir.isValid());
 }
@@ -91,6 +129,12 @@ void AppTest::start(std::optional<std::string> iniContents) {
     startUp({StartAbout::Skip, iniFile()});
     ASSERT_NE(theWnd, nullptr);
     mainLoopPass(Wait::No);
+}
+
+void AppTest::focusCanvas() {
+    wnd().activateWindow();
+    QApplication::setActiveWindow(&wnd());
+    wnd().view()->setFocus();
 }
 
 void AppTest::TearDown() {

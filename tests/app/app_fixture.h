@@ -8,9 +8,14 @@
 #include "platform/cpmouse.h"
 #include "platform/cpwindow.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+class QDialog;
+class QFileDialog;
+class QMessageBox;
 
 #include <deque>
 #include <functional>
@@ -19,9 +24,10 @@
 #include <utility>
 #include <vector>
 
-// One answer to a modal dialog: the text to type into its (first) edit field (none: leave it),
-// the button to press, and for dialogs with more controls the texts of edit fields by id and the
-// state of its check box.
+// One answer to a modal dialog: the text to type into its (first) edit field, or the file name to
+// choose in a file dialog (none: leave it), and the button to press: OK or Cancel, or in a message
+// box a button of the role that accepts or rejects. Dialogs with more controls also take the texts
+// of edit fields by id and the state of their check box.
 struct DialogAnswer {
     std::optional<std::string> text;
     int button = 1;
@@ -30,26 +36,29 @@ struct DialogAnswer {
 };
 inline constexpr int ok = 1, cancel = 2;
 
-// Answers the modal dialogs that open while it lives, in order. A dialog that opens when no
-// answer is left is cancelled and counted as unexpected.
-class QDialog;
-
+// Answers the modal dialogs that open while it lives, in order: the program's own, file dialogs
+// and message boxes. A dialog that opens when no answer is left is cancelled and counted as
+// unexpected.
 class DialogScript {
 public:
     explicit DialogScript(std::deque<DialogAnswer> answers);
     ~DialogScript();
     int shown() const { return _shown; }
     int unexpected() const { return _unexpected; }
-    // The edit field's text when the dialog was last shown.
+    // The edit field's text when the dialog was last shown, or the text of a message box.
     std::string lastSeenText() const { return _lastSeen; }
 
 private:
     void poll();
+    void answerTemplate(QDialog* dialog, const DialogAnswer& a);
+    void answerBox(QMessageBox* box, const DialogAnswer& a);
+    void answerFiles(QFileDialog* files, const DialogAnswer& a);
 
     std::deque<DialogAnswer> _answers;
     QTimer _timer;
     int _shown = 0, _unexpected = 0;
     std::string _lastSeen;
+    QPointer<QDialog> _answering; // accepted, but its accept has not returned yet
 };
 
 // Runs an action once, as soon as the progress dialog of long work shows (at the latest at its
@@ -78,6 +87,8 @@ protected:
 
     // Starts the program with these settings-file contents (none: no file).
     void start(std::optional<std::string> iniContents = std::nullopt);
+    // Gives the main window's canvas the keyboard, as a click into the window would.
+    void focusCanvas();
     QString iniFile() const { return _dir.filePath("voltaris.ini"); }
     std::string readIni() const;
 

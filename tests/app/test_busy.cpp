@@ -37,8 +37,9 @@ protected:
 };
 
 constexpr MenuId refused[] = {
-    showField,     showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
-    fieldAsGrains, useColors,      whiteBackground,    thickFieldLines};
+    showField,       showFieldLines, showEquipotentials, clearFieldAndCharges,
+    clearField,      fieldAsGrains,  useColors,          whiteBackground,
+    thickFieldLines, printPicture,   savePicture,        copyPicture};
 constexpr MenuId available[] = {exitCommand, helpContents, about, exportToMathematica};
 
 TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {

@@ -25,9 +25,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         start();
-        wnd().activateWindow();
-        QApplication::setActiveWindow(&wnd());
-        wnd().view()->setFocus();
+        focusCanvas();
     }
 };
 

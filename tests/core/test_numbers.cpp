@@ -1,6 +1,7 @@
 // Reading the charge amount (stream double) and the grid size (C integer literal), including
 // under a process locale that writes decimal commas or other group separators.
 #include "core/numbers.h"
+#include "support/under_locale.h"
 
 #include <cfloat>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <locale>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -56,27 +58,6 @@ TEST_P(ReadStreamDouble, ReadsLikeStreamExtraction) {
 INSTANTIATE_TEST_SUITE_P(Table, ReadStreamDouble, testing::ValuesIn(doubleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Sets the global C++ and C locale for one test and puts the previous ones back afterwards.
-class UnderLocale : public testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        try {
-            std::locale::global(std::locale(GetParam()));
-        } catch (const std::runtime_error&) {
-            GTEST_SKIP() << GetParam() << " is not installed";
-        }
-        std::setlocale(LC_ALL, GetParam());
-    }
-    void TearDown() override {
-        std::locale::global(_previous);
-        std::setlocale(LC_ALL, _previousC.c_str());
-    }
-
-private:
-    std::locale _previous = std::locale();
-    std::string _previousC = std::setlocale(LC_ALL, nullptr);
-};
-
 TEST_P(UnderLocale, NumbersStayClassic) {
     EXPECT_EQ(readStreamDouble("-3.5"), -3.5);
     EXPECT_EQ(readStreamDouble("1,5"), 1.0);
@@ -86,11 +67,7 @@ TEST_P(UnderLocale, NumbersStayClassic) {
     EXPECT_EQ(readCInteger("1.000"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(German, UnderLocale, testing::Values("de_CH.UTF-8", "de_DE.UTF-8"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             return name.substr(0, 5); // de_CH, de_DE
-                         });
+INSTANTIATE_TEST_SUITE_P(German, UnderLocale, testing::ValuesIn(germanLocales), localeName);
 
 struct IntegerCase {
     const char* name;
@@ -149,6 +126,17 @@ TEST(ReadAtol, ReadsLikeAtol) {
         EXPECT_EQ(core::readAtol(text), std::atol(text)) << '"' << text << '"';
     }
     EXPECT_EQ(core::readAtol("99999999999999999999999"), LLONG_MAX);
+}
+
+// Writing is the stream's default form, exponent form included, whatever the value.
+TEST(WriteStreamDouble, WritesAsTheClassicStream) {
+    for (const double v : {0.0, 1000.0, -500.0, 70.25, 1000.0 / 7.0, 12.345678, 99.9999951, 1e-4,
+                           1.5e-5, 999999.4, 1e6, -123456789.0, 5e-324, DBL_MAX}) {
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream << v;
+        EXPECT_EQ(core::writeStreamDouble(v), stream.str()) << stream.str();
+    }
 }
 
 } // namespace

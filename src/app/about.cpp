@@ -1,0 +1,25 @@
+#include "app/about.h"
+
+#include "app/commands.h"
+#include "app/version.h"
+#include "platform/cpdialog.h"
+#include "platform/cpwindow.h"
+
+namespace {
+constexpr int versionText = 105;
+}
+
+void fillAbout(CPDialog& about) {
+    CPStatic(about, versionText)
+        .setText(QStringLiteral("Version %1\n%2")
+                     .arg(QLatin1String(programVersion), QLatin1String(releaseMonth)));
+}
+
+// Modal, centred over the main window.
+void doAbout(CPWindow& window) {
+    CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
+    fillAbout(about);
+    const QRect owner = window.frameGeometry();
+    about.showModal(window, CPPosition{owner.x() + (owner.width() - about.frameWidth()) / 2,
+                                       owner.y() + (owner.height() - about.frameHeight()) / 2});
+}

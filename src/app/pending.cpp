@@ -1,5 +1,0 @@
-// Commands whose menu items exist already but whose work is not built yet: they do nothing.
-#include "app/commands.h"
-
-void doExport(CPWindow&) {}
-void doIndex(CPWindow&) {}

@@ -1,0 +1,26 @@
+#include "platform/cphelp.h"
+
+#include "platform/cp.h"
+#include "platform/cpwindow.h"
+#include "platform/help_window.h"
+
+#include <QPointer>
+
+namespace {
+QPointer<platform::HelpWindow> openHelp;
+}
+
+void CPHelp::showContents(CPWindow& owner, const QString& contentsPage) {
+    const QString path = CP::findResource(QStringLiteral("help"), contentsPage);
+    if (path.isEmpty()) return;
+    if (openHelp) {
+        openHelp->showHome();
+    } else {
+        openHelp = new platform::HelpWindow(QUrl(QStringLiteral("qrc") + path));
+        platform::HelpWindow* help = openHelp;
+        QObject::connect(&owner, &QObject::destroyed, help, [help] { delete help; });
+    }
+    openHelp->show();
+    openHelp->raise();
+    openHelp->activateWindow();
+}

@@ -1,0 +1,20 @@
+// Writing a file that the user chose: whole and atomically, or not at all, and a failure told.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+class QWidget;
+
+namespace CP {
+
+enum class Saved { Yes, No };
+
+// Writes the file through the one safe-save helper. On failure a warning box over `owner` names
+// the file and gives the system's reason; the old file, if any, stays as it was.
+Saved saveChosenFile(QWidget* owner, const QString& path, QByteArrayView bytes);
+
+// The warning box of a failed write: the file and the reason.
+void reportWriteFailure(QWidget* owner, const QString& path, const QString& reason);
+
+} // namespace CP

@@ -1,0 +1,31 @@
+// Printing, saving and copying the window's picture: the kit's own commands, in the File menu of
+// the window's menu resource (on Linux a program cannot add to the window's system menu). Each
+// works on the picture as it stands, field lines and all. A grayed item does nothing.
+#pragma once
+
+class CPMenuBase;
+class CPWindow;
+class QPrinter;
+
+namespace platform {
+
+// Menu ids of the picture commands.
+enum PictureCommand { printPictureId = 117, savePictureId = 118, copyPictureId = 119 };
+
+// Connects the items that the menu has; each is grayed while its command runs.
+void registerPictureCommands(CPMenuBase& menu);
+
+// The print dialog, then the page of printOn.
+void printPicture(CPWindow& window);
+// A file dialog offering PNG (the default), BMP and JPEG; the file holds the picture pixel for
+// pixel (JPEG as near as it can) and is written whole or not at all; a failure is told.
+void savePicture(CPWindow& window);
+// The picture onto the clipboard, as an image.
+void copyPicture(CPWindow& window);
+
+// One page: the window's title as a caption above the picture (if the print frame asks for it),
+// the picture scaled to fit the page with its aspect kept, without loss, and the print frame
+// around it. A PDF file is written whole or not at all, as every file; a failure is told.
+void printOn(QPrinter& printer, CPWindow& window);
+
+} // namespace platform
