@@ -4,6 +4,7 @@
 //   picture, with its progress dialog; /preview the same with step 7.
 //   BM_FieldLines/N: Show Field Lines with N lines per charge, traced and drawn into the frozen
 //   picture, with its progress dialog.
+//   BM_StatusDialog: that dialog alone.
 // References, on one thread: the point-by-point scan with four evaluations at each even point,
 // and the line-by-line trace with pow and one QPainter call per segment.
 #include "bench_support.h"
@@ -13,6 +14,7 @@
 #include "app/field_lines.h"
 #include "app/globals.h"
 #include "app/scene.h"
+#include "app/status.h"
 #include "core/color_scale.h"
 #include "core/field.h"
 #include "core/field_line.h"
@@ -23,6 +25,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QThread>
 
 #include <cmath>
 #include <vector>
@@ -59,8 +62,11 @@ public:
 // the main loop; that copy to the window system is left out, as in bench_main_loop's BM_Pass.
 void showOutsideTheTiming(benchmark::State& state) {
     state.PauseTiming();
-    for (int i = 0; i < 3; ++i)
+    // The window system's events (activation, expose) come in on their own time.
+    for (int i = 0; i < 3; ++i) {
         CP::dispatchPending();
+        QThread::msleep(1);
+    }
     state.ResumeTiming();
 }
 
@@ -77,6 +83,18 @@ void BM_FieldLines(benchmark::State& state) {
     for (auto _ : state) {
         drawFieldLines(*theWnd, int(state.range(0)));
         showOutsideTheTiming(state);
+    }
+}
+
+// The progress dialog alone, as each command builds, shows, paints and closes it: the part of the
+// commands' times that is Qt's.
+void BM_StatusDialog(benchmark::State& state) {
+    Scene scene;
+    theWnd->freeze(1); // as the commands freeze it first
+    for (auto _ : state) {
+        Status status(*theWnd);
+        status.setText("Calculating Equipotentials...");
+        status.setPercent(0);
     }
 }
 
@@ -187,6 +205,7 @@ BENCHMARK_CAPTURE(BM_Equipotentials, full, 1)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Equipotentials, preview, 7)->Apply(timing);
 BENCHMARK(BM_ReferenceEquipotentials)->Apply(timing);
 BENCHMARK(BM_FieldLines)->Arg(30)->Arg(360)->Apply(timing);
+BENCHMARK(BM_StatusDialog)->Apply(timing);
 BENCHMARK(BM_ReferenceFieldLines)->Arg(30)->Apply(timing);
 
 VOLTARIS_BENCH_MAIN({"BM_ReferenceEquipotentials", "BM_Equipotentials/full"},

@@ -38,12 +38,43 @@ int nextBlock(int block, double ms, int columns) {
     return int(std::clamp(scaled, 1.0, std::max(1.0, std::min(2.0 * block, double(columns)))));
 }
 
-void mark(CPCanvas& canvas, const core::ScanGrid& g, int column, int row, int step) {
-    const double x = g.xs[std::size_t(column)], y = g.ys[std::size_t(row)];
-    if (step == fullStep)
-        canvas.putPixel(x, y, fgColor);
-    else
-        canvas.rectangle(x, y, g.xs[std::size_t(column) + 1], g.ys[std::size_t(row) + 1]);
+// Where the marks of a scan go: the pixel column of each grid column and the pixel row of each
+// grid row, the one past the last included.
+struct MarkPixels {
+    std::vector<int> columns, rows;
+    MarkPixels(const core::WorldMapping& map, const core::ScanGrid& g) {
+        for (const double x : g.xs)
+            columns.push_back(map.column(x));
+        for (const double y : g.ys)
+            rows.push_back(map.row(y));
+    }
+    // A single pixel at the point, or the cell from it to the next point across and up.
+    platform::PixelBox at(int c, int r, int step) const {
+        const std::size_t i = std::size_t(c), j = std::size_t(r);
+        if (step == fullStep) return {columns[i], rows[j], columns[i], rows[j]};
+        return {columns[i], rows[j + 1], columns[i + 1], rows[j]};
+    }
+};
+
+// The marks of columns [first, last) in the foreground colour, row by row: in one colour their
+// order does not matter, and a row's marks lie side by side in the picture's memory, where a
+// column's lie a picture row apart (BM_Equipotentials: the drawing takes a fraction of the time).
+void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const MarkPixels& pixels,
+               int first, int last, int step) {
+    const core::ScanGrid& g = scan.grid();
+    thread_local std::vector<std::vector<int>> columnsOfRow;
+    thread_local std::vector<platform::PixelBox> boxes;
+    columnsOfRow.resize(std::size_t(g.rows()));
+    for (int c = first; c < last; ++c)
+        for (const int r : scan.marks(c))
+            columnsOfRow[std::size_t(r)].push_back(c);
+    boxes.clear();
+    for (int r = g.rows(); r-- > 0;) {
+        for (const int c : columnsOfRow[std::size_t(r)])
+            boxes.push_back(pixels.at(c, r, step));
+        columnsOfRow[std::size_t(r)].clear();
+    }
+    canvas.fillBoxes(boxes.data(), boxes.size(), fgColor);
 }
 
 } // namespace
@@ -56,6 +87,7 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
         sources, core::scanGrid({XMIN, XMAX, YMIN, YMAX}, canvas.width(), canvas.height(), step),
         highest, difference);
     const core::ScanGrid& g = scan.grid();
+    const MarkPixels pixels(canvas.mapping(), g);
 
     // Frozen and busy before the progress dialog's first percentage, which dispatches events:
     // no command can slip in, and the window is not painted again for the dialog that appears.
@@ -80,9 +112,7 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
         last = std::min(g.columns(), first + block);
         took.start();
         scan.scan(first, last);
-        for (int c = first; c < last; ++c)
-            for (const int r : scan.marks(c))
-                mark(canvas, g, c, r, step);
+        drawMarks(canvas, scan, pixels, first, last, step);
         block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, g.columns());
     }
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next())

@@ -14,24 +14,25 @@ namespace {
 
 namespace stdx = std::experimental;
 using Floats = stdx::native_simd<float>;
-using Doubles = stdx::rebind_simd_t<double, Floats>; // as many lanes, in double precision
+using Ints = stdx::rebind_simd_t<int, Floats>; // as many lanes
 constexpr std::size_t lanes = Floats::size();
 
 constexpr double unit = 0x1p-24;            // single precision's unit roundoff
 constexpr float smallestSquare = 0x1p-100f; // below this a square loses the bound's precision
-// A quotient and its floor, computed in double precision: enlarged by this relative amount they
-// enclose the quotient the exact path computes.
-constexpr double quotientSlack = 0x1p-50;
+// The ends of the quotient's interval are computed in single precision with a few units of
+// relative error: enlarged by this much they still enclose it.
+constexpr float slack = 0x1p-21f;
+constexpr float largestBelow = 2147483520.0f; // the largest float below 2^31, where levels end
 
 } // namespace
 
 ColumnLevels::ColumnLevels(const ChargeArray& charges, const double* ys, std::size_t n,
                            double difference)
     : _charges(charges), _ys(ys), _n(n), _padded((n + lanes - 1) / lanes * lanes),
-      _difference(difference), _inverse(1 / difference) {
+      _difference(difference), _inverse(float(1 / difference)) {
     const double k = double(charges.size()) + 7;
     // Enlarged for the rounding of S' itself, and of the bound.
-    _margin = k * unit / (1 - 4 * k * unit) * (1 + 0x1p-40);
+    _margin = float(k * unit / (1 - 4 * k * unit) * (1 + 0x1p-20));
     _q.resize(charges.size());
     _dySquared.assign(charges.size() * _padded, 1.0f);
     for (std::size_t i = 0; i < charges.size(); ++i) {
@@ -63,18 +64,25 @@ std::size_t ColumnLevels::levels(double x, int* out) const {
             phi += t;
             sum += stdx::abs(t);
         }
-        // Every double-precision potential lies within the bound of phi; so its magnitude lies in
-        // [lo, hi], and the level is the floor of that over D wherever both ends agree.
-        const Doubles magnitude = stdx::static_simd_cast<Doubles>(stdx::abs(phi));
-        const Doubles bound = _margin * stdx::static_simd_cast<Doubles>(sum);
-        const Doubles lo = stdx::floor(stdx::max(magnitude - bound, Doubles(0.0)) * _inverse *
-                                       (1 - quotientSlack));
-        const Doubles hi = stdx::floor((magnitude + bound) * _inverse * (1 + quotientSlack));
-        const auto sure = lo == hi && stdx::static_simd_cast<Doubles>(nearest) >= smallestSquare;
+        // Every double-precision potential lies within the bound of phi, so its magnitude over D
+        // lies in [lo, hi] (both enlarged for their own rounding); the level is their common
+        // integer part, where they have one.
+        const Floats magnitude = stdx::abs(phi), bound = _margin * sum;
+        const Floats lo = stdx::max(magnitude - bound, Floats(0)) * _inverse * (1 - slack);
+        const Floats hi = (magnitude + bound) * _inverse * (1 + slack);
+        const Floats top(largestBelow);
+        const Ints level = stdx::static_simd_cast<Ints>(stdx::min(lo, top));
+        // NaN fails every comparison, and so does a sum too near a charge for the bound, or one
+        // whose level may saturate: those points are doubtful.
+        const auto sure = hi < top && nearest >= smallestSquare;
+        const auto same = level == stdx::static_simd_cast<Ints>(stdx::min(hi, top));
+        if (r + lanes <= _n && stdx::all_of(sure) && stdx::all_of(same)) {
+            level.copy_to(out + r, stdx::element_aligned);
+            continue;
+        }
         for (std::size_t j = 0; j < lanes && r + j < _n; ++j) {
-            // NaN and infinite sums fail the comparison: they are doubtful.
-            if (sure[j])
-                out[r + j] = lo[j] < double(INT_MAX) ? int(lo[j]) : INT_MAX;
+            if (sure[j] && same[j])
+                out[r + j] = level[j];
             else
                 doubtful.push_back(r + j);
         }

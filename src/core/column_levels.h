@@ -34,9 +34,10 @@ private:
     const ChargeArray& _charges;
     const double* _ys;
     std::size_t _n, _padded;
-    double _difference, _inverse;
-    double _margin;                // the bound's factor (n + 7) u, enlarged
-    std::vector<float> _q;         // per charge
+    double _difference;
+    float _inverse;        // 1 / D
+    float _margin;         // the bound's factor (n + 7) u, enlarged for the rounding of its use
+    std::vector<float> _q; // per charge
     std::vector<float> _dySquared; // per charge, _padded rows each
 };
 

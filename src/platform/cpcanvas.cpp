@@ -106,6 +106,16 @@ void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figur
     pump();
 }
 
+void CPCanvas::fillBoxes(const platform::PixelBox* boxes, std::size_t count, CPColor color) {
+    if (!color.isTransparent() && count) {
+        settle();
+        for (std::size_t i = 0; i < count; ++i)
+            _raster.fillBox(color.rgb(), boxes[i]);
+        changed();
+    }
+    pump();
+}
+
 QImage CPCanvas::copyPixels(const QRect& rect) const {
     settle();
     return _image.copy(rect.intersected(_image.rect()));

@@ -49,6 +49,11 @@ public:
     // is left where the last segment ends, in its colour. Pending events are dispatched once.
     void drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures);
 
+    // Boxes of whole pixels, in one colour: what putPixel or a rectangle in that pen and fill
+    // colour would draw over the same pixels, for marks by the thousand. Pending events are
+    // dispatched once.
+    void fillBoxes(const platform::PixelBox* boxes, std::size_t count, CPColor color);
+
     // The pixels of the picture in the rectangle, as a copy of their own (clipped to the picture),
     // and putting such a copy back with its top left corner at a pixel.
     QImage copyPixels(const QRect& rect) const;

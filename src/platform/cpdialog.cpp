@@ -174,6 +174,7 @@ CPPercentBar::CPPercentBar(CPDialog& dialog, int id)
                        QStringLiteral("Percentage bar %1 not found.").arg(id));
     _bar->setRange(0, 100);
     _percent = _bar->value();
+    _sinceShown.start(); // as the dialog shows it first
     _later.setSingleShot(true);
     QObject::connect(&_later, &QTimer::timeout, [this] { show(); });
 }
@@ -181,7 +182,7 @@ CPPercentBar::CPPercentBar(CPDialog& dialog, int id)
 void CPPercentBar::setPercent(long percent) {
     _percent = std::clamp(percent, 0L, 100L);
     if (!_bar || _bar->value() == _percent) return;
-    const qint64 since = _sinceShown.isValid() ? _sinceShown.elapsed() : refreshMs;
+    const qint64 since = _sinceShown.elapsed();
     if (since >= refreshMs)
         show();
     else if (!_later.isActive())

@@ -467,6 +467,12 @@ void Raster::fill(QRgb color) {
     fill(color, {0, _s.height - 1});
 }
 
+void Raster::fillBox(QRgb color, const PixelBox& box) {
+    const int top = std::max(box.y0, 0), bottom = std::min(box.y1, _s.height - 1);
+    for (int y = top; y <= bottom; ++y)
+        hline(y, box.x0, box.x1, opaque(color));
+}
+
 void Raster::fill(QRgb color, Rows rows) {
     for (int y = std::max(rows.first, 0); y <= std::min(rows.last, _s.height - 1); ++y)
         std::fill(_s.row(y), _s.row(y) + _s.width, opaque(color));

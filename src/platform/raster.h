@@ -42,6 +42,11 @@ struct PixelStroke {
     explicit operator bool() const { return color != 0; }
 };
 
+// The pixels x0..x1 by y0..y1, both corners included (x0 <= x1, y0 <= y1).
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
 // Image rows first..last, both included.
 struct Rows {
     int first, last;
@@ -137,6 +142,8 @@ public:
     // The whole image, or the given rows of it.
     void fill(QRgb color);
     void fill(QRgb color, Rows rows);
+    // The box's pixels that lie in the image.
+    void fillBox(QRgb color, const PixelBox& box);
 
     int width() const { return _s.width; }
     int height() const { return _s.height; }
