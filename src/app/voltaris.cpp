@@ -32,18 +32,12 @@ struct MainObjects {
 };
 MainObjects objects;
 
-QString defaultIniPath() {
-    CPPath beside = CPPath::executable();
-    beside.setFileName(QStringLiteral("voltaris.ini"));
-    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return core::settingsFilePath(beside.directory(), userDir);
-}
-
 void showStartAbout() {
     const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
     objects.startDialog = std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
     CPTimedDialog& about = *objects.startDialog;
-    about.showModeless(CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
+    about.showModeless(
+        CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
     about.putTimedDialog(3);
 }
 
@@ -65,6 +59,11 @@ void registerCommands(CPMenu& menu) {
 }
 
 } // namespace
+
+QString defaultIniPath() {
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return core::settingsFilePath(CPPath::executable().directory(), userDir);
+}
 
 void startUp(const StartOptions& options) {
     iniPath = CPPath(options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile);
@@ -127,14 +126,21 @@ void shutDown() {
 
 void gmain() {
     startUp({});
-    while (!quit) mainLoopPass(Wait::UntilEvent);
+    while (!quit)
+        mainLoopPass(Wait::UntilEvent);
     shutDown();
 }
 
-CPMouse* mainMouse() { return objects.theMouse.get(); }
+CPMouse* mainMouse() {
+    return objects.theMouse.get();
+}
 
-void doExit() { quit = 1; }
-void doCloseWindow() { quit = 1; }
+void doExit() {
+    quit = 1;
+}
+void doCloseWindow() {
+    quit = 1;
+}
 
 void CP_gmain() {
     CP::VersionCheck(CP::version);

@@ -224,6 +224,7 @@ int WinIniSection::deleteSection() {
 
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir) {
     const QString name = QStringLiteral("voltaris.ini");
+    if (exeDir.isEmpty() || QDir::isRelativePath(exeDir)) return QDir(userConfigDir).filePath(name);
     const QString besideExe = QDir(exeDir).filePath(name);
     const QFileInfo dir(exeDir);
     if (QFileInfo::exists(besideExe) || (dir.isDir() && dir.isWritable())) return besideExe;

@@ -61,7 +61,9 @@ private:
 };
 
 // Where voltaris.ini lives: beside the executable when that directory is writable or the file
-// already exists there, otherwise in userConfigDir (created by the first write).
+// already exists there, otherwise in userConfigDir (created by the first write). An empty or
+// relative exeDir (the executable could not be named) counts as unknown: never a path relative
+// to the current directory.
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir);
 
 } // namespace core
