@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -25,11 +26,19 @@ DialogScript::DialogScript(std::deque<DialogAnswer> answers) : _answers(std::mov
     _timer.start(1);
 }
 
-DialogScript::~DialogScript() { _timer.stop(); }
+DialogScript::~DialogScript() {
+    _timer.stop();
+}
 
 void DialogScript::poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        ++_warnings;
+        _lastWarning = box->text().toStdString();
+        box->accept();
+        return;
+    }
     ++_shown;
     auto* edit = dialog->findChild<QLineEdit*>();
     if (edit) _lastSeen = edit->text().toStdString();
@@ -44,7 +53,9 @@ void DialogScript::poll() {
     buttonWithId(dialog, a.button)->click();
 }
 
-void AppTest::SetUp() { ASSERT_TRUE(_dir.isValid()); }
+void AppTest::SetUp() {
+    ASSERT_TRUE(_dir.isValid());
+}
 
 void AppTest::start(std::optional<std::string> iniContents) {
     if (iniContents) {
@@ -65,6 +76,7 @@ void AppTest::TearDown() {
     isBackgroundWhite = isLineThick = 0;
     modus = vector;
     gridWidth = 15;
+    iniSaveFailureTold = 0;
 }
 
 std::string AppTest::readIni() const {
@@ -77,7 +89,9 @@ CPMouse& AppTest::mouse() {
     return *mainMouse();
 }
 
-void AppTest::mouseAtPixel(CPMouse::Event e, int column, int row) { mouse().deliver(e, column, row); }
+void AppTest::mouseAtPixel(CPMouse::Event e, int column, int row) {
+    mouse().deliver(e, column, row);
+}
 
 void AppTest::mouseAt(CPMouse::Event e, double x, double y) {
     mouseAtPixel(e, map().column(x), map().row(y));

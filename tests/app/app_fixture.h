@@ -25,13 +25,16 @@ struct DialogAnswer {
 inline constexpr int ok = 1, cancel = 2;
 
 // Answers the modal dialogs that open while it lives, in order. A dialog that opens when no
-// answer is left is cancelled and counted as unexpected.
+// answer is left is cancelled and counted as unexpected. Warning boxes are closed and counted
+// apart.
 class DialogScript {
 public:
     explicit DialogScript(std::deque<DialogAnswer> answers);
     ~DialogScript();
     int shown() const { return _shown; }
     int unexpected() const { return _unexpected; }
+    int warnings() const { return _warnings; }
+    std::string lastWarning() const { return _lastWarning; }
     // The edit field's text when the dialog was last shown.
     std::string lastSeenText() const { return _lastSeen; }
 
@@ -40,8 +43,8 @@ private:
 
     std::deque<DialogAnswer> _answers;
     QTimer _timer;
-    int _shown = 0, _unexpected = 0;
-    std::string _lastSeen;
+    int _shown = 0, _unexpected = 0, _warnings = 0;
+    std::string _lastSeen, _lastWarning;
 };
 
 class AppTest : public ::testing::Test {

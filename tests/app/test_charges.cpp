@@ -13,7 +13,9 @@ struct AmountRow {
     int showings;
 };
 // Test names carry the row; ctest needs no dump of its bytes.
-void PrintTo(const AmountRow& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AmountRow& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Amount : public AppTest, public ::testing::WithParamInterface<AmountRow> {};
 
@@ -47,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountRow{"trailing_letters", {{"250abc"}}, 250, 1},
         AmountRow{"leading_blanks", {{"   -3.5"}}, -3.5, 1},
         AmountRow{"thousands_separator", {{"100'000"}}, 100, 1},
-        AmountRow{"empty_first", {{""}}, 1000, 1},
-        AmountRow{"letters_first", {{"abc"}}, 1000, 1},
+        AmountRow{"empty_first", {{""}}, 1000, 1}, AmountRow{"letters_first", {{"abc"}}, 1000, 1},
         AmountRow{"zero_then_letters", {{"0"}, {"abc"}, {std::nullopt, cancel}}, std::nullopt, 3},
         AmountRow{"cancel_after_rejections", {{"0"}, {"1e9"}, {"5", cancel}}, std::nullopt, 3},
         AmountRow{"retry_then_accept", {{"2e5"}, {"-7"}}, -7, 2}),

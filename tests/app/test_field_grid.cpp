@@ -13,7 +13,9 @@ struct GridRow {
     int showings;
     bool built;
 };
-void PrintTo(const GridRow& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const GridRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class GridDialog : public AppTest, public ::testing::WithParamInterface<GridRow> {};
 
@@ -72,7 +74,8 @@ TEST_F(Grid, FifteenStepsAcrossTheWorld) {
     vectors.restartAtHead();
     vectors.next();
     EXPECT_DOUBLE_EQ(vectors.current()->yPos(), 100.0 / 14);
-    for (int i = 1; i < 15; ++i) vectors.next();
+    for (int i = 1; i < 15; ++i)
+        vectors.next();
     EXPECT_DOUBLE_EQ(vectors.current()->xPos(), XMAX / 14);
     EXPECT_DOUBLE_EQ(vectors.current()->yPos(), 0);
     EXPECT_NEAR(vectors.tail()->xPos(), XMAX, 1e-12);
