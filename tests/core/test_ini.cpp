@@ -371,7 +371,7 @@ TEST(Trim, CutsSpacesOnlyInPlace) {
     }
 }
 
-enum class ExeDir { Writable, ReadOnly };
+enum class ExeDir { Writable, ReadOnly, Unknown, Relative };
 enum class ExistingFile { No, Yes };
 enum class Expect { BesideExe, InConfigDir };
 
@@ -400,7 +400,10 @@ TEST_P(SettingsFilePath, ChoosesDirectory) {
         ASSERT_EQ(chmod(exePath.constData(), 0555), 0);
     }
 
-    const QString path = core::settingsFilePath(exe.path(), config.path() + "/voltaris");
+    const QString exeDir = c.exeDir == ExeDir::Unknown    ? QString()
+                           : c.exeDir == ExeDir::Relative ? QStringLiteral("bin")
+                                                          : exe.path();
+    const QString path = core::settingsFilePath(exeDir, config.path() + "/voltaris");
     chmod(exePath.constData(), 0755);
     const QString expected = c.where == Expect::BesideExe
                                  ? exe.filePath("voltaris.ini")
@@ -409,13 +412,14 @@ TEST_P(SettingsFilePath, ChoosesDirectory) {
     EXPECT_FALSE(QFile::exists(config.path() + "/voltaris")) << "no directory made here";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsFilePath,
-                         testing::Values(PathCase{"WritableExeDir", ExeDir::Writable,
-                                                  ExistingFile::No, Expect::BesideExe},
-                                         PathCase{"ReadOnlyExeDir", ExeDir::ReadOnly,
-                                                  ExistingFile::No, Expect::InConfigDir},
-                                         PathCase{"ReadOnlyExeDirWithFile", ExeDir::ReadOnly,
-                                                  ExistingFile::Yes, Expect::BesideExe}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFilePath,
+    testing::Values(
+        PathCase{"WritableExeDir", ExeDir::Writable, ExistingFile::No, Expect::BesideExe},
+        PathCase{"ReadOnlyExeDir", ExeDir::ReadOnly, ExistingFile::No, Expect::InConfigDir},
+        PathCase{"ReadOnlyExeDirWithFile", ExeDir::ReadOnly, ExistingFile::Yes, Expect::BesideExe},
+        PathCase{"UnknownExeDir", ExeDir::Unknown, ExistingFile::No, Expect::InConfigDir},
+        PathCase{"RelativeExeDir", ExeDir::Relative, ExistingFile::No, Expect::InConfigDir}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
