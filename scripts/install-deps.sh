@@ -3,7 +3,11 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev libqt6opengl6-dev libgl-dev libtbb-dev
-          libgtest-dev libgmock-dev libbenchmark-dev locales)
+          libgtest-dev libgmock-dev libbenchmark-dev locales
+          # the fuzz targets: clang with libFuzzer and its sanitizers
+          clang-14 clang libclang-rt-14-dev
+          # checking the installed desktop files, and the Debian package's dependencies
+          desktop-file-utils appstream dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do
