@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (warnings are errors) and runs every test.
+# Installs what is missing, builds everything (warnings are errors) and runs every test: the
+# suite in the release build, again under AddressSanitizer and UBSan and under ThreadSanitizer,
+# each fuzz target for 30 seconds, and the install (desktop files, the installed program started
+# offscreen, the Debian package).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake --preset ci >/dev/null
-cmake --build --preset ci
-QT_QPA_PLATFORM=offscreen ctest --preset ci
+export QT_QPA_PLATFORM=offscreen
+
+for preset in ci asan tsan fuzz; do
+    echo "== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done
+
+echo "== install"
+scripts/check-install.sh build/ci

@@ -4,7 +4,11 @@ set -euo pipefail
 
 # qt6-svg-dev draws the About pictures; poppler-utils renders a printed page for its test.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
-          libtbb-dev libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils)
+          libtbb-dev libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils
+          # the fuzz targets: clang with libFuzzer and its sanitizers
+          clang-14 clang libclang-rt-14-dev
+          # checking the installed desktop files, and the Debian package's dependencies
+          desktop-file-utils appstream dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do

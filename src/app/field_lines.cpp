@@ -22,9 +22,9 @@
 #include "platform/cpdialog.h"
 #include "platform/cpwindow.h"
 
+#include "core/parallel_for.h"
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/info.h>
-#include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +131,7 @@ Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status&
     const std::size_t block = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
     for (std::size_t first = 0; first < total; first += block) {
         const std::size_t last = std::min(total, first + block);
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
+        core::parallelFor(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
             for (std::size_t i = r.begin(); i != r.end(); ++i)
                 tracer.trace(i, lines[i]);
         });

@@ -7,6 +7,7 @@ int colors = 1;
 int isBackgroundWhite = 0;
 int isLineThick = 0;
 Modus modus = vector;
+int iniSaveFailureTold = 0;
 short gridWidth = 15;
 double XMAX = 100.0;
 

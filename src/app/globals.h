@@ -21,6 +21,8 @@ extern int colors;
 extern int isBackgroundWhite;
 extern int isLineThick;
 extern Modus modus;
+// A failed save of the settings file has been told in this run (only the first one is).
+extern int iniSaveFailureTold;
 extern short gridWidth;
 
 inline constexpr double XMIN = 0.0;

@@ -3,10 +3,12 @@
 #include "app/globals.h"
 #include "app/scene.h"
 #include "core/ini_file.h"
+#include "platform/cp.h"
 #include "platform/cpmenu.h"
 #include "platform/cpwindow.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <strings.h>
 
@@ -27,6 +29,16 @@ QByteArray iniFile() {
     return QFile::encodeName(iniPath.str());
 }
 
+// The first failed save of a run is told, naming the file and the reason; the option applies
+// all the same, and later failures say nothing more.
+void tellFailedSave(const QString& reason) {
+    if (iniSaveFailureTold) return;
+    iniSaveFailureTold = 1;
+    CP::warning(QStringLiteral("The options could not be saved in %1:\n%2\n\n"
+                               "They apply until Voltaris is closed.")
+                    .arg(QDir::toNativeSeparators(iniPath.str()), reason));
+}
+
 void readFlag(core::PrivateIniSection& options, const char* key, int& flag) {
     char buffer[valueBufferSize];
     if (options.queryValue(key, buffer, valueBufferSize) > 0)
@@ -45,7 +57,7 @@ void toggle(CPWindow& window, int& flag, MenuId id, const char* key) {
 void setIniOption(const char* key, const char* value) {
     const QByteArray file = iniFile();
     core::PrivateIniSection options(file.constData(), section);
-    options.setValue(key, value);
+    if (options.setValue(key, value) == 0) tellFailedSave(options.lastError());
 }
 
 void getIniOptions() {

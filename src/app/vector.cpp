@@ -5,10 +5,10 @@
 #include "app/globals.h"
 #include "core/arrow.h"
 #include "core/field.h"
+#include "core/parallel_for.h"
 #include "platform/cpwindow.h"
 
 #include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
 
 #include <cmath>
 #include <vector>
@@ -95,7 +95,7 @@ void recomputeField() {
     gatherCharges(q);
     core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size());
     // The probes lie all over the heap: one cache miss each, shared among the cores.
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, p.probes.size(), 4096),
+    core::parallelFor(tbb::blocked_range<std::size_t>(0, p.probes.size(), 4096),
                       [&p](const auto& range) {
                           for (std::size_t i = range.begin(); i != range.end(); ++i)
                               p.probes[i]->setComps(p.ex[i], p.ey[i]);

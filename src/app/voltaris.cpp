@@ -33,13 +33,6 @@ struct MainObjects {
 };
 MainObjects objects;
 
-QString defaultIniPath() {
-    CPPath beside = CPPath::executable();
-    beside.setFileName(QStringLiteral("voltaris.ini"));
-    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return core::settingsFilePath(beside.directory(), userDir);
-}
-
 void showStartAbout() {
     const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
     objects.startDialog = std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
@@ -68,6 +61,11 @@ void registerCommands(CPMenu& menu) {
 }
 
 } // namespace
+
+QString defaultIniPath() {
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return core::settingsFilePath(CPPath::executable().directory(), userDir);
+}
 
 void startUp(const StartOptions& options) {
     iniPath = CPPath(options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile);

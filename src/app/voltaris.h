@@ -10,6 +10,10 @@ struct StartOptions {
     QString iniFile; // empty: beside the executable, or in the user's configuration directory
 };
 
+// voltaris.ini beside the executable, or in the user's configuration folder
+// (core::settingsFilePath).
+QString defaultIniPath();
+
 // Builds the window, menu and handlers and registers the commands (everything before the loop).
 void startUp(const StartOptions& options);
 

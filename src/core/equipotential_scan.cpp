@@ -2,8 +2,8 @@
 
 #include "core/potential.h"
 
+#include "core/parallel_for.h"
 #include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,13 +87,13 @@ void EquipotentialScan::markColumn(int c) {
 void EquipotentialScan::scan(int first, int last) {
     // A column needs the levels of the next one too.
     const int levelsTo = std::min(last + 1, int(_grid.xs.size()));
-    tbb::parallel_for(tbb::blocked_range<int>(_levelsUpTo, std::max(_levelsUpTo, levelsTo)),
-                      [this](const auto& range) {
-                          for (int c = range.begin(); c != range.end(); ++c)
-                              computeLevels(c);
-                      });
+    parallelFor(tbb::blocked_range<int>(_levelsUpTo, std::max(_levelsUpTo, levelsTo)),
+                [this](const auto& range) {
+                    for (int c = range.begin(); c != range.end(); ++c)
+                        computeLevels(c);
+                });
     _levelsUpTo = std::max(_levelsUpTo, levelsTo);
-    tbb::parallel_for(tbb::blocked_range<int>(first, last), [this](const auto& range) {
+    parallelFor(tbb::blocked_range<int>(first, last), [this](const auto& range) {
         for (int c = range.begin(); c != range.end(); ++c)
             markColumn(c);
     });

@@ -1,4 +1,5 @@
 #include "core/field.h"
+#include "core/parallel_for.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 #endif
 
 #include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
 
 namespace core {
 
@@ -131,7 +131,7 @@ FieldVec fieldAtPow(const ChargeArray& c, double px, double py) {
 void fieldAtAll(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
                 std::size_t n, Instructions use) {
     const std::size_t tiles = (n + tileSize - 1) / tileSize;
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, tiles), [&](const auto& range) {
+    core::parallelFor(tbb::blocked_range<std::size_t>(0, tiles), [&](const auto& range) {
         for (std::size_t tile = range.begin(); tile != range.end(); ++tile) {
             const std::size_t begin = tile * tileSize;
             fieldOfTile(c, px, py, ex, ey, begin, std::min(begin + tileSize, n), use);

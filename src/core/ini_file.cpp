@@ -1,21 +1,24 @@
-// Private-profile (INI) files, parsed and edited here as raw bytes.
+// Private-profile (INI) files: reading, and read-modify-write under a lock.
 //
 // QSettings cannot stand in for the Windows functions: on Linux it matches names with case,
 // rewrites the whole file, drops comments and unknown lines and re-quotes values. Here a write
-// splices one line into the file's bytes and saves the result atomically; everything else,
-// line endings and odd content included, stays byte for byte.
+// splices one line into the file's bytes (core/ini_text) and saves the result atomically;
+// everything else, line endings and odd content included, stays byte for byte.
 #include "core/ini_file.h"
 
+#include "core/ini_text.h"
 #include "core/safe_save.h"
+#include "core/small_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 namespace core {
 
@@ -34,20 +37,10 @@ namespace {
 
 using std::string_view;
 
-enum class LineKind { Blank, Comment, Header, Entry, Other };
-
-// One line of the file: [begin, end) is its text, [end, next) its line ending (maybe none).
-// name is a header's section name or an entry's key, value an entry's text after the '='.
-struct Line {
-    size_t begin = 0, end = 0, next = 0;
-    LineKind kind = LineKind::Blank;
-    string_view name, value;
-};
-
-// Line indices: the header, and one past the last line before the next header.
-struct SectionLines {
-    size_t header = 0, end = 0;
-};
+// A larger file is not read, and so never rewritten: the defaults apply.
+constexpr qint64 maxFileBytes = 1024 * 1024;
+// How long a write waits for another program that is saving the same file.
+constexpr int lockWaitMs = 2000;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -59,158 +52,6 @@ string_view trimBlanks(string_view s) {
     while (!s.empty() && isBlank(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameName(string_view a, string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
-
-void classify(string_view text, Line& line) {
-    const string_view t = trimBlanks(text);
-    line.kind = LineKind::Other;
-    if (t.empty()) {
-        line.kind = LineKind::Blank;
-    } else if (t.front() == ';') {
-        line.kind = LineKind::Comment;
-    } else if (const size_t close = t.find(']'); t.front() == '[' && close != t.npos) {
-        line.kind = LineKind::Header;
-        line.name = trimBlanks(t.substr(1, close - 1));
-    } else if (const size_t eq = t.find('='); eq != t.npos) {
-        line.kind = LineKind::Entry;
-        line.name = trimBlanks(t.substr(0, eq));
-        line.value = t.substr(eq + 1);
-    }
-}
-
-// Line endings are CR LF, LF or a lone CR; a UTF-8 byte-order mark does not hide the first line.
-std::vector<Line> splitLines(string_view text) {
-    std::vector<Line> lines;
-    for (size_t pos = 0; pos < text.size(); pos = lines.back().next) {
-        Line line;
-        line.begin = pos;
-        line.end = std::min(text.find_first_of("\r\n", pos), text.size());
-        line.next = line.end;
-        if (line.next < text.size() && text[line.next] == '\r') ++line.next;
-        if (line.next < text.size() && text[line.next] == '\n') ++line.next;
-        string_view content = text.substr(line.begin, line.end - line.begin);
-        if (pos == 0 && content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-        classify(content, line);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// New lines take the file's first line ending, CR LF in a file without one.
-std::string lineEnding(string_view text, const std::vector<Line>& lines) {
-    for (const Line& line : lines)
-        if (line.next > line.end) return std::string(text.substr(line.end, line.next - line.end));
-    return "\r\n";
-}
-
-std::optional<SectionLines> findSection(const std::vector<Line>& lines, string_view name) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != LineKind::Header || !sameName(lines[i].name, name)) continue;
-        size_t end = i + 1;
-        while (end < lines.size() && lines[end].kind != LineKind::Header)
-            ++end;
-        return SectionLines{i, end};
-    }
-    return std::nullopt;
-}
-
-std::optional<size_t> findEntry(const std::vector<Line>& lines, SectionLines section,
-                                string_view key) {
-    for (size_t i = section.header + 1; i < section.end; ++i)
-        if (lines[i].kind == LineKind::Entry && sameName(lines[i].name, key)) return i;
-    return std::nullopt;
-}
-
-// The last line of the section that is neither blank nor a comment (the header if none is).
-size_t lastEntry(const std::vector<Line>& lines, SectionLines section) {
-    size_t last = section.header;
-    for (size_t i = section.header + 1; i < section.end; ++i)
-        if (lines[i].kind == LineKind::Entry || lines[i].kind == LineKind::Other) last = i;
-    return last;
-}
-
-// Blanks and tabs around the value go, then one pair of matching quotes.
-string_view unquote(string_view raw) {
-    string_view v = trimBlanks(raw);
-    const bool quoted = v.size() >= 2 && (v.front() == '"' || v.front() == '\'');
-    if (quoted && v.back() == v.front()) v = v.substr(1, v.size() - 2);
-    return v;
-}
-
-// What goes before a new section at the end: the last line's missing ending, and one blank line.
-std::string sectionGap(const std::vector<Line>& lines, const std::string& eol) {
-    if (lines.empty()) return {};
-    std::string gap = lines.back().next == lines.back().end ? eol : std::string();
-    if (lines.back().kind != LineKind::Blank) gap += eol;
-    return gap;
-}
-
-std::string withValue(string_view text, string_view section, string_view key, string_view value) {
-    const std::vector<Line> lines = splitLines(text);
-    const std::string eol = lineEnding(text, lines);
-    std::string out(text);
-    const std::string entry = std::string(key) + '=' + std::string(value);
-    const auto found = findSection(lines, section);
-    if (!found)
-        return out + sectionGap(lines, eol) + '[' + std::string(section) + ']' + eol + entry + eol;
-    if (const auto at = findEntry(lines, *found, key)) {
-        // The key keeps the spelling it has in the file.
-        const Line& line = lines[*at];
-        out.replace(line.begin, line.end - line.begin,
-                    std::string(line.name) + '=' + std::string(value));
-        return out;
-    }
-    const Line& last = lines[lastEntry(lines, *found)];
-    out.insert(last.next, (last.next == last.end ? eol : std::string()) + entry + eol);
-    return out;
-}
-
-std::optional<std::string> withoutEntry(string_view text, string_view section, string_view key) {
-    const std::vector<Line> lines = splitLines(text);
-    const auto found = findSection(lines, section);
-    const auto at = found ? findEntry(lines, *found, key) : std::nullopt;
-    if (!at) return std::nullopt;
-    std::string out(text);
-    out.erase(lines[*at].begin, lines[*at].next - lines[*at].begin);
-    return out;
-}
-
-std::optional<std::string> withoutSection(string_view text, string_view section) {
-    const std::vector<Line> lines = splitLines(text);
-    const auto found = findSection(lines, section);
-    if (!found) return std::nullopt;
-    const size_t begin = lines[found->header].begin;
-    const size_t end = found->end < lines.size() ? lines[found->end].begin : text.size();
-    std::string out(text);
-    out.erase(begin, end - begin);
-    return out;
-}
-
-enum class FileState { Missing, Read, Unreadable };
-
-struct FileBytes {
-    FileState state = FileState::Missing;
-    std::string bytes;
-};
-
-FileBytes readFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return {};
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return {FileState::Unreadable, {}};
-    return {FileState::Read, file.readAll().toStdString()};
-}
-
-bool saveFile(const QString& path, const std::string& bytes) {
-    return bool(saveFileAtomically(path, QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
 }
 
 // Names and values that the line format can hold without changing the file's structure.
@@ -230,55 +71,95 @@ bool validValue(string_view v) {
 
 using Section = std::optional<std::string>;
 
+string_view viewOf(const QByteArray& bytes) {
+    return string_view(bytes.constData(), size_t(bytes.size()));
+}
+
+// A write's integer result, and the reason when it is 0.
+struct Outcome {
+    int result = 0;
+    QString error;
+};
+
+Outcome failed(QString why) {
+    return {0, std::move(why)};
+}
+
+int report(const Outcome& outcome, QString& lastError) {
+    lastError = outcome.error;
+    return outcome.result;
+}
+
+QString lockFailure(const QLockFile& lock, int error) {
+    if (lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("Another program is saving it and keeps it locked");
+    // QLockFile tells no reason of its own; errno is still that of its failed call.
+    return QString::fromLocal8Bit(std::strerror(error ? error : EACCES));
+}
+
+enum class IfMissing { Create, LeaveAlone };
+
+// Reads the file, edits its bytes and saves the result, holding the file's lock throughout so
+// that two programs saving at once do not lose a change. An edit that gives nullopt changes
+// nothing. A file that could not be read whole is never written back.
+template <class Edit> Outcome rewrite(const QString& path, IfMissing missing, Edit edit) {
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir()) {
+        if (missing == IfMissing::LeaveAlone) return {1, {}};
+        if (!QDir().mkpath(dir))
+            return failed(QStringLiteral("Cannot create the folder %1").arg(dir));
+    }
+    QLockFile lock(path + QStringLiteral(".lock"));
+    errno = 0;
+    if (!lock.tryLock(lockWaitMs)) return failed(lockFailure(lock, errno));
+    const FileRead file = readSmallFile(path, maxFileBytes);
+    if (file.state == FileState::Unreadable) return failed(file.error);
+    if (file.state == FileState::Missing && missing == IfMissing::LeaveAlone) return {1, {}};
+    const std::optional<std::string> edited = edit(viewOf(file.bytes));
+    if (!edited || (file.state == FileState::Read && *edited == viewOf(file.bytes))) return {1, {}};
+    const SaveResult saved =
+        saveFileAtomically(path, QByteArrayView(edited->data(), qsizetype(edited->size())));
+    return {saved.ok ? 1 : 0, saved.error};
+}
+
 int queryEntry(const QString& path, const Section& section, const char* key, char* buffer,
                int bufLen) {
     if (!buffer || bufLen <= 0) return 0;
     buffer[0] = '\0';
     if (path.isEmpty() || !section || !key) return 0;
-    const FileBytes file = readFile(path);
-    const std::vector<Line> lines = splitLines(file.bytes);
-    const auto found = findSection(lines, trimBlanks(*section));
-    const auto at = found ? findEntry(lines, *found, trimBlanks(key)) : std::nullopt;
-    if (!at) return 0;
-    const string_view value = unquote(lines[*at].value);
-    const size_t count = std::min(value.size(), size_t(bufLen - 1));
-    std::memcpy(buffer, value.data(), count);
+    const FileRead file = readSmallFile(path, maxFileBytes);
+    if (file.state != FileState::Read) return 0;
+    const auto value = ini::valueOf(viewOf(file.bytes), trimBlanks(*section), trimBlanks(key));
+    if (!value) return 0;
+    const size_t count = std::min(value->size(), size_t(bufLen - 1));
+    std::memcpy(buffer, value->data(), count);
     buffer[count] = '\0';
     return int(count);
 }
 
-int writeEntry(const QString& path, const Section& section, const char* key, const char* value) {
+Outcome writeEntry(const QString& path, const Section& section, const char* key,
+                   const char* value) {
     if (path.isEmpty() || !section || !key || !value || !validSection(*section) || !validKey(key) ||
         !validValue(value))
-        return 0;
-    const FileBytes file = readFile(path);
-    if (file.state == FileState::Unreadable) return 0;
-    const std::string edited = withValue(file.bytes, trimBlanks(*section), trimBlanks(key), value);
-    if (file.state == FileState::Read && edited == file.bytes) return 1;
-    return saveFile(path, edited) ? 1 : 0;
-}
-
-// Removes something from an existing file; nothing to remove counts as success.
-template <class Edit> int removeFrom(const QString& path, Edit edit) {
-    const FileBytes file = readFile(path);
-    if (file.state == FileState::Missing) return 1;
-    if (file.state == FileState::Unreadable) return 0;
-    const std::optional<std::string> edited = edit(string_view(file.bytes));
-    if (!edited) return 1;
-    return saveFile(path, *edited) ? 1 : 0;
-}
-
-int removeEntry(const QString& path, const Section& section, const char* key) {
-    if (path.isEmpty() || !section || !key || trimBlanks(key).empty()) return 0;
-    return removeFrom(path, [&](string_view text) {
-        return withoutEntry(text, trimBlanks(*section), trimBlanks(key));
+        return failed(QStringLiteral("The name or the value cannot be stored"));
+    return rewrite(path, IfMissing::Create, [&](string_view text) {
+        return std::optional(ini::withValue(text, trimBlanks(*section), trimBlanks(key), value));
     });
 }
 
-int removeSection(const QString& path, const Section& section) {
-    if (path.isEmpty() || !section) return 0;
-    return removeFrom(path,
-                      [&](string_view text) { return withoutSection(text, trimBlanks(*section)); });
+Outcome removeEntry(const QString& path, const Section& section, const char* key) {
+    if (path.isEmpty() || !section || !key || trimBlanks(key).empty())
+        return failed(QStringLiteral("No file, section or key is named"));
+    return rewrite(path, IfMissing::LeaveAlone, [&](string_view text) {
+        return ini::withoutEntry(text, trimBlanks(*section), trimBlanks(key));
+    });
+}
+
+Outcome removeSection(const QString& path, const Section& section) {
+    if (path.isEmpty() || !section) return failed(QStringLiteral("No file or section is named"));
+    return rewrite(path, IfMissing::LeaveAlone, [&](string_view text) {
+        return ini::withoutSection(text, trimBlanks(*section));
+    });
 }
 
 Section copyName(const char* name) {
@@ -307,15 +188,15 @@ int PrivateIniSection::queryValue(const char* valueName, char* buffer, int bufLe
 int PrivateIniSection::setValue(const char* valueName, const char* value) {
     if (!valueName) return deleteSection();
     if (!value) return deleteValue(valueName);
-    return writeEntry(pathOf(_fileName), _sectionName, valueName, value);
+    return report(writeEntry(pathOf(_fileName), _sectionName, valueName, value), _lastError);
 }
 
 int PrivateIniSection::deleteValue(const char* valueName) {
-    return removeEntry(pathOf(_fileName), _sectionName, valueName);
+    return report(removeEntry(pathOf(_fileName), _sectionName, valueName), _lastError);
 }
 
 int PrivateIniSection::deleteSection() {
-    return removeSection(pathOf(_fileName), _sectionName);
+    return report(removeSection(pathOf(_fileName), _sectionName), _lastError);
 }
 
 WinIniSection::WinIniSection(const char* sectionName) : _sectionName(copyName(sectionName)) {}
@@ -343,6 +224,7 @@ int WinIniSection::deleteSection() {
 
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir) {
     const QString name = QStringLiteral("voltaris.ini");
+    if (exeDir.isEmpty() || QDir::isRelativePath(exeDir)) return QDir(userConfigDir).filePath(name);
     const QString besideExe = QDir(exeDir).filePath(name);
     const QFileInfo dir(exeDir);
     if (QFileInfo::exists(besideExe) || (dir.isDir() && dir.isWritable())) return besideExe;

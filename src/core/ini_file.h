@@ -1,11 +1,10 @@
 // Sections of INI settings files, read and written the way the Windows private-profile
-// functions do it.
+// functions do it (the format: core/ini_text.h).
 //
-// A file is a sequence of lines: "[Section]" headers, "key = value" entries, comment lines
-// starting with ";" and anything else. Section and key names match without regard to case
-// (ASCII) and to blanks around them; the first matching section and key win. A value read is
-// trimmed of blanks and tabs, then one pair of matching quotes ("..." or '...') is removed.
-// A write changes only the line of its key and keeps every other byte of the file.
+// A write reads the file, changes the lines it is about and saves the file atomically, holding
+// the lock file "<name>.lock" meanwhile, so that two programs saving at once lose no change. A
+// file that is not a regular file, could not be read whole or is larger than 1 MB reads as empty
+// and is never rewritten.
 #pragma once
 
 #include <QString>
@@ -35,10 +34,14 @@ public:
     int deleteValue(const char* valueName);
     // Removes the header and every line under it up to the next header.
     int deleteSection();
+    // The system's reason why the last write, deletion or removal returned 0; empty after one
+    // that succeeded.
+    const QString& lastError() const { return _lastError; }
 
 private:
     std::optional<std::string> _sectionName;
     std::optional<std::string> _fileName;
+    QString _lastError;
 };
 
 // The same operations on one section of the per-user "win.ini" in the generic config location.
@@ -58,7 +61,9 @@ private:
 };
 
 // Where voltaris.ini lives: beside the executable when that directory is writable or the file
-// already exists there, otherwise in userConfigDir (created by the first write).
+// already exists there, otherwise in userConfigDir (created by the first write). An empty or
+// relative exeDir (the executable could not be named) counts as unknown: never a path relative
+// to the current directory.
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir);
 
 } // namespace core

@@ -3,26 +3,60 @@
 #include <cfloat>
 #include <charconv>
 #include <climits>
-#include <locale>
-#include <sstream>
+#include <cmath>
+#include <locale.h>
+#include <stdlib.h>
 #include <string>
 
 namespace core {
-
-std::optional<double> readStreamDouble(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    in >> value;
-    // On overflow the extraction fails but leaves +-DBL_MAX; any other failure leaves 0.
-    if (in.fail() && value != DBL_MAX && value != -DBL_MAX) return std::nullopt;
-    return value;
-}
 
 namespace {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view afterBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    return s;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t digitsFrom(std::string_view s, std::size_t i) {
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
+    return i;
+}
+
+// Length of the longest prefix of s that is [sign] digits [. digits] [e [sign] digits], with at
+// least one digit before the exponent; 0 if there is none.
+std::size_t decimalPrefix(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t end = digitsFrom(s, i);
+    std::size_t digits = end - i;
+    if (end < s.size() && s[end] == '.') {
+        const std::size_t fractionEnd = digitsFrom(s, end + 1);
+        digits += fractionEnd - (end + 1);
+        end = fractionEnd;
+    }
+    if (digits == 0) return 0;
+    if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
+        std::size_t exp = end + 1;
+        if (exp < s.size() && (s[exp] == '+' || s[exp] == '-')) ++exp;
+        if (const std::size_t expEnd = digitsFrom(s, exp); expEnd > exp) end = expEnd;
+    }
+    return end;
+}
+
+// strtod of the C locale, whatever locale the process runs in.
+double classicStrtod(const std::string& number) {
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(number.c_str(), nullptr, classic);
 }
 
 // Value of c as a digit in the given base, or -1.
@@ -47,12 +81,10 @@ struct Signed {
 };
 
 Signed skipBlanksAndSign(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    return {negative, text.substr(i)};
+    std::string_view rest = afterBlanks(text);
+    const bool negative = !rest.empty() && rest.front() == '-';
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
+    return {negative, rest};
 }
 
 // The digits at the start of `digits` in the base, saturated at the range of long long; nullopt
@@ -77,6 +109,17 @@ std::optional<long long> readDigits(std::string_view digits, int base, bool nega
 }
 
 } // namespace
+
+// The grammar is checked here, the conversion left to strtod (correctly rounded, subnormals):
+// std::from_chars takes no '+' and does not tell overflow from underflow.
+std::optional<double> readStreamDouble(std::string_view text) {
+    const std::string_view rest = afterBlanks(text);
+    const std::size_t length = decimalPrefix(rest);
+    if (length == 0) return std::nullopt;
+    const double value = classicStrtod(std::string(rest.substr(0, length)));
+    if (std::isinf(value)) return std::copysign(DBL_MAX, value);
+    return value;
+}
 
 // By hand rather than std::from_chars, which takes neither blanks, a '+' nor the 0x / 0 prefixes,
 // and rather than strtol and atol, whose notion of blanks and digits follows the process locale,

@@ -13,9 +13,12 @@
 
 namespace core {
 
-// Formatted stream extraction of a double (istream >> double, classic locale): leading white space
-// skipped, read as far as the characters continue the number, rest ignored. nullopt when no number
-// can be read. Overflow ("1e999") yields +-DBL_MAX (so range checks reject it) rather than nullopt.
+// A decimal number as stream extraction of a double takes it (classic locale): leading white space
+// skipped, optional sign, digits with an optional point, an optional exponent; the longest prefix
+// that forms a number is read, as strtod reads it ("5e" -> 5, "1e+" -> 1, "250abc" -> 250), the
+// rest ignored. nullopt when no number can be read. Unlike strtod it takes neither hexadecimal
+// ("0x10" -> 0), "inf" nor "nan" (nullopt). Overflow ("1e999") yields +-DBL_MAX, not infinity,
+// so range checks reject it; underflow yields what strtod gives (0 or a subnormal).
 std::optional<double> readStreamDouble(std::string_view text);
 
 // A C integer literal (like strtol base 0, but independent of the process locale): blanks skipped,

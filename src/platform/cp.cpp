@@ -54,14 +54,23 @@ void waitForEvents() {
     dispatch(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-bool isSuspended() { return suspendDepth > 0; }
+bool isSuspended() {
+    return suspendDepth > 0;
+}
 
-SuspendEvents::SuspendEvents() { ++suspendDepth; }
-SuspendEvents::~SuspendEvents() { --suspendDepth; }
+SuspendEvents::SuspendEvents() {
+    ++suspendDepth;
+}
+SuspendEvents::~SuspendEvents() {
+    --suspendDepth;
+}
+
+void warning(const QString& text) {
+    QMessageBox::warning(nullptr, QStringLiteral("Voltaris"), text);
+}
 
 void fatalError(const QString& where, const QString& what) {
-    QMessageBox::warning(nullptr, QStringLiteral("Voltaris"),
-                         QStringLiteral("Error in '%1'\n%2").arg(where, what));
+    warning(QStringLiteral("Error in '%1'\n%2").arg(where, what));
     // No static destructors: they would tear down widgets after Qt itself is gone.
     std::fflush(nullptr);
     std::_Exit(1);

@@ -2,8 +2,9 @@
 //
 // CP::yield() dispatches what is pending and returns at once. It is called in tight loops (every
 // canvas operation), so between dispatches it only counts calls and now and then reads the
-// kernel's coarse clock: events are dispatched at most once per clock tick (a few milliseconds). While a mouse or key handler runs,
-// event processing is suspended and yield returns at once, so handlers are never re-entered.
+// kernel's coarse clock: events are dispatched at most once per clock tick (a few milliseconds).
+// While a mouse or key handler runs, event processing is suspended and yield returns at once, so
+// handlers are never re-entered.
 #pragma once
 
 #include <QString>
@@ -37,6 +38,9 @@ public:
     SuspendEvents(const SuspendEvents&) = delete;
     SuspendEvents& operator=(const SuspendEvents&) = delete;
 };
+
+// A warning box titled "Voltaris"; returns when the user has closed it.
+void warning(const QString& text);
 
 // The platform's fatal error: a warning box with "Error in '<where>'\n<what>", then exit code 1.
 [[noreturn]] void fatalError(const QString& where, const QString& what);

@@ -14,7 +14,8 @@ public:
     CPPath() = default;
     explicit CPPath(QString path) : _path(std::move(path)) {}
 
-    // The path of the running program.
+    // The path of the running program; empty when it cannot be named (a folder whose name is
+    // not valid UTF-8).
     static CPPath executable();
 
     // The system's save dialog. `filter` lists file types as description and patterns, each
@@ -28,6 +29,7 @@ public:
 
     // Replaces the file name and extension, keeping the directory.
     void setFileName(const QString& name);
+    // Empty for an empty path.
     QString directory() const;
     const QString& str() const { return _path; }
     bool isEmpty() const { return _path.isEmpty(); }

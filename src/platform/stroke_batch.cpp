@@ -1,9 +1,12 @@
 #include "platform/stroke_batch.h"
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
+#include "core/parallel_for.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#include <oneapi/tbb/blocked_range.h>
+
+// Not under the thread sanitizer: the clones' resolver runs while the program is loaded, before
+// the sanitizer's run-time is set up, and its instrumented entry crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VOLTARIS_TSAN)
 #define VOLTARIS_AVX2_CLONES [[gnu::target_clones("avx2", "default")]]
 #else
 #define VOLTARIS_AVX2_CLONES
@@ -112,7 +115,7 @@ StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping
     const int bands = std::max(1, (raster.height() + bandRows - 1) / bandRows);
     if (_chunks.size() < chunks) _chunks.resize(chunks);
 
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, chunks, 1), [&](const auto& range) {
+    core::parallelFor(tbb::blocked_range<std::size_t>(0, chunks, 1), [&](const auto& range) {
         for (std::size_t c = range.begin(); c != range.end(); ++c) {
             thread_local Scratch scratch;
             Chunk& chunk = _chunks[c];
@@ -122,7 +125,7 @@ StrokeBatch::PenState StrokeBatch::draw(Raster& raster, const core::WorldMapping
         }
     });
 
-    tbb::parallel_for(tbb::blocked_range<int>(0, bands, 1), [&](const auto& range) {
+    core::parallelFor(tbb::blocked_range<int>(0, bands, 1), [&](const auto& range) {
         for (int b = range.begin(); b != range.end(); ++b) {
             const Rows rows{b * bandRows, b * bandRows + bandRows - 1};
             if (background) raster.fill(*background, rows);

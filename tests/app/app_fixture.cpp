@@ -38,6 +38,13 @@ DialogScript::~DialogScript() {
 void DialogScript::poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible() || dialog == _answering) return;
+    // A warning is counted; with no answer left for it, it is closed as read.
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (box && box->icon() == QMessageBox::Warning) {
+        ++_warnings;
+        _lastWarning = box->text().toStdString();
+        if (_answers.empty()) return box->accept();
+    }
     ++_shown;
     std::optional<DialogAnswer> a;
     if (!_answers.empty()) {
@@ -145,6 +152,7 @@ void AppTest::TearDown() {
     isBackgroundWhite = isLineThick = 0;
     modus = vector;
     gridWidth = 15;
+    iniSaveFailureTold = 0;
 }
 
 std::string AppTest::readIni() const {

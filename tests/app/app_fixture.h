@@ -38,13 +38,15 @@ inline constexpr int ok = 1, cancel = 2;
 
 // Answers the modal dialogs that open while it lives, in order: the program's own, file dialogs
 // and message boxes. A dialog that opens when no answer is left is cancelled and counted as
-// unexpected.
+// unexpected; a warning box then is closed, and counted apart.
 class DialogScript {
 public:
     explicit DialogScript(std::deque<DialogAnswer> answers);
     ~DialogScript();
     int shown() const { return _shown; }
     int unexpected() const { return _unexpected; }
+    int warnings() const { return _warnings; }
+    std::string lastWarning() const { return _lastWarning; }
     // The edit field's text when the dialog was last shown, or the text of a message box.
     std::string lastSeenText() const { return _lastSeen; }
 
@@ -56,8 +58,8 @@ private:
 
     std::deque<DialogAnswer> _answers;
     QTimer _timer;
-    int _shown = 0, _unexpected = 0;
-    std::string _lastSeen;
+    int _shown = 0, _unexpected = 0, _warnings = 0;
+    std::string _lastSeen, _lastWarning;
     QPointer<QDialog> _answering; // accepted, but its accept has not returned yet
 };
 

@@ -3,9 +3,11 @@
 
 #include "app/options.h"
 #include "platform/cpmenu.h"
+#include "support/small_tmpfs.h"
 
 #include <QAction>
 #include <QFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,7 +89,9 @@ TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
     QFile blocker(_dir.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    DialogScript script({});
     startUp({StartAbout::Skip, _dir.filePath("blocker/voltaris.ini")});
+    EXPECT_EQ(script.warnings(), 1) << "the defaults could not be written";
     EXPECT_EQ(colors, 1);
     doBackgroundWhite(wnd());
     doUseColors(wnd());
@@ -98,7 +102,85 @@ TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
     EXPECT_EQ(bkColor, CPColor::toRGB(15));
     EXPECT_TRUE(wnd().menu()->action(110)->isChecked());
     EXPECT_FALSE(wnd().menu()->action(111)->isChecked());
+    EXPECT_EQ(script.warnings(), 1) << "later failures say nothing more";
 }
+
+// Settings files that the program must survive: each is read (or not) at start, then three
+// toggles fail to save it. The file stays as it was, one warning names it, and the options
+// still apply for the run.
+enum class Hostile { FullDisk, FiftyMegabytesOfBlankLines, Fifo };
+
+struct HostileRow {
+    const char* name;
+    Hostile file;
+    int whiteAtStart;    // the flag read at start
+    int warningsAtStart; // 1 when writing the defaults already failed
+};
+void PrintTo(const HostileRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class HostileSettings : public AppTest, public ::testing::WithParamInterface<HostileRow> {
+protected:
+    // The settings file's path, made as the row asks; empty to skip.
+    QString makeFile(Hostile file) {
+        const std::string white = "[Options]\r\nWhiteBackground=true\r\n";
+        switch (file) {
+        case Hostile::FullDisk:
+            if (!_disk.mounted()) return {};
+            write(_disk.path("voltaris.ini"), white);
+            _disk.fillUp();
+            return _disk.path("voltaris.ini");
+        case Hostile::FiftyMegabytesOfBlankLines:
+            write(iniFile(), white + std::string(50 * 1024 * 1024, '\n'));
+            return iniFile();
+        case Hostile::Fifo:
+            mkfifo(QFile::encodeName(iniFile()).constData(), 0600);
+            return iniFile();
+        }
+        return {};
+    }
+    static void write(const QString& path, const std::string& bytes) {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes.data(), qint64(bytes.size()));
+    }
+    static QByteArray contents(const QString& path) {
+        struct stat info {};
+        if (stat(QFile::encodeName(path).constData(), &info) != 0) return "<missing>";
+        if (S_ISFIFO(info.st_mode)) return "<fifo>";
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+
+    SmallTmpfs _disk;
+};
+
+TEST_P(HostileSettings, FileKeptOneWarningOptionsStillApply) {
+    const HostileRow& r = GetParam();
+    const QString path = makeFile(r.file);
+    if (path.isEmpty()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    const QByteArray before = contents(path);
+    DialogScript script({});
+    startUp({StartAbout::Skip, path});
+    EXPECT_EQ(isBackgroundWhite, r.whiteAtStart);
+    EXPECT_EQ(script.warnings(), r.warningsAtStart);
+    doUseColors(wnd());
+    doLineThick(wnd());
+    doUseColors(wnd());
+    EXPECT_EQ(script.warnings(), 1);
+    EXPECT_NE(script.lastWarning().find(path.toStdString()), std::string::npos)
+        << script.lastWarning();
+    EXPECT_EQ(isLineThick, 1);
+    EXPECT_TRUE(wnd().menu()->action(116)->isChecked());
+    EXPECT_TRUE(contents(path) == before) << "the file is as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileSettings,
+                         ::testing::Values(HostileRow{"full_disk", Hostile::FullDisk, 1, 0},
+                                           HostileRow{"fifty_megabytes_of_blank_lines",
+                                                      Hostile::FiftyMegabytesOfBlankLines, 0, 0},
+                                           HostileRow{"fifo", Hostile::Fifo, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Options, OptionsSurviveARestartAndTheDisplayModeDoesNot) {
     start();

@@ -2,15 +2,22 @@
 // bytes that come out (or the value read).
 #include "core/ini_file.h"
 
+#include "support/small_tmpfs.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -46,9 +53,21 @@ struct IniCase {
     int bufLen = 64;
 };
 // Test names carry the row; ctest needs no dump of its bytes.
-void PrintTo(const IniCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IniCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::string crlfFile = "[Options]\r\nUseColors=true\r\nThickLine=false\r\n";
+
+// A UTF-16 LE file with its byte-order mark, as Notepad saves "Unicode".
+std::string utf16(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t u : text) {
+        bytes += char(u & 0xFF);
+        bytes += char(u >> 8);
+    }
+    return bytes;
+}
 
 const IniCase iniCases[] = {
     {"NamesIgnoreCaseAndBlanks",
@@ -103,6 +122,40 @@ const IniCase iniCases[] = {
      "UseColors",
      "true",
      "[Options]\r\nUseColors=true\r\n"},
+    // Every line keeps its own ending; a new line takes the ending of the line before it.
+    {"LoneCrBeforeBlankLfLineKeepsTheBlankLine", "[S]\rk=1\n\n[T]\n", Op::Set, "S", "x", "2",
+     "[S]\rk=1\nx=2\n\n[T]\n"},
+    {"NewLineTakesTheEndingBeforeIt", "[S]\r\nk=1\n[T]\r\n", Op::Set, "S", "x", "2",
+     "[S]\r\nk=1\nx=2\n[T]\r\n"},
+    {"LoneCrFile", "[S]\rk=1\r", Op::Set, "S", "x", "2", "[S]\rk=1\rx=2\r"},
+    {"LastLineWithoutEndingTakesTheOneBeforeIt", "[S]\nk=1\r\nj=2", Op::Set, "S", "x", "3",
+     "[S]\nk=1\r\nj=2\r\nx=3\r\n"},
+    {"NewSectionAfterLoneCrLines", "[S]\rk=1\r", Op::Set, "T", "a", "1", "[S]\rk=1\r\r[T]\ra=1\r"},
+    {"ReplacedLineKeepsItsEnding", "[S]\rk=1\n\n", Op::Set, "S", "k", "2", "[S]\rk=2\n\n"},
+    {"DeleteBetweenLoneCrAndBlankLfLine", "[S]\rk=1\n\n[T]\n", Op::DeleteValue, "S", "k", nullptr,
+     "[S]\n\n[T]\n"},
+    // UTF-16 LE files are read and written in UTF-16; values come and go as UTF-8.
+    {"Utf16Query",
+     utf16(u"[Options]\r\nUseColors = true\r\n"),
+     Op::Query,
+     "options",
+     "usecolors",
+     "true",
+     {}},
+    {"Utf16ValueReadsAsUtf8",
+     utf16(u"[S]\r\nName=Gr\u00FC\u00DFe\r\n"),
+     Op::Query,
+     "S",
+     "Name",
+     "Gr\xC3\xBC\xC3\x9F"
+     "e",
+     {}},
+    {"Utf16WriteStaysUtf16", utf16(u"[Options]\r\nUseColors=true\r\n"), Op::Set, "Options",
+     "UseColors", "false", utf16(u"[Options]\r\nUseColors=false\r\n")},
+    {"Utf16NewKeyAndOtherLinesKept", utf16(u"[Options]\nA=\xD800\u00E9\n[T]\n"), Op::Set, "Options",
+     "B", "\xC3\xA9", utf16(u"[Options]\nA=\xD800\u00E9\nB=\u00E9\n[T]\n")},
+    {"Utf16NewSection", utf16(u"[T]\r\nA=1"), Op::Set, "Options", "B", "2",
+     utf16(u"[T]\r\nA=1\r\n\r\n[Options]\r\nB=2\r\n")},
     {"DeleteValue", crlfFile, Op::DeleteValue, "options", "USECOLORS", nullptr,
      "[Options]\r\nThickLine=false\r\n"},
     {"DeleteMissingValueKeepsFile", crlfFile, Op::DeleteValue, "Options", "Nope", nullptr,
@@ -171,6 +224,95 @@ TEST(IniFileFailure, WriteIntoReadOnlyDirectoryFailsAndCreatesNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+TEST(IniFileFailure, FileOverOneMegabyteIsNeitherReadNorRewritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("test.ini");
+    const std::string big = "[Options]\nUseColors=false\n" + std::string(1024 * 1024, '\n');
+    putFile(path, big);
+    PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
+    char buffer[64] = "garbage";
+    EXPECT_EQ(section.queryValue("UseColors", buffer, 64), 0);
+    EXPECT_EQ(section.setValue("UseColors", "true"), 0);
+    EXPECT_FALSE(section.lastError().isEmpty());
+    EXPECT_EQ(fileBytes(path), big);
+}
+
+// Runs an operation on another thread; a FIFO that blocks it is opened for writing, which
+// releases it, and counts as a failure.
+template <class Op> bool finishesWithoutBlocking(const QString& fifo, Op op) {
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        op();
+        done = true;
+    });
+    for (int waited = 0; !done && waited < 2000; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool finished = done;
+    if (!finished) {
+        const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    worker.join();
+    return finished;
+}
+
+TEST(IniFileFailure, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("test.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
+    char buffer[64] = "garbage";
+    int read = -1, written = -1;
+    EXPECT_TRUE(finishesWithoutBlocking(path, [&] { read = section.queryValue("A", buffer, 64); }));
+    EXPECT_TRUE(finishesWithoutBlocking(path, [&] { written = section.setValue("A", "1"); }));
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(written, 0);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "still the FIFO";
+}
+
+TEST(IniFileFailure, FullDiskKeepsTheFileAndTellsWhy) {
+    SmallTmpfs disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    const QString path = disk.path("voltaris.ini");
+    putFile(path, crlfFile);
+    disk.fillUp();
+    PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
+    EXPECT_EQ(section.setValue("UseColors", "false"), 0);
+    EXPECT_EQ(section.setValue("NewKey", std::string(20000, 'v').c_str()), 0);
+    EXPECT_FALSE(section.lastError().isEmpty());
+    EXPECT_EQ(fileBytes(path), crlfFile);
+}
+
+// Two programs saving at the same moment: every change of both must be in the file.
+TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath("test.ini"));
+    constexpr int keysEach = 25;
+    std::atomic<int> failures = 0;
+    auto writer = [&](char name) {
+        PrivateIniSection section(path.constData(), "Options");
+        for (int i = 0; i < keysEach; ++i)
+            if (section.setValue((name + std::to_string(i)).c_str(), "1") == 0) ++failures;
+    };
+    std::thread a(writer, 'a'), b(writer, 'b');
+    a.join();
+    b.join();
+    EXPECT_EQ(failures, 0);
+    PrivateIniSection section(path.constData(), "Options");
+    int found = 0;
+    char buffer[8];
+    for (const char name : {'a', 'b'})
+        for (int i = 0; i < keysEach; ++i)
+            found += section.queryValue((name + std::to_string(i)).c_str(), buffer, 8);
+    EXPECT_EQ(found, 2 * keysEach);
+    EXPECT_FALSE(QFile::exists(dir.filePath("test.ini.lock")));
+}
+
 TEST(IniFileCreate, FirstWriteMakesTheMissingDirectory) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -229,7 +371,7 @@ TEST(Trim, CutsSpacesOnlyInPlace) {
     }
 }
 
-enum class ExeDir { Writable, ReadOnly };
+enum class ExeDir { Writable, ReadOnly, Unknown, Relative };
 enum class ExistingFile { No, Yes };
 enum class Expect { BesideExe, InConfigDir };
 
@@ -240,7 +382,9 @@ struct PathCase {
     Expect where;
 };
 // Test names carry the row; ctest needs no dump of its bytes.
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SettingsFilePath : public testing::TestWithParam<PathCase> {};
 
@@ -256,7 +400,10 @@ TEST_P(SettingsFilePath, ChoosesDirectory) {
         ASSERT_EQ(chmod(exePath.constData(), 0555), 0);
     }
 
-    const QString path = core::settingsFilePath(exe.path(), config.path() + "/voltaris");
+    const QString exeDir = c.exeDir == ExeDir::Unknown    ? QString()
+                           : c.exeDir == ExeDir::Relative ? QStringLiteral("bin")
+                                                          : exe.path();
+    const QString path = core::settingsFilePath(exeDir, config.path() + "/voltaris");
     chmod(exePath.constData(), 0755);
     const QString expected = c.where == Expect::BesideExe
                                  ? exe.filePath("voltaris.ini")
@@ -265,13 +412,14 @@ TEST_P(SettingsFilePath, ChoosesDirectory) {
     EXPECT_FALSE(QFile::exists(config.path() + "/voltaris")) << "no directory made here";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsFilePath,
-                         testing::Values(PathCase{"WritableExeDir", ExeDir::Writable,
-                                                  ExistingFile::No, Expect::BesideExe},
-                                         PathCase{"ReadOnlyExeDir", ExeDir::ReadOnly,
-                                                  ExistingFile::No, Expect::InConfigDir},
-                                         PathCase{"ReadOnlyExeDirWithFile", ExeDir::ReadOnly,
-                                                  ExistingFile::Yes, Expect::BesideExe}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFilePath,
+    testing::Values(
+        PathCase{"WritableExeDir", ExeDir::Writable, ExistingFile::No, Expect::BesideExe},
+        PathCase{"ReadOnlyExeDir", ExeDir::ReadOnly, ExistingFile::No, Expect::InConfigDir},
+        PathCase{"ReadOnlyExeDirWithFile", ExeDir::ReadOnly, ExistingFile::Yes, Expect::BesideExe},
+        PathCase{"UnknownExeDir", ExeDir::Unknown, ExistingFile::No, Expect::InConfigDir},
+        PathCase{"RelativeExeDir", ExeDir::Relative, ExistingFile::No, Expect::InConfigDir}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
+#include "support/small_tmpfs.h"
 
 namespace {
 
@@ -36,30 +36,16 @@ TEST(SafeSave, FolderThatCannotBeMadeFailsWithAReason) {
     EXPECT_FALSE(r.error.isEmpty());
 }
 
-// A small tmpfs of our own, filled up: every size of file must fail and leave the old one.
+// Every size of file must fail on a full disk and leave the old one.
 class FullDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(_dir.isValid());
-        const QByteArray where = QFile::encodeName(_dir.path());
-        if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "mounting a tmpfs is not allowed here";
-        _mounted = true;
+        if (!_disk.mounted()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
     }
-    void TearDown() override {
-        if (_mounted) umount(QFile::encodeName(_dir.path()).constData());
-    }
-    QString path(const char* name) const { return _dir.filePath(name); }
-    void fillUp() {
-        QFile filler(path("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    QString path(const char* name) const { return _disk.path(name); }
+    void fillUp() const { _disk.fillUp(); }
 
-    QTemporaryDir _dir;
-    bool _mounted = false;
+    SmallTmpfs _disk;
 };
 
 TEST_F(FullDisk, FailedWriteKeepsTheOldFileAndSaysWhy) {

@@ -1,0 +1,17 @@
+// Prints the settings file that the program would use when started from where this probe lies,
+// as the bytes of its path.
+#include "app/voltaris.h"
+#include "platform/cp_main.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace {
+void printSettingsPath() {
+    std::fputs(QFile::encodeName(defaultIniPath()).constData(), stdout);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    return CP_WinMain(argc, argv, printSettingsPath);
+}
