@@ -1,5 +1,7 @@
 // The number readers against the C library in the classic locale.
 //
+// readAtol must equal strtol(text, nullptr, 10): atol itself is undefined on overflow, where
+// readAtol saturates as strtol does.
 // readCInteger must equal strtol(text, &end, 0): the same value, and nullopt exactly when strtol
 // converts nothing. readStreamDouble must equal strtod, except where it means to differ: it
 // takes no hexadecimal number (only its "0" is read), no "inf" and no "nan" (nothing is read),
@@ -35,6 +37,10 @@ void checkInteger(const std::string& text) {
     if (end == text.c_str() ? got.has_value() : got != expected) std::abort();
 }
 
+void checkAtol(const std::string& text) {
+    if (core::readAtol(text) != strtol_l(text.c_str(), nullptr, 10, classic)) std::abort();
+}
+
 void checkDouble(const std::string& text) {
     char* end = nullptr;
     const double expected = strtod_l(text.c_str(), &end, classic);
@@ -61,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data),
                            strnlen(reinterpret_cast<const char*>(data), size));
     checkInteger(text);
+    checkAtol(text);
     checkDouble(text);
     return 0;
 }
