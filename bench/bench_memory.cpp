@@ -7,6 +7,7 @@
 //   MB_field    after the probes and the recomputation
 // A single iteration: the first allocation of each page is what resident memory measures.
 #include "bench_support.h"
+#include "resident.h"
 
 #include "app/charge.h"
 #include "app/globals.h"
@@ -15,27 +16,9 @@
 #include "core/world_mapping.h"
 #include "platform/cpwindow.h"
 
-#include <charconv>
-#include <fstream>
-#include <string>
 #include <vector>
 
 namespace {
-
-// VmRSS in kB, 0 when it cannot be read.
-long long residentKb() {
-    std::ifstream status("/proc/self/status");
-    const std::string key = "VmRSS:";
-    for (std::string line; std::getline(status, line);) {
-        if (line.compare(0, key.size(), key) != 0) continue;
-        const std::size_t digits = line.find_first_not_of(" \t", key.size());
-        long long kb = 0;
-        if (digits == std::string::npos) return 0;
-        std::from_chars(line.data() + digits, line.data() + line.size(), kb);
-        return kb;
-    }
-    return 0;
-}
 
 double megabytes(long long kb) {
     return double(kb) / 1024.0;
@@ -51,14 +34,14 @@ void BM_ProbeMemory(benchmark::State& state) {
     for (const bench::PlacedCharge& c : bench::teacherCharges(XMAX, YMAX))
         charges.append(new Charge(c.x, c.y, c.q, *theWnd));
     for (auto _ : state) {
-        const long long before = residentKb();
+        const long long before = bench::residentKb();
         for (const bench::Point& p : grid)
             newVector(p.x, p.y, *theWnd);
-        const long long withVectors = residentKb();
+        const long long withVectors = bench::residentKb();
         recomputeField();
-        const long long withField = residentKb();
+        const long long withField = bench::residentKb();
         update(*theWnd);
-        const long long drawn = residentKb();
+        const long long drawn = bench::residentKb();
         state.counters["MB"] = megabytes(drawn - before);
         state.counters["MB_vectors"] = megabytes(withVectors - before);
         state.counters["MB_field"] = megabytes(withField - before);

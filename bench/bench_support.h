@@ -1,6 +1,6 @@
 // Shared pieces of the benchmark programs: a main that runs the benchmarks inside a QApplication
-// on the offscreen platform, the ratio of a reference benchmark to ours printed after the table,
-// and the scene every hot path is measured on (a 300 x 300 probe grid and ten charges).
+// on the offscreen platform, and the ratio of a reference benchmark to ours printed after the
+// table. The scene every hot path is measured on is in scene.h.
 //
 // A program ends with
 //   VOLTARIS_BENCH_MAIN({"BM_Reference", "BM_Ours"}, ...);
@@ -13,6 +13,8 @@
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
+
+#include "scene.h"
 
 #include <sched.h>
 #include <unistd.h>
@@ -28,59 +30,6 @@
 #include <vector>
 
 namespace bench {
-
-// ---- the scene -------------------------------------------------------------------------------
-
-inline constexpr int canvasWidth = 1163, canvasHeight = 838;
-inline constexpr int gridSize = 300; // probes per row and per column
-
-struct Point {
-    double x, y;
-};
-
-// The probes of Image > Show Field with an N x N grid: column by column from the left, each
-// column from bottom to top, both edges of the world included.
-inline std::vector<Point> probeGrid(double xmax, double ymax, int n = gridSize) {
-    std::vector<Point> probes;
-    probes.reserve(std::size_t(n) * std::size_t(n));
-    const double dx = xmax / (n - 1), dy = ymax / (n - 1);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            probes.push_back({i * dx, j * dy});
-    return probes;
-}
-
-struct PlacedCharge {
-    double x, y, q;
-};
-
-// Ten charges as a teacher spreads them over the board: one in each cell of a 5 x 2 layout
-// within the middle 80 % of the world, jittered, |q| between 100 and 1000, signs mixed. The
-// numbers come from mt19937's own output (fixed by the standard), so every library gives the
-// same scene.
-inline std::vector<PlacedCharge> teacherCharges(double xmax, double ymax) {
-    std::mt19937 rng(20240611);
-    const auto unit = [&rng] { return double(rng()) / 4294967296.0; }; // [0, 1)
-    constexpr int columns = 5, rows = 2;
-    const double cellW = 0.8 * xmax / columns, cellH = 0.8 * ymax / rows;
-    std::vector<PlacedCharge> placed;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const double x = 0.1 * xmax + (c + 0.2 + 0.6 * unit()) * cellW;
-            const double y = 0.1 * ymax + (r + 0.2 + 0.6 * unit()) * cellH;
-            const double magnitude = 100.0 + 900.0 * unit();
-            const double sign = (r + c) % 2 == 0 ? 1.0 : -1.0;
-            placed.push_back({x, y, sign * magnitude});
-        }
-    }
-    return placed;
-}
-
-// A charge moved back and forth by a little, one step per pass, as when it is dragged.
-inline Point nudged(const PlacedCharge& c, std::int64_t pass) {
-    const double step = pass % 2 == 0 ? 0.5 : 0.0;
-    return {c.x + step, c.y + step};
-}
 
 // ---- the main ------------------------------------------------------------------------------
 

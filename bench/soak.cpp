@@ -1,0 +1,94 @@
+// Soak: a long lesson in one run. 100 charges and a 300 x 300 field grid; a charge is dragged
+// pass after pass, and every cycle of passes draws field lines and equipotentials (a preview and
+// a full picture in turn). Not timed: it checks that nothing leaks (run it under AddressSanitizer,
+// whose leak check reports at exit) and, without a sanitizer, that resident memory stays flat
+// after the first two cycles (one of each kind of equipotentials).
+//
+//   soak [passes] [cycle] [allowed growth in MB, 0: not checked]      default 3000 100 8
+//
+// Exit code 0 when memory stayed within the allowed growth, 1 otherwise.
+#include "resident.h"
+#include "scene.h"
+
+#include "app/charge.h"
+#include "app/equipotentials.h"
+#include "app/field_lines.h"
+#include "app/globals.h"
+#include "app/scene.h"
+#include "app/vector.h"
+#include "core/world_mapping.h"
+#include "platform/cp.h"
+#include "platform/cpwindow.h"
+
+#include <QApplication>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Settings {
+    long passes = 3000, cycle = 100, allowedGrowthMb = 8;
+};
+
+long argument(int argc, char** argv, int i, long otherwise) {
+    long v = otherwise;
+    if (i < argc) std::from_chars(argv[i], argv[i] + std::strlen(argv[i]), v);
+    return v > 0 || i >= argc ? v : otherwise;
+}
+
+void buildScene() {
+    theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
+                          CPSize{bench::canvasWidth, bench::canvasHeight});
+    XMAX = core::worldRight(bench::canvasWidth, bench::canvasHeight, YMAX);
+    theWnd->canvas().window(XMIN, XMAX, YMIN, YMAX);
+    bkColor = CPColor::toRGB(0);
+    fgColor = CPColor::toRGB(15);
+    for (const bench::PlacedCharge& c : bench::teacherCharges(XMAX, YMAX, 10, 10))
+        charges.append(new Charge(c.x, c.y, c.q, *theWnd));
+    for (const bench::Point& p : bench::probeGrid(XMAX, YMAX))
+        newVector(p.x, p.y, *theWnd);
+}
+
+// One pass of the main loop after a move, and now and then a long command.
+void pass(long i, const Settings& s, const bench::PlacedCharge& dragged) {
+    const bench::Point p = bench::nudged(dragged, i);
+    charges.head()->setPosition(p.x, p.y);
+    recomputeField();
+    update(*theWnd);
+    const long phase = i % s.cycle;
+    if (phase == s.cycle / 2) drawFieldLines(*theWnd, 6);
+    if (phase == s.cycle - 1) drawEquipotentials(*theWnd, 50, 5, (i / s.cycle) % 2 ? 1 : 7);
+    CP::dispatchPending();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Settings s{argument(argc, argv, 1, 3000), argument(argc, argv, 2, 100),
+                     argument(argc, argv, 3, 8)};
+    buildScene();
+    const bench::PlacedCharge dragged = bench::teacherCharges(XMAX, YMAX, 10, 10).front();
+    long long afterTwoCycles = 0;
+    for (long i = 0; i < s.passes; ++i) {
+        pass(i, s, dragged);
+        if (i == 2 * s.cycle - 1) afterTwoCycles = bench::residentKb();
+    }
+    const long long atEnd = bench::residentKb();
+    doClearFieldAndCharges();
+    recalc = 0;
+    delete theWnd;
+    theWnd = nullptr;
+
+    const double growthMb = double(atEnd - afterTwoCycles) / 1024.0;
+    std::printf("soak: %ld passes, resident memory after two cycles %.1f MB, at the end "
+                "%.1f MB (%+.1f MB)\n",
+                s.passes, double(afterTwoCycles) / 1024.0, double(atEnd) / 1024.0, growthMb);
+    const bool flat = s.allowedGrowthMb == 0 || growthMb <= double(s.allowedGrowthMb);
+    if (!flat) std::printf("soak: resident memory grew by more than %ld MB\n", s.allowedGrowthMb);
+    return flat ? 0 : 1;
+}
