@@ -8,6 +8,7 @@
 // References, on one thread: the point-by-point scan with four evaluations at each even point,
 // and the line-by-line trace with pow and one QPainter call per segment.
 #include "bench_support.h"
+#include "program_scene.h"
 
 #include "app/charge.h"
 #include "app/equipotentials.h"
@@ -32,30 +33,10 @@
 
 namespace {
 
-// The window and the ten charges, as start-up and a teacher leave them.
-class Scene {
+// The window and the ten charges, without probes.
+class Scene : public bench::ProgramScene {
 public:
-    Scene() {
-        theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
-                              CPSize{bench::canvasWidth, bench::canvasHeight});
-        CPCanvas& canvas = theWnd->canvas();
-        XMAX = core::worldRight(canvas.width(), canvas.height(), YMAX);
-        canvas.window(XMIN, XMAX, YMIN, YMAX);
-        bkColor = CPColor::toRGB(0);
-        fgColor = CPColor::toRGB(15);
-        colors = 1;
-        for (const bench::PlacedCharge& c : bench::teacherCharges(XMAX, YMAX))
-            charges.append(new Charge(c.x, c.y, c.q, *theWnd));
-        update(*theWnd);
-    }
-    ~Scene() {
-        doClearFieldAndCharges();
-        recalc = 0;
-        delete theWnd;
-        theWnd = nullptr;
-    }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+    Scene() : ProgramScene({vector, bench::Probes::None}) {}
 };
 
 // The window paints the finished picture when events are next dispatched, as after a pass of
