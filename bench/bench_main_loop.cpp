@@ -36,8 +36,7 @@ void BM_Pass(benchmark::State& state, Modus mode) {
     Scene scene({mode});
     for (auto _ : state) {
         scene.nudge();
-        recomputeField();
-        update(*theWnd);
+        scenePass();
     }
 }
 

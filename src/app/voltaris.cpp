@@ -8,6 +8,7 @@
 #include "app/scene.h"
 #include "app/vector.h"
 #include "core/ini_file.h"
+#include "core/pass_threads.h"
 #include "core/world_mapping.h"
 #include "platform/cp_main.h"
 #include "platform/cpdialog.h"
@@ -108,10 +109,16 @@ int mainLoopPass(Wait wait) {
         if (wait == Wait::UntilEvent && !quit) CP::waitForEvents();
         return 0;
     }
-    recomputeField();
     recalc = 0;
-    update(*theWnd);
+    scenePass();
     return 1;
+}
+
+void scenePass() {
+    core::runPass([] {
+        recomputeField();
+        update(*theWnd);
+    });
 }
 
 void shutDown() {
