@@ -54,7 +54,7 @@ CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTempl
     platform::showPictures(*_dialog);
     for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
         const int id = idOf(b);
-        if (id == 1 || id == 2)
+        if (id == okButton || id == cancelButton)
             QObject::connect(b, &QAbstractButton::clicked, _dialog,
                              [this, id] { buttonClicked(id); });
     }
@@ -68,7 +68,7 @@ CPDialog::~CPDialog() {
 
 void CPDialog::buttonClicked(int id) {
     if (!_dialog) return;
-    const int close = id == 2 ? evCancelClick() : evOkClick();
+    const int close = id == cancelButton ? evCancelClick() : evOkClick();
     if (close) _dialog->done(id);
 }
 
@@ -104,7 +104,7 @@ int CPModalDialog::showModal(CPWindow& owner, CPPosition position) {
     setOwner(&owner);
     place(&owner, position);
     const int result = widget()->exec();
-    return result == QDialog::Rejected ? 2 : result;
+    return result == QDialog::Rejected ? cancelButton : result;
 }
 
 void CPModelessDialog::showModeless(CPPosition position) {

@@ -24,6 +24,9 @@ class CPWindow;
 
 class CPDialog {
 public:
+    // The ids of the push buttons that end a dialog.
+    enum ButtonId { okButton = 1, cancelButton = 2 };
+
     CPDialog(const QString& templateName, CPSize size);
     virtual ~CPDialog();
     CPDialog(const CPDialog&) = delete;
@@ -37,9 +40,9 @@ public:
     QPoint templatePosition() const { return _templatePos; }
 
 protected:
-    // Button 2 was pressed; a nonzero result closes the dialog.
+    // Cancel was pressed; a nonzero result closes the dialog.
     virtual int evCancelClick() { return 1; }
-    // Button 1 was pressed; a nonzero result closes the dialog.
+    // OK was pressed; a nonzero result closes the dialog.
     virtual int evOkClick() { return 1; }
 
     void place(CPWindow* owner, CPPosition position);
