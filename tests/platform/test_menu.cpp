@@ -1,0 +1,44 @@
+// The menu kit: a check mark is the handler's business, not the click's.
+#include "platform/cpmenu.h"
+#include "platform/cpwindow.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A menu of items made here, instead of from a menu resource.
+class ItemsMenu : public CPMenuBase {
+public:
+    using CPMenuBase::addAction;
+};
+
+QAction* seenItem = nullptr;
+bool checkedWhileRunning = false;
+void recordCheckMark(CPWindow&) {
+    checkedWhileRunning = seenItem->isChecked();
+}
+
+TEST(MenuCheckMark, ClickLeavesItToTheHandler) {
+    CPWindow window(QStringLiteral("Menu"), nullptr, CPSize{20, 20});
+    ItemsMenu menu;
+    menu.setWindow(&window);
+    QAction item;
+    seenItem = &item;
+    menu.addAction(1, &item);
+    menu.registerMenuItem(1, recordCheckMark, CPMenuBase::grayWhileRunning);
+    for (const bool mark : {true, false}) {
+        SCOPED_TRACE(mark ? "checked" : "not checked");
+        item.setCheckable(true);
+        item.setChecked(mark);
+        item.trigger();
+        EXPECT_EQ(checkedWhileRunning, mark) << "as the handler found it";
+        EXPECT_EQ(item.isChecked(), mark) << "as the handler left it";
+    }
+    menu.setMenuItemState(1, CPMenuBase::unchecked);
+    item.trigger();
+    EXPECT_FALSE(item.isChecked());
+    seenItem = nullptr;
+}
+
+} // namespace
