@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QUiLoader>
 #include <algorithm>
-#include <locale>
 
 namespace {
 
@@ -125,10 +124,6 @@ void CPModelessDialog::bringUp() {
     widget()->activateWindow();
 }
 
-bool CPModelessDialog::isOpen() const {
-    return widget() && widget()->isVisible();
-}
-
 void CPTimedDialog::putTimedDialog(int seconds) {
     QDialog* dialog = widget();
     if (!dialog) return;
@@ -148,12 +143,6 @@ std::string CPEdit::text() const {
 
 void CPEdit::setText(const std::string& text) {
     if (auto* e = qobject_cast<QLineEdit*>(_edit.data())) e->setText(QString::fromStdString(text));
-}
-
-std::istringstream CPEdit::input() const {
-    std::istringstream in(text());
-    in.imbue(std::locale::classic());
-    return in;
 }
 
 CPStatic::CPStatic(CPDialog& dialog, int id) : _label(dialog.control(id)) {}
@@ -200,8 +189,4 @@ CPCheckButton::CPCheckButton(CPDialog& dialog, int id) : _button(dialog.control(
 int CPCheckButton::isChecked() const {
     auto* b = qobject_cast<QAbstractButton*>(_button.data());
     return b && b->isChecked() ? 1 : 0;
-}
-
-void CPCheckButton::setCheck(int on) {
-    if (auto* b = qobject_cast<QAbstractButton*>(_button.data())) b->setChecked(on != 0);
 }

@@ -15,7 +15,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
-#include <sstream>
 #include <string>
 
 class QProgressBar;
@@ -66,7 +65,6 @@ public:
     using CPDialog::CPDialog;
     void showModeless(CPPosition position);
     void showModeless(CPWindow& owner, CPPosition position = {});
-    bool isOpen() const;
 
 private:
     void bringUp();
@@ -86,8 +84,6 @@ public:
     CPEdit(CPDialog& dialog, int id);
     std::string text() const;
     void setText(const std::string& text);
-    // The text as an input stream that reads numbers in the classic locale.
-    std::istringstream input() const;
 
 private:
     QPointer<QWidget> _edit;
@@ -114,8 +110,6 @@ public:
     CPPercentBar(CPDialog& dialog, int id);
     // Shows a whole percentage from 0 to 100.
     void setPercent(long percent);
-    // The percentage last given.
-    long percent() const { return _percent; }
 
 private:
     void show();
@@ -130,7 +124,6 @@ class CPCheckButton {
 public:
     CPCheckButton(CPDialog& dialog, int id);
     int isChecked() const;
-    void setCheck(int on);
 
 private:
     QPointer<QWidget> _button;

@@ -28,7 +28,6 @@ public:
         Callback(void (*f)()) : _kind(Kind::noParam), _noParam(f) {}
         Callback(void (*f)(CPWindow&)) : _kind(Kind::window), _window(f) {}
         void operator()(CPWindow& w) const { _kind == Kind::noParam ? _noParam() : _window(w); }
-        Kind kind() const { return _kind; }
 
     private:
         Kind _kind;
