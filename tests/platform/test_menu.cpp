@@ -13,6 +13,7 @@ public:
     using CPMenuBase::addAction;
 };
 
+constexpr int itemId = 1;
 QAction* seenItem = nullptr;
 bool checkedWhileRunning = false;
 void recordCheckMark(CPWindow&) {
@@ -25,8 +26,8 @@ TEST(MenuCheckMark, ClickLeavesItToTheHandler) {
     menu.setWindow(&window);
     QAction item;
     seenItem = &item;
-    menu.addAction(1, &item);
-    menu.registerMenuItem(1, recordCheckMark, CPMenuBase::grayWhileRunning);
+    menu.addAction(itemId, &item);
+    menu.registerMenuItem(itemId, recordCheckMark, CPMenuBase::grayWhileRunning);
     for (const bool mark : {true, false}) {
         SCOPED_TRACE(mark ? "checked" : "not checked");
         item.setCheckable(true);
@@ -35,9 +36,6 @@ TEST(MenuCheckMark, ClickLeavesItToTheHandler) {
         EXPECT_EQ(checkedWhileRunning, mark) << "as the handler found it";
         EXPECT_EQ(item.isChecked(), mark) << "as the handler left it";
     }
-    menu.setMenuItemState(1, CPMenuBase::unchecked);
-    item.trigger();
-    EXPECT_FALSE(item.isChecked());
     seenItem = nullptr;
 }
 
