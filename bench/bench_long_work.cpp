@@ -141,12 +141,11 @@ bool traceReference(ReferenceScene& s, QPainter& painter, QPen& pen, const bench
             ex += src.q > 0 ? f * dx : -f * dx;
             ey += src.q > 0 ? f * dy : -f * dy;
         }
-        const double m = std::sqrt(ex * ex + ey * ey);
+        const double m = core::fieldMagnitude(ex, ey);
         if (!(m > 0)) return false;
         const double nx = x + (0.5 / m) * ex, ny = y + (0.5 / m) * ey;
         if (drawn) {
-            const core::Rgb c = core::fieldColor(m);
-            pen.setColor(QColor(c.r, c.g, c.b));
+            pen.setColor(QColor::fromRgb(CPColor::fromValue(core::fieldColorValue(m)).rgb()));
             painter.setPen(pen);
             painter.drawLine(QLineF(s.map.u(x), s.map.v(y), s.map.u(nx), s.map.v(ny)));
         }

@@ -101,15 +101,14 @@ public:
                 drawArrow(painter, pen, core::arrowShape(p.x, p.y, e.x, e.y));
             else
                 drawGrain(painter, pen, core::grainShape(p.x, p.y, e.x, e.y, grainLength),
-                          std::sqrt(e.x * e.x + e.y * e.y));
+                          core::fieldMagnitude(e.x, e.y));
         }
         drawCharges(painter);
     }
 
 private:
     static QColor colorOf(double magnitude) {
-        const core::Rgb c = core::fieldColor(magnitude);
-        return QColor(c.r, c.g, c.b);
+        return QColor::fromRgb(CPColor::fromValue(core::fieldColorValue(magnitude)).rgb());
     }
     QPointF pixel(double x, double y) const { return {_map.u(x), _map.v(y)}; }
     QLineF line(const core::Segment& s) const { return {pixel(s.x0, s.y0), pixel(s.x1, s.y1)}; }
