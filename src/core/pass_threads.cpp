@@ -7,6 +7,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -41,11 +42,18 @@ class Placement : public tbb::task_scheduler_observer {
 public:
     Placement(tbb::task_arena& arena, std::vector<int> cpus)
         : tbb::task_scheduler_observer(arena), _cpus(std::move(cpus)), _all(setOf(_cpus)) {
+        _built.store(true, std::memory_order_release);
         observe(true);
     }
-    ~Placement() override { observe(false); }
+    ~Placement() override {
+        observe(false);
+        const std::lock_guard<std::mutex> lock(_mutex); // the workers' last entries before ours
+    }
 
     void on_scheduler_entry(bool worker) override {
+        // TBB hands the observer over inside its own, uninstrumented code; this pair makes the
+        // order of construction and use one that the thread sanitizer sees too.
+        if (!_built.load(std::memory_order_acquire)) return;
         if (worker) {
             const std::lock_guard<std::mutex> lock(_mutex);
             _workers.push_back(pthread_self());
@@ -66,6 +74,7 @@ public:
 private:
     const std::vector<int> _cpus;
     const cpu_set_t _all;
+    std::atomic<bool> _built{false};
     std::mutex _mutex;
     std::vector<pthread_t> _workers;
 };
