@@ -23,7 +23,7 @@ void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMark
     platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
 }
 
-// As Charge::show: the disc in the box of its radius, both corner pixels included.
+// As Charge::show: the disc in the box of its radius, outlined one pixel wide.
 void paintCharges(QPainter& painter, const core::WorldMapping& map) {
     painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
     for (CPPtrListIterator<Charge> it(charges,
@@ -40,8 +40,7 @@ void paintCharges(QPainter& painter, const core::WorldMapping& map) {
 
 void paintScene(QPainter& painter) {
     const core::WorldMapping& map = theWnd->canvas().mapping();
-    painter.fillRect(QRectF(QPointF(-0.5, -0.5), QSizeF(map.width(), map.height())),
-                     QColor::fromRgb(bkColor.rgb()));
+    painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)), QColor::fromRgb(bkColor.rgb()));
     platform::paintFigures(painter, map, 1, ProbeArrays::current().size(),
                            probeFigures(modus, grainLength()));
     for (const KeptLayer& layer : keptDrawing())

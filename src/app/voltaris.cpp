@@ -4,6 +4,7 @@
 #include "app/color.h"
 #include "app/commands.h"
 #include "app/globals.h"
+#include "app/kept_drawing.h"
 #include "app/menu_ids.h"
 #include "app/mouse.h"
 #include "app/options.h"
@@ -137,6 +138,7 @@ void scenePass() {
 
 void shutDown() {
     doClearFieldAndCharges();
+    keptDrawing().clear();
     recalc = 0;
     resetMouseState();
     objects.startDialog.reset();

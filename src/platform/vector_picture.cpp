@@ -53,12 +53,11 @@ QByteArray pdf(QSizeF page, const QString& title, const PicturePainter& paint) {
 } // namespace
 
 QSizeF pageOf(const core::WorldMapping& map) {
-    return QSizeF(map.width() - 1, map.height() - 1);
+    return QSizeF(map.width(), map.height());
 }
 
 QPointF pagePoint(const core::WorldMapping& map, double x, double y) {
-    // Pixel c covers u from c to c + 1.
-    return QPointF(map.u(x) - 0.5, map.v(y) - 0.5);
+    return QPointF(map.u(x), map.v(y));
 }
 
 QByteArray vectorPicture(VectorFormat format, QSizeF page, const QString& title,

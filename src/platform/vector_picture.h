@@ -1,6 +1,7 @@
-// The window's picture as vectors, for SVG and PDF files. The page is the world rectangle at one
-// unit per canvas pixel, from (0, 0) to (width - 1, height - 1), each pixel's centre at its column
-// and row; so line widths are those of the screen.
+// The window's picture as vectors, for SVG and PDF files. The page is the canvas's picture, one
+// unit a pixel, pixel (c, r) the square from (c, r) to (c + 1, r + 1): the world rectangle and the
+// half pixel around it that the screen shows too. Line widths are those of the screen, and an
+// image of the canvas's size lies on its pixels.
 #pragma once
 
 #include "core/world_mapping.h"
@@ -24,7 +25,7 @@ using PicturePainter = std::function<void(QPainter&)>;
 
 enum class VectorFormat { Svg, Pdf };
 
-// The world rectangle of a canvas of that mapping, in its pixels.
+// The page of a canvas of that mapping.
 QSizeF pageOf(const core::WorldMapping& map);
 // Where a world point lies on the page.
 QPointF pagePoint(const core::WorldMapping& map, double x, double y);
