@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
 
     explicit Layers(QSizeF page)
         : _columns(int(page.width()) / tile + 2), _rows(int(page.height()) / tile + 2),
-          _top(std::size_t(_columns) * std::size_t(_rows), -1) {}
+          _top(std::size_t(_columns) * std::size_t(_rows), -1), _seen(_top.size(), 0) {}
 
     void line(QPointF a, QPointF b, CPColor color) {
         const std::vector<int>& tiles = tilesNear(a, b);
@@ -78,6 +79,7 @@ private:
     // The tiles within reach of the segment (a clipped one, so on the page or just beside it).
     const std::vector<int>& tilesNear(QPointF a, QPointF b) {
         _tiles.clear();
+        ++_figure;
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
         const int steps = int(length / (tile / 2.0)) + 1;
         for (int i = 0; i <= steps; ++i) {
@@ -85,11 +87,13 @@ private:
             const int c0 = column(p.x() - reach), c1 = column(p.x() + reach);
             const int r0 = row(p.y() - reach), r1 = row(p.y() + reach);
             for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c)
-                    _tiles.push_back(r * _columns + c);
+                for (int c = c0; c <= c1; ++c) {
+                    const std::size_t t = std::size_t(r * _columns + c);
+                    if (_seen[t] == _figure) continue;
+                    _seen[t] = _figure;
+                    _tiles.push_back(int(t));
+                }
         }
-        std::sort(_tiles.begin(), _tiles.end());
-        _tiles.erase(std::unique(_tiles.begin(), _tiles.end()), _tiles.end());
         return _tiles;
     }
     // The page and a margin of up to a tile around it: tile 0 lies before the page.
@@ -103,6 +107,8 @@ private:
     std::unordered_map<QRgb, int> _topOfColor;
     std::vector<Layer> _layers;
     std::vector<int> _tiles;
+    std::vector<std::uint64_t> _seen; // per tile: the last figure that found it
+    std::uint64_t _figure = 0;
 };
 
 // The part of the segment a..b within the box (Liang and Barsky); false when none is.
