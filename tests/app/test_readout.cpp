@@ -52,6 +52,7 @@ protected:
     void pointTo(double x, double y) {
         QTest::mouseMove(&view(), QPoint(map().column(x), map().row(y)));
     }
+    QImage onScreen() { return view().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The readout at the pointer's pixel, as the mouse handler sees its position.
     QString expectedAt(double x, double y) {
         return readoutText(map().worldX(map().column(x)), map().worldY(map().row(y)));
@@ -76,6 +77,7 @@ TEST_F(Readout, FollowsThePointerOnTheViewNeverInThePicture) {
     const QImage before = wnd().canvas().image().copy();
     pointTo(60, 50);
     EXPECT_TRUE(view().note().isEmpty()) << "off by default";
+    EXPECT_TRUE(onScreen() == before);
 
     doShowReadout(wnd());
     EXPECT_EQ(view().note(), expectedAt(60, 50)) << "at once, where the pointer rests";
@@ -83,8 +85,7 @@ TEST_F(Readout, FollowsThePointerOnTheViewNeverInThePicture) {
     EXPECT_EQ(view().note(), expectedAt(30, 70));
     EXPECT_EQ(pass(), 0) << "no scene redraw for the readout";
     EXPECT_TRUE(wnd().canvas().image() == before);
-    const QImage onScreen = view().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_FALSE(onScreen == before) << "the note is on the view";
+    EXPECT_FALSE(onScreen() == before) << "the note is on the view";
 
     addCharge(35, 70, -500); // the scene changes under the pointer at rest
     pass();
