@@ -16,8 +16,12 @@ Charge::Charge(double x, double y, double q, CPWindow& window)
 void Charge::show() {
     CPCanvas& canvas = _theWnd.canvas();
     canvas.penColor(CPColor::toRGB(0));
-    canvas.fillColor(CPColor::toRGB(_q > 0 ? 4 : 1));
+    canvas.fillColor(chargeColor(_q));
     canvas.ellipse(_x - 1, _y + 1, _x + 1, _y - 1);
+}
+
+CPColor chargeColor(double q) {
+    return CPColor::toRGB(q > 0 ? 4 : 1);
 }
 
 double Charge::distance(double x, double y) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/field.h"
+#include "platform/cpcolor.h"
 
 class CPWindow;
 
@@ -29,6 +30,9 @@ private:
     double _y;
     CPWindow& _theWnd;
 };
+
+// The fill of a charge's disc; its outline is black.
+CPColor chargeColor(double q);
 
 // Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y).
 void newCharge(double x, double y, CPWindow& window);

@@ -1,6 +1,7 @@
 // The command asks for H and D, and can draw a coarse preview (cells of 7 pixels) first, as often
 // as the user likes, before the full picture. The picture from the start of the command is put
-// back before each drawing and on Cancel, so one command leaves at most one set of lines.
+// back before each drawing and on Cancel, so one command leaves at most one set of lines; so are
+// the marks kept for the vector picture.
 //
 // A scan takes the columns a block at a time: the potential of a block is evaluated on every
 // core (core::EquipotentialScan), then its marks are drawn and progress and Cancel are seen to.
@@ -11,6 +12,7 @@
 #include "app/charge.h"
 #include "app/commands.h"
 #include "app/globals.h"
+#include "app/kept_drawing.h"
 #include "app/status.h"
 #include "core/equipotential_scan.h"
 #include "core/numbers.h"
@@ -65,7 +67,7 @@ struct MarkPixels {
 // order does not matter, and a row's marks lie side by side in the picture's memory, where a
 // column's lie a picture row apart (BM_Equipotentials: the drawing takes a fraction of the time).
 void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const MarkPixels& pixels,
-               int first, int last, int step) {
+               int first, int last, int step, KeptMarks& kept) {
     const core::ScanGrid& g = scan.grid();
     thread_local std::vector<std::vector<int>> columnsOfRow;
     thread_local std::vector<platform::PixelBox> boxes;
@@ -80,6 +82,7 @@ void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const Mark
         columnsOfRow[std::size_t(r)].clear();
     }
     canvas.fillBoxes(boxes.data(), boxes.size(), fgColor);
+    kept.boxes.insert(kept.boxes.end(), boxes.begin(), boxes.end());
 }
 
 } // namespace
@@ -103,6 +106,9 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
     status.setPercent(0);
     canvas.penColor(fgColor);
     canvas.fillColor(fgColor);
+    std::vector<KeptLayer>& kept = keptDrawing();
+    kept.push_back(KeptMarks{{}, fgColor});
+    const std::size_t marks = kept.size() - 1;
     const double percentPerColumn = 100 / ((XMAX - XMIN) / g.dx);
     int block = std::max(1, firstBlockPoints / std::max(1, g.rows()));
     QElapsedTimer took;
@@ -117,7 +123,7 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
         last = std::min(g.columns(), first + block);
         took.start();
         scan.scan(first, last);
-        drawMarks(canvas, scan, pixels, first, last, step);
+        drawMarks(canvas, scan, pixels, first, last, step, std::get<KeptMarks>(kept[marks]));
         block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, g.columns());
     }
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
@@ -134,6 +140,7 @@ void doEquipotentials(CPWindow& w) {
     CPCanvas& canvas = w.canvas();
     CPBitmap saved;
     saved.get(canvas, XMIN, YMIN, XMAX, YMAX);
+    const std::size_t keptBefore = keptDrawing().size();
     highest.setText("50");
     difference.setText("05");
     // Both from 1 to 1 000 000, read like atol; other values ask again.
@@ -148,6 +155,7 @@ void doEquipotentials(CPWindow& w) {
     for (;;) {
         const std::optional<ScanValues> values = askUntilAccepted(dialog, w, readValues);
         saved.put(canvas, XMIN, YMIN, XMAX, YMAX);
+        keptDrawing().resize(keptBefore);
         if (!values) return;
         const bool ticked = preview.isChecked();
         if (drawEquipotentials(w, values->highest, values->difference,

@@ -8,7 +8,8 @@
 // The traces are independent, so they run on every core against a copy of the charges, a block
 // of lines at a time, while the main thread reports progress and watches for Cancel between
 // blocks. Then the segments are drawn as one batch in the order the lines were traced, which
-// gives the picture that drawing them one by one gives.
+// gives the picture that drawing them one by one gives. They are kept while they are on screen,
+// for the vector picture.
 #include "app/field_lines.h"
 
 #include "app/ask.h"
@@ -17,6 +18,7 @@
 #include "app/color.h"
 #include "app/commands.h"
 #include "app/globals.h"
+#include "app/kept_drawing.h"
 #include "app/status.h"
 #include "core/field_line.h"
 #include "core/numbers.h"
@@ -48,16 +50,8 @@ std::optional<int> askLineCount(CPWindow& window) {
     });
 }
 
-struct Segment {
-    double x0, y0, x1, y1;
-    CPColor color;
-};
-
-// What one line draws: the segments of its steps that can show in the picture, in order.
-using LineSegments = std::vector<Segment>;
-
 // Whether no pixel of the segment can show: both ends beyond the same edge of the picture.
-bool beyondAnEdge(const core::WorldMapping& map, const Segment& s) {
+bool beyondAnEdge(const core::WorldMapping& map, const LineSegment& s) {
     const double u0 = map.u(s.x0), u1 = map.u(s.x1), v0 = map.v(s.y0), v1 = map.v(s.y1);
     const double w = map.width(), h = map.height();
     return (u0 <= -1 && u1 <= -1) || (u0 >= w && u1 >= w) || (v0 <= -1 && v1 <= -1) ||
@@ -82,7 +76,7 @@ public:
         const core::TraceEnd end =
             core::traceFieldLine(_charges, dir, x, y, _area, _maxSteps,
                                  [&](double x0, double y0, double x1, double y1, double m) {
-                                     const Segment s{x0, y0, x1, y1, calcColor(m)};
+                                     const LineSegment s{x0, y0, x1, y1, calcColor(m)};
                                      if (!beyondAnEdge(_map, s)) out.push_back(s);
                                  });
         // A line from a negative charge that does not escape belongs to the charge it reached.
@@ -100,25 +94,8 @@ private:
 
 // The traced lines' segments drawn in order, as one batch.
 void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
-    std::vector<std::size_t> firstOf(lines.size() + 1, 0); // first segment of each line
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        firstOf[i + 1] = firstOf[i] + lines[i].size();
-    canvas.drawFigures(firstOf.back(), [&](std::size_t first, std::size_t last,
-                                           platform::WorldSegments& out) {
-        out.resize(last - first);
-        std::size_t line =
-            std::size_t(std::upper_bound(firstOf.begin(), firstOf.end(), first) - firstOf.begin()) -
-            1;
-        for (std::size_t k = first; k < last; ++k) {
-            while (k >= firstOf[line + 1])
-                ++line;
-            const Segment& s = lines[line][k - firstOf[line]];
-            const std::size_t o = k - first;
-            out.x0[o] = s.x0, out.y0[o] = s.y0, out.x1[o] = s.x1, out.y1[o] = s.y1;
-            out.color[o] = s.color;
-            out.kind[o] = platform::WorldSegments::Line;
-        }
-    });
+    const LineFigures figures(lines);
+    canvas.drawFigures(figures.count(), figures);
 }
 
 enum class Outcome { Completed, Cancelled };
@@ -170,6 +147,7 @@ void drawFieldLines(CPWindow& window, int perCharge) {
         return;
     }
     drawLines(canvas, lines);
+    keptDrawing().push_back(KeptLines{std::move(lines), canvas.penWidth()});
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
         charges.current()->show();
     setBusy(window, 0);

@@ -6,6 +6,7 @@ int busy = 0;
 int colors = 1;
 int isBackgroundWhite = 0;
 int isLineThick = 0;
+int isReadoutShown = 0;
 Modus modus = vector;
 int iniSaveFailureTold = 0;
 short gridWidth = 15;

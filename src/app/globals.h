@@ -20,6 +20,7 @@ extern int busy;
 extern int colors;
 extern int isBackgroundWhite;
 extern int isLineThick;
+extern int isReadoutShown;
 extern Modus modus;
 // A failed save of the settings file has been told in this run (only the first one is).
 extern int iniSaveFailureTold;

@@ -19,6 +19,7 @@ enum MenuId {
     showEquipotentials = 112,
     exportToMathematica = 113,
     thickFieldLines = 116,
+    showReadout = 130,
     printPicture = platform::printPictureId,
     savePicture = platform::savePictureId,
     copyPicture = platform::copyPictureId,

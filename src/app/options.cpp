@@ -3,6 +3,7 @@
 #include "app/color.h"
 #include "app/globals.h"
 #include "app/menu_ids.h"
+#include "app/readout.h"
 #include "app/scene.h"
 #include "core/ini_file.h"
 #include "platform/cp.h"
@@ -65,6 +66,7 @@ void getIniOptions() {
     readFlag(options, "UseColors", colors);
     readFlag(options, "WhiteBackground", isBackgroundWhite);
     readFlag(options, "ThickLine", isLineThick);
+    readFlag(options, "ShowReadout", isReadoutShown);
 }
 
 void doUseColors(CPWindow& window) {
@@ -97,4 +99,9 @@ void doFieldAsGrain(CPWindow& window) {
     window.menu()->setMenuItemState(fieldAsVectors, CPMenuBase::enabled);
     window.menu()->setMenuItemState(fieldAsGrains, CPMenuBase::grayed);
     recalc = 1;
+}
+
+void doShowReadout(CPWindow& window) {
+    toggle(window, isReadoutShown, showReadout, "ShowReadout");
+    applyReadout();
 }

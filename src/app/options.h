@@ -3,8 +3,8 @@
 
 class CPWindow;
 
-// Reads Use Colors, White Background and Thick Field Lines; writes the defaults when the file is
-// missing.
+// Reads Use Colors, White Background and Thick Field Lines, and Show Readout; writes the defaults
+// of the first three when the file is missing. Show Readout is written only when it is toggled.
 void getIniOptions();
 void setIniOption(const char* key, const char* value);
 
@@ -13,3 +13,4 @@ void doBackgroundWhite(CPWindow& window);
 void doLineThick(CPWindow& window);
 void doFieldAsVector(CPWindow& window);
 void doFieldAsGrain(CPWindow& window);
+void doShowReadout(CPWindow& window);

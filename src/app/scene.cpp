@@ -2,6 +2,7 @@
 
 #include "app/charge.h"
 #include "app/globals.h"
+#include "app/kept_drawing.h"
 #include "app/vector.h"
 #include "platform/cpwindow.h"
 
@@ -11,6 +12,7 @@ void update(CPWindow& window) {
     CP::SuspendEvents suspend;
     window.freeze(1);
     window.canvas().clear(bkColor);
+    keptDrawing().clear();
     showVectors(window.canvas(), modus, grainLength());
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
         charges.current()->show();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/globals.h"
+#include "platform/stroke_batch.h"
 
 #include <cstddef>
 
@@ -53,3 +54,7 @@ void recomputeField();
 // Every probe vector, oldest first, as arrows or grains of the given length: the picture their
 // show calls would draw, drawn on every core.
 void showVectors(CPCanvas& canvas, Modus mode, double grainLength);
+
+// The figures of every probe vector, oldest first, as a batch of drawing takes them: three
+// segments an arrow (a pixel for a probe without field), one a grain.
+platform::StrokeBatch::Figures probeFigures(Modus mode, double grainLength);

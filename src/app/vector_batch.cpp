@@ -47,13 +47,16 @@ void grainSegments(const ProbeArrays& p, std::size_t first, std::size_t last, do
 
 } // namespace
 
+platform::StrokeBatch::Figures probeFigures(Modus mode, double grainLength) {
+    return [&p = ProbeArrays::current(), mode, grainLength](std::size_t first, std::size_t last,
+                                                            platform::WorldSegments& out) {
+        if (mode == vector)
+            arrowSegments(p, first, last, out);
+        else
+            grainSegments(p, first, last, grainLength, out);
+    };
+}
+
 void showVectors(CPCanvas& canvas, Modus mode, double grainLength) {
-    const ProbeArrays& p = ProbeArrays::current();
-    canvas.drawFigures(p.size(),
-                       [&](std::size_t first, std::size_t last, platform::WorldSegments& out) {
-                           if (mode == vector)
-                               arrowSegments(p, first, last, out);
-                           else
-                               grainSegments(p, first, last, grainLength, out);
-                       });
+    canvas.drawFigures(ProbeArrays::current().size(), probeFigures(mode, grainLength));
 }

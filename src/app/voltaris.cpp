@@ -4,10 +4,13 @@
 #include "app/color.h"
 #include "app/commands.h"
 #include "app/globals.h"
+#include "app/kept_drawing.h"
 #include "app/menu_ids.h"
 #include "app/mouse.h"
 #include "app/options.h"
+#include "app/readout.h"
 #include "app/scene.h"
+#include "app/scene_picture.h"
 #include "app/vector.h"
 #include "core/ini_file.h"
 #include "core/pass_threads.h"
@@ -64,6 +67,7 @@ void registerCommands(CPMenu& menu) {
     menu.registerMenuItem(helpContents, doIndex, gray);
     menu.registerMenuItem(whiteBackground, doBackgroundWhite, gray);
     menu.registerMenuItem(thickFieldLines, doLineThick, gray);
+    menu.registerMenuItem(showReadout, doShowReadout, gray);
 }
 
 } // namespace
@@ -104,6 +108,9 @@ void startUp(const StartOptions& options) {
     if (colors) objects.theMenu->setMenuItemState(useColors, CPMenuBase::checked);
     if (isBackgroundWhite) objects.theMenu->setMenuItemState(whiteBackground, CPMenuBase::checked);
     if (isLineThick) objects.theMenu->setMenuItemState(thickFieldLines, CPMenuBase::checked);
+    if (isReadoutShown) objects.theMenu->setMenuItemState(showReadout, CPMenuBase::checked);
+    applyReadout();
+    theWnd->setVectorPicture(paintScene);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }
@@ -117,6 +124,8 @@ int mainLoopPass(Wait wait) {
     }
     recalc = 0;
     scenePass();
+    // The values under a pointer at rest may have changed.
+    if (CPMouse* mouse = mainMouse()) mouse->refreshNote();
     return 1;
 }
 
@@ -129,6 +138,7 @@ void scenePass() {
 
 void shutDown() {
     doClearFieldAndCharges();
+    keptDrawing().clear();
     recalc = 0;
     resetMouseState();
     objects.startDialog.reset();

@@ -1,6 +1,7 @@
 #include "platform/canvas_view.h"
 
 #include "platform/cpcanvas.h"
+#include "platform/pointer_note.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +22,27 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     if (_canvas.isFrozen()) return;
     QPainter painter(this);
     painter.drawImage(event->rect(), _canvas.image(), event->rect());
+    if (!_note.isEmpty() && event->rect().intersects(_noteArea))
+        platform::paintNote(painter, _noteArea, _note);
     _canvas.markShown();
+}
+
+void CanvasView::setNote(const QString& text) {
+    const QRect area = text.isEmpty() || !_pointer
+                           ? QRect()
+                           : platform::noteArea(text, *_pointer, size(), fontMetrics());
+    if (text == _note && area == _noteArea) return;
+    // Only the note's old and new place are painted again, from the picture.
+    update(_noteArea);
+    update(area);
+    _note = area.isEmpty() ? QString() : text;
+    _noteArea = area;
+}
+
+void CanvasView::leaveEvent(QEvent* event) {
+    _pointer.reset();
+    setNote({});
+    QWidget::leaveEvent(event);
 }
 
 void CanvasView::forward(QMouseEvent* event, MouseAction action) {
@@ -36,14 +57,25 @@ void CanvasView::forward(QMouseEvent* event, MouseAction action) {
     }
     event->accept();
     const QPointF p = event->position();
-    if (_mouse) _mouse(action, button, QPoint(int(std::floor(p.x())), int(std::floor(p.y()))));
+    const QPoint pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+    // A held button keeps the mouse, and its moves come from outside the view too.
+    _pointer = rect().contains(pixel) ? std::optional(pixel) : std::nullopt;
+    if (_mouse) _mouse(action, button, pixel);
 }
 
-void CanvasView::mousePressEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Press);
+}
 // A double click's second press arrives as a plain press.
-void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
-void CanvasView::mouseReleaseEvent(QMouseEvent* event) { forward(event, MouseAction::Release); }
-void CanvasView::mouseMoveEvent(QMouseEvent* event) { forward(event, MouseAction::Move); }
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Press);
+}
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Release);
+}
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Move);
+}
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
     if (_key && _key(event, true))

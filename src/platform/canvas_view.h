@@ -1,9 +1,10 @@
 // The widget that shows a canvas: it paints from the backing picture and forwards mouse and key
-// events; it draws nothing of its own.
+// events. Of its own it draws only the note beside the pointer, over the picture on the screen.
 #pragma once
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class CPCanvas;
 
@@ -21,6 +22,13 @@ public:
     void setMouseSink(MouseSink sink) { _mouse = std::move(sink); }
     void setKeySink(KeySink sink) { _key = std::move(sink); }
 
+    // The note beside the pointer (platform/pointer_note.h); an empty text shows none. It goes
+    // when the pointer leaves the view.
+    void setNote(const QString& text);
+    const QString& note() const { return _note; }
+    // The pixel under the pointer while it is over the view.
+    std::optional<QPoint> pointer() const { return _pointer; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,6 +37,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void forward(QMouseEvent* event, MouseAction action);
@@ -36,4 +45,7 @@ private:
     CPCanvas& _canvas;
     MouseSink _mouse;
     KeySink _key;
+    QString _note;
+    QRect _noteArea;
+    std::optional<QPoint> _pointer;
 };

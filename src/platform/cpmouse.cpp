@@ -5,15 +5,16 @@
 #include "platform/cpwindow.h"
 
 CPMouse::CPMouse(CPWindow& window) : _window(window) {
-    window.view()->setMouseSink([this](CanvasView::MouseAction action, CanvasView::Button button,
-                                       QPoint pixel) {
-        using A = CanvasView::MouseAction;
-        const bool left = button == CanvasView::Button::Left;
-        Event e = move;
-        if (action == A::Press) e = left ? lPress : rPress;
-        if (action == A::Release) e = left ? lRelease : rRelease;
-        deliver(e, pixel.x(), pixel.y());
-    });
+    window.view()->setMouseSink(
+        [this](CanvasView::MouseAction action, CanvasView::Button button, QPoint pixel) {
+            using A = CanvasView::MouseAction;
+            const bool left = button == CanvasView::Button::Left;
+            Event e = move;
+            if (action == A::Press) e = left ? lPress : rPress;
+            if (action == A::Release) e = left ? lRelease : rRelease;
+            deliver(e, pixel.x(), pixel.y());
+            showNote(pixel.x(), pixel.y());
+        });
 }
 
 CPMouse::~CPMouse() {
@@ -33,6 +34,22 @@ void CPMouse::deliver(Event event, int column, int row) {
     _y = map.worldY(row);
     CP::SuspendEvents suspend;
     _callback(*this);
+}
+
+void CPMouse::showNote(int column, int row) {
+    CanvasView* view = _window.view();
+    if (!view) return;
+    if (!_noteSource || !view->pointer()) return view->setNote({});
+    const core::WorldMapping& map = _window.canvas().mapping();
+    CP::SuspendEvents suspend;
+    view->setNote(_noteSource(map.worldX(column), map.worldY(row)));
+}
+
+void CPMouse::refreshNote() {
+    const CanvasView* view = _window.view();
+    if (!view) return;
+    const std::optional<QPoint> pointer = view->pointer();
+    showNote(pointer ? pointer->x() : 0, pointer ? pointer->y() : 0);
 }
 
 void CPMouse::setCursor(int id) {

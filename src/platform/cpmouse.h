@@ -3,7 +3,12 @@
 // While a button is held the canvas keeps the mouse, so moves and the release outside the window
 // are reported too (positions outside the world rectangle). Handlers run with event processing
 // suspended, so they are never re-entered.
+//
+// A note source gives the text of the note beside the pointer (CanvasView::setNote) for the
+// pointer's world position: asked after every mouse event over the canvas, as a handler is.
 #pragma once
+
+#include <QString>
 
 class CPWindow;
 
@@ -17,6 +22,8 @@ public:
         move = 0x8000,
     };
     using Callback = void (*)(CPMouse&);
+    // The note's text at a world point; empty for none.
+    using NoteSource = QString (*)(double x, double y);
 
     explicit CPMouse(CPWindow& window);
     ~CPMouse();
@@ -37,10 +44,19 @@ public:
     // Delivers one event at a canvas pixel, as the canvas does.
     void deliver(Event event, int column, int row);
 
+    // None (the default) shows no note.
+    void setNoteSource(NoteSource source) { _noteSource = source; }
+    // Asks the source again where the pointer is: the scene or the source changed under a pointer
+    // at rest.
+    void refreshNote();
+
 private:
+    void showNote(int column, int row);
+
     CPWindow& _window;
     unsigned _mask = 0;
     Callback _callback = nullptr;
+    NoteSource _noteSource = nullptr;
     Event _event = move;
     double _x = 0, _y = 0;
     int _cursor = 0;

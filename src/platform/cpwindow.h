@@ -3,6 +3,7 @@
 
 #include "platform/cpcanvas.h"
 #include "platform/cpcolor.h"
+#include "platform/vector_picture.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -44,6 +45,11 @@ public:
     };
     static PrintFrame printFrame();
 
+    // Draws the picture as it stands as vectors; with one, Save Picture As also offers SVG and
+    // PDF.
+    void setVectorPicture(platform::PicturePainter painter) { _vectorPicture = std::move(painter); }
+    const platform::PicturePainter& vectorPicture() const { return _vectorPicture; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -52,4 +58,5 @@ private:
     CanvasView* _view = nullptr;
     CPMenu* _menu = nullptr;
     void (*_onClose)() = nullptr;
+    platform::PicturePainter _vectorPicture;
 };

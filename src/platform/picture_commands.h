@@ -17,8 +17,9 @@ void registerPictureCommands(CPMenuBase& menu);
 
 // The print dialog, then the page of printOn.
 void printPicture(CPWindow& window);
-// A file dialog offering PNG (the default), BMP and JPEG; the file holds the picture pixel for
-// pixel (JPEG as near as it can) and is written whole or not at all; a failure is told.
+// A file dialog offering PNG (the default), BMP and JPEG, and SVG and PDF when the window draws
+// its picture as vectors (CPWindow::setVectorPicture); an image file holds the picture pixel for
+// pixel (JPEG as near as it can). The file is written whole or not at all; a failure is told.
 void savePicture(CPWindow& window);
 // The picture onto the clipboard, as an image.
 void copyPicture(CPWindow& window);

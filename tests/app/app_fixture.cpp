@@ -159,7 +159,7 @@ void AppTest::TearDown() {
     // Back to the program's initial state for the next test.
     quit = recalc = busy = 0;
     colors = 1;
-    isBackgroundWhite = isLineThick = 0;
+    isBackgroundWhite = isLineThick = isReadoutShown = 0;
     modus = vector;
     gridWidth = 15;
     iniSaveFailureTold = 0;

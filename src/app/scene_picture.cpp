@@ -1,0 +1,49 @@
+#include "app/scene_picture.h"
+
+#include "app/charge.h"
+#include "app/globals.h"
+#include "app/kept_drawing.h"
+#include "app/probe_arrays.h"
+#include "app/scene.h"
+#include "app/vector.h"
+#include "platform/cpwindow.h"
+#include "platform/vector_picture.h"
+
+#include <QPainter>
+#include <variant>
+
+namespace {
+
+void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptLines& kept) {
+    const LineFigures figures(kept.lines);
+    platform::paintFigures(painter, map, kept.penWidth, figures.count(), figures);
+}
+
+void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMarks& kept) {
+    platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
+}
+
+// As Charge::show: the disc in the box of its radius, outlined one pixel wide.
+void paintCharges(QPainter& painter, const core::WorldMapping& map) {
+    painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
+    for (CPPtrListIterator<Charge> it(charges,
+                                      CPPtrListIterator<Charge>::Registration::Unregistered);
+         it.hasCurrent(); it.next()) {
+        const Charge& c = *it.current();
+        painter.setBrush(QColor::fromRgb(chargeColor(c.getQ()).rgb()));
+        painter.drawEllipse(QRectF(platform::pagePoint(map, c.xPos() - 1, c.yPos() + 1),
+                                   platform::pagePoint(map, c.xPos() + 1, c.yPos() - 1)));
+    }
+}
+
+} // namespace
+
+void paintScene(QPainter& painter) {
+    const core::WorldMapping& map = theWnd->canvas().mapping();
+    painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)), QColor::fromRgb(bkColor.rgb()));
+    platform::paintFigures(painter, map, 1, ProbeArrays::current().size(),
+                           probeFigures(modus, grainLength()));
+    for (const KeptLayer& layer : keptDrawing())
+        std::visit([&](const auto& kept) { paintLayer(painter, map, kept); }, layer);
+    paintCharges(painter, map);
+}

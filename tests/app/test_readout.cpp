@@ -1,0 +1,122 @@
+// Options > Show Readout: the values beside the pointer, by the rules the picture is drawn by, on
+// the view and never in the picture; the option kept in the settings file only once it is chosen.
+#include "app_fixture.h"
+
+#include "app/options.h"
+#include "app/readout.h"
+#include "platform/canvas_view.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+
+struct ValueRow {
+    const char* name;
+    double q; // of the one charge, at (50, 50); 0: no charge
+    double x, y;
+    const char* text;
+};
+void PrintTo(const ValueRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class ReadoutValues : public AppTest, public ::testing::WithParamInterface<ValueRow> {};
+
+TEST_P(ReadoutValues, FieldDirectionAndPotentialOrTheCharge) {
+    const ValueRow& r = GetParam();
+    start();
+    if (r.q != 0) addCharge(50, 50, r.q);
+    EXPECT_EQ(readoutText(r.x, r.y).toStdString(), r.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ReadoutValues,
+    ::testing::Values(
+        ValueRow{"ten_units_right", 1000, 60, 50, "|E| = 25 at 0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_above", 1000, 50, 60, "|E| = 25 at 90\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_left", 1000, 40, 50, "|E| = 25 at 180\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_below", 1000, 50, 40, "|E| = 25 at 270\u00b0\n\u03c6 = 100"},
+        ValueRow{"negative_charge_points_to_itself", -1000, 60, 50,
+                 "|E| = 25 at 180\u00b0\n\u03c6 = -100"},
+        ValueRow{"twenty_units_diagonally", 1000, 50 + 20 / std::numbers::sqrt2,
+                 50 + 20 / std::numbers::sqrt2, "|E| = 6.25 at 45\u00b0\n\u03c6 = 50"},
+        ValueRow{"over_the_charge", 1000, 50.9, 50, "q = 1000"},
+        ValueRow{"just_off_the_charge", 1000, 51, 50, "|E| = 2500 at 0\u00b0\n\u03c6 = 1000"},
+        ValueRow{"no_charges_no_direction", 0, 60, 50, "|E| = 0\n\u03c6 = 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Readout : public AppTest {
+protected:
+    CanvasView& view() { return *wnd().view(); }
+    void pointTo(double x, double y) {
+        QTest::mouseMove(&view(), QPoint(map().column(x), map().row(y)));
+    }
+    QImage onScreen() { return view().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The readout at the pointer's pixel, as the mouse handler sees its position.
+    QString expectedAt(double x, double y) {
+        return readoutText(map().worldX(map().column(x)), map().worldY(map().row(y)));
+    }
+};
+
+TEST_F(Readout, OverAProbeItsOwnValues) {
+    start();
+    addCharge(50, 50, 1000);
+    newVector(60, 50, wnd());
+    pass();
+    const double pixel = XMAX / (wnd().canvas().width() - 1);
+    EXPECT_EQ(readoutText(60 + pixel, 50 + pixel).toStdString(),
+              "Probe\n|E| = 25 at 0\u00b0\n\u03c6 = 100");
+    EXPECT_EQ(readoutText(60 + 3 * pixel, 50).left(5).toStdString(), "|E| =") << "out of reach";
+}
+
+TEST_F(Readout, FollowsThePointerOnTheViewNeverInThePicture) {
+    start();
+    addCharge(50, 50, 1000);
+    pass();
+    const QImage before = wnd().canvas().image().copy();
+    pointTo(60, 50);
+    EXPECT_TRUE(view().note().isEmpty()) << "off by default";
+    EXPECT_TRUE(onScreen() == before);
+
+    doShowReadout(wnd());
+    EXPECT_EQ(view().note(), expectedAt(60, 50)) << "at once, where the pointer rests";
+    pointTo(30, 70);
+    EXPECT_EQ(view().note(), expectedAt(30, 70));
+    EXPECT_EQ(pass(), 0) << "no scene redraw for the readout";
+    EXPECT_TRUE(wnd().canvas().image() == before);
+    EXPECT_FALSE(onScreen() == before) << "the note is on the view";
+
+    addCharge(35, 70, -500); // the scene changes under the pointer at rest
+    pass();
+    EXPECT_EQ(view().note(), expectedAt(30, 70));
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view(), &leave);
+    EXPECT_TRUE(view().note().isEmpty()) << "gone with the pointer";
+    pointTo(60, 50);
+    doShowReadout(wnd());
+    EXPECT_TRUE(view().note().isEmpty()) << "gone with the option";
+}
+
+TEST_F(Readout, SettingsFileUntouchedUntilTheOptionIsChosen) {
+    const std::string file = "[Options]\r\nUseColors=true\r\nWhiteBackground=false\r\n";
+    start(file);
+    addCharge(50, 50, 1000);
+    pass();
+    QTest::mouseMove(wnd().view(), QPoint(100, 100));
+    shutDown();
+    EXPECT_EQ(readIni(), file);
+
+    startUp({StartAbout::Skip, iniFile()});
+    EXPECT_FALSE(menuItem(showReadout)->isChecked());
+    doShowReadout(wnd());
+    EXPECT_EQ(readIni(), file + "ShowReadout=true\r\n");
+    shutDown();
+    isReadoutShown = 0;
+    startUp({StartAbout::Skip, iniFile()});
+    EXPECT_EQ(isReadoutShown, 1);
+    EXPECT_TRUE(menuItem(showReadout)->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// Save Picture As SVG and PDF: a drawing of the scene and of what the long commands left on
+// screen, that looks like the screen.
+#include "app_fixture.h"
+
+#include "app/commands.h"
+#include "app/equipotentials.h"
+#include "app/field_lines.h"
+#include "app/kept_drawing.h"
+#include "app/options.h"
+#include "app/scene.h"
+#include "platform/canvas_view.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains };
+
+struct SceneRow {
+    const char* name;
+    Shown shown;
+};
+void PrintTo(const SceneRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class VectorPicture : public AppTest, public ::testing::WithParamInterface<SceneRow> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+        focusCanvas();
+    }
+    void drawScene(Shown shown) {
+        addCharge(40, 50, 1000);
+        addCharge(90, 45, -600);
+        addCharge(70, 80, 300);
+        for (double x = 5; x < XMAX; x += 8)
+            for (double y = 5; y < YMAX; y += 8)
+                newVector(x, y, wnd());
+        if (shown == Shown::Grains) doFieldAsGrain(wnd());
+        pass();
+        if (shown == Shown::FieldLines || shown == Shown::LinesThenRedraw)
+            drawFieldLines(wnd(), 24);
+        if (shown == Shown::Equipotentials) drawEquipotentials(wnd(), 50, 5, 1);
+        if (shown == Shown::LinesThenRedraw) update(wnd());
+    }
+    QByteArray save(const char* name) {
+        DialogScript script({{_out.filePath(name).toStdString(), ok}});
+        menuItem(savePicture)->trigger();
+        EXPECT_EQ(script.shown(), 1);
+        QFile f(_out.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The mean difference per colour channel (0..255) of the two pictures seen from afar, in
+    // blocks of 8 x 8 pixels. Below 2: a drawing that lacks the field lines or the equipotentials
+    // of these scenes, or shows those a redraw erased, differs by more than 3.
+    static double difference(const QImage& a, const QImage& b) {
+        const QSize small = a.size() / 8;
+        const QImage p = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+        const QImage q = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                const QRgb c = p.pixel(x, y), d = q.pixel(x, y);
+                sum += std::abs(qRed(c) - qRed(d)) + std::abs(qGreen(c) - qGreen(d)) +
+                       std::abs(qBlue(c) - qBlue(d));
+            }
+        return sum / (3.0 * small.width() * small.height());
+    }
+    void expectLikeTheScreen(const QImage& drawn) {
+        const QImage screen = wnd().canvas().image();
+        ASSERT_EQ(drawn.size(), screen.size());
+        EXPECT_LT(difference(drawn, screen), 2.0);
+        // The charges' discs in their colours.
+        for (charges.restartAtHead(); charges.hasCurrent(); charges.next()) {
+            const Charge& c = *charges.current();
+            const QRgb centre = drawn.pixel(map().column(c.xPos()), map().row(c.yPos()));
+            EXPECT_EQ(centre & 0xffffff, chargeColor(c.getQ()).rgb() & 0xffffff);
+        }
+    }
+    QTemporaryDir _out;
+};
+
+// The page is the picture, one unit a pixel.
+QImage atCanvasSize(QSvgRenderer& svg, QSize canvas) {
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
+TEST_P(VectorPicture, SvgLooksLikeTheScreen) {
+    drawScene(GetParam().shown);
+    const QByteArray svg = save("scene.svg");
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(svg.count("<ellipse") + svg.count("<circle"), 3) << "a disc a charge";
+    EXPECT_EQ(svg.count("<text"), 0);
+    expectLikeTheScreen(atCanvasSize(renderer, wnd().canvas().image().size()));
+}
+
+TEST_P(VectorPicture, PdfLooksLikeTheScreen) {
+    drawScene(GetParam().shown);
+    const QByteArray pdf = save("scene.pdf");
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    const QString tool = QStandardPaths::findExecutable("pdftoppm");
+    if (tool.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    // At 96 dots per inch a page unit is a pixel.
+    QProcess::execute(tool, {"-r", "96", "-png", "-singlefile", _out.filePath("scene.pdf"),
+                             _out.filePath("page")});
+    const QImage page(_out.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    expectLikeTheScreen(page.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, VectorPicture,
+                         ::testing::Values(SceneRow{"probes_and_charges", Shown::Probes},
+                                           SceneRow{"field_lines", Shown::FieldLines},
+                                           SceneRow{"equipotentials", Shown::Equipotentials},
+                                           SceneRow{"field_lines_gone_with_a_redraw",
+                                                    Shown::LinesThenRedraw},
+                                           SceneRow{"grains", Shown::Grains}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class VectorPictureKept : public AppTest {};
+
+TEST_F(VectorPictureKept, EquipotentialPreviewCancelledLeavesNothing) {
+    start();
+    addCharge(40, 50, 1000);
+    pass();
+    DialogScript script({{std::nullopt,
+                          ok,
+                          {{101, "50"}, {102, "5"}},
+                          true}}); // a preview, then Cancel at the second showing
+    doEquipotentials(wnd());
+    EXPECT_EQ(script.shown(), 2);
+    EXPECT_TRUE(keptDrawing().empty());
+}
+
+} // namespace
