@@ -45,10 +45,6 @@ public:
         _built.store(true, std::memory_order_release);
         observe(true);
     }
-    ~Placement() override {
-        observe(false);
-        const std::lock_guard<std::mutex> lock(_mutex); // the workers' last entries before ours
-    }
 
     void on_scheduler_entry(bool worker) override {
         // TBB hands the observer over inside its own, uninstrumented code; this pair makes the
@@ -89,8 +85,10 @@ struct PassThreads {
 } // namespace
 
 void runPass(const std::function<void()>& pass) {
-    static PassThreads threads;
-    threads.arena.execute(pass);
+    // Kept until the process ends, never destroyed: at exit a worker may still be leaving the
+    // arena, and TBB frees the observer's record of it only when that worker is done.
+    static PassThreads* const threads = new PassThreads;
+    threads->arena.execute(pass);
 }
 
 } // namespace core
