@@ -14,7 +14,8 @@ namespace {
 constexpr std::array sceneCommands = {
     showField,      showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
     fieldAsVectors, fieldAsGrains,  useColors,          whiteBackground,      thickFieldLines,
-    printPicture,   savePicture,    copyPicture};
+    printPicture,   savePicture,    copyPicture,        openLesson,           saveLessonAs,
+    undoCommand,    redoCommand};
 
 // Their states before the work: the display-mode items carry the mode in theirs.
 std::array<bool, sceneCommands.size()> wasEnabled{};
