@@ -87,8 +87,9 @@ void recordDragMove(const Charge& charge) {
 
 void recordDragEnd() {
     if (!drag) return;
-    const Charge& c = *charges.at(drag->index);
-    if (ChargeMoved* moved = dragMove({c.xPos(), c.yPos()}, nullptr)) push(moved);
+    // A charge deleted without a step (a clear called directly) ends its drag unrecorded.
+    if (const Charge* c = charges.at(drag->index))
+        if (ChargeMoved* moved = dragMove({c->xPos(), c->yPos()}, nullptr)) push(moved);
     drag.reset();
 }
 

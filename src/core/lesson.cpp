@@ -133,7 +133,7 @@ bool Reader::charges(const QJsonObject& top, std::vector<SceneCharge>& into) {
         if (read.q == 0 || std::fabs(read.q) > maxChargeAmount)
             return fail(QStringLiteral("The amount of %1 is %2; an amount lies between -%3 and %3 "
                                        "and is not 0.")
-                            .arg(of, shown(read.q), shown(maxChargeAmount)));
+                            .arg(of, shown(read.q), QString::number(maxChargeAmount, 'f', 0)));
         into.push_back(read);
     }
     return true;
