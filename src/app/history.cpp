@@ -32,12 +32,16 @@ void push(QUndoCommand* step) {
         delete step;
 }
 
-// Undo and Redo grayed when there is nothing to undo or redo. While long work runs they stay
-// grayed; setBusy gives them their state back.
-void showStates(CPMenuBase& menu) {
-    if (busy) return;
-    menu.setMenuItemState(undoCommand, stack->canUndo() ? CPMenuBase::enabled : CPMenuBase::grayed);
-    menu.setMenuItemState(redoCommand, stack->canRedo() ? CPMenuBase::enabled : CPMenuBase::grayed);
+CPMenuBase* historyMenu = nullptr;
+
+// Undo and Redo grayed when there is nothing to undo or redo; an open drag can be undone. While
+// long work runs they stay grayed; setBusy gives them their state back.
+void showStates() {
+    if (busy || !historyMenu || !stack) return;
+    const bool undoable = stack->canUndo() || drag.has_value();
+    historyMenu->setMenuItemState(undoCommand, undoable ? CPMenuBase::enabled : CPMenuBase::grayed);
+    historyMenu->setMenuItemState(redoCommand,
+                                  stack->canRedo() ? CPMenuBase::enabled : CPMenuBase::grayed);
 }
 
 // The open drag's move to `to`, a step of its own or a part of `parent`; none if it went nowhere.
@@ -57,13 +61,15 @@ void travel(bool (QUndoStack::*can)() const, void (QUndoStack::*go)()) {
 
 void startHistory(CPMenuBase& menu) {
     stack = std::make_unique<QUndoStack>();
-    QObject::connect(stack.get(), &QUndoStack::indexChanged, [&menu] { showStates(menu); });
+    historyMenu = &menu;
+    QObject::connect(stack.get(), &QUndoStack::indexChanged, showStates);
 }
 
 void endHistory() {
     drag.reset();
     if (stack) stack->disconnect(); // its destruction clears it, telling of a new index
     stack.reset();
+    historyMenu = nullptr;
 }
 
 int undoableSteps() {
@@ -82,7 +88,9 @@ void recordProbePlaced() {
 }
 
 void recordDragMove(const Charge& charge) {
-    if (!drag) drag = OpenDrag{indexOf(charge), {charge.xPos(), charge.yPos()}};
+    if (drag) return;
+    drag = OpenDrag{indexOf(charge), {charge.xPos(), charge.yPos()}};
+    showStates();
 }
 
 void recordDragEnd() {
@@ -91,6 +99,7 @@ void recordDragEnd() {
     if (const Charge* c = charges.at(drag->index))
         if (ChargeMoved* moved = dragMove({c->xPos(), c->yPos()}, nullptr)) push(moved);
     drag.reset();
+    showStates();
 }
 
 void recordChargeDeleted(std::size_t index, const core::SceneCharge& charge) {
