@@ -10,11 +10,13 @@
 
 namespace {
 
-// Each of these would change `charges` or clear the picture under the work.
+// Each of these would change `charges` or clear the picture under the work, or take a picture
+// that is half drawn; Save Lesson As would hold the work up behind its file dialog.
 constexpr std::array sceneCommands = {
     showField,      showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
     fieldAsVectors, fieldAsGrains,  useColors,          whiteBackground,      thickFieldLines,
-    printPicture,   savePicture,    copyPicture};
+    printPicture,   savePicture,    copyPicture,        openLesson,           saveLessonAs,
+    undoCommand,    redoCommand};
 
 // Their states before the work: the display-mode items carry the mode in theirs.
 std::array<bool, sceneCommands.size()> wasEnabled{};

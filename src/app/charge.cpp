@@ -3,6 +3,7 @@
 #include "app/ask.h"
 #include "app/globals.h"
 #include "core/numbers.h"
+#include "core/scene_limits.h"
 #include "platform/cpdialog.h"
 #include "platform/cpwindow.h"
 
@@ -37,7 +38,6 @@ void gatherCharges(core::ChargeArray& into) {
 }
 
 namespace {
-constexpr double maxAmount = 100000;
 constexpr int amountId = 101;
 } // namespace
 
@@ -49,7 +49,7 @@ void newCharge(double x, double y, CPWindow& window) {
     const std::optional<double> q =
         askUntilAccepted(dialog, window, [&]() -> std::optional<double> {
             if (auto read = core::readStreamDouble(edit.text())) amount = *read;
-            if (amount == 0 || std::fabs(amount) > maxAmount) return std::nullopt;
+            if (amount == 0 || std::fabs(amount) > core::maxChargeAmount) return std::nullopt;
             return amount;
         });
     if (!q) return;

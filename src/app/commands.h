@@ -10,6 +10,9 @@ void doShowField(CPWindow& window);
 void doFieldLines(CPWindow& window);
 void doEquipotentials(CPWindow& window);
 void doExport(CPWindow& window);
+// File > Open Lesson and Save Lesson As.
+void doOpenLesson(CPWindow& window);
+void doSaveLessonAs(CPWindow& window);
 
 // Help.
 void doIndex(CPWindow& window);

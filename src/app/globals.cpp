@@ -10,6 +10,7 @@ int isReadoutShown = 0;
 Modus modus = vector;
 int iniSaveFailureTold = 0;
 short gridWidth = 15;
+core::GridShown fieldGrid = core::GridShown::no;
 double XMAX = 100.0;
 
 CPList<Vector*> vectors;

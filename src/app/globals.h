@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/field.h"
+#include "core/lesson.h"
 #include "platform/cpcolor.h"
 #include "platform/cplist.h"
 #include "platform/cppath.h"
@@ -25,6 +26,9 @@ extern Modus modus;
 // A failed save of the settings file has been told in this run (only the first one is).
 extern int iniSaveFailureTold;
 extern short gridWidth;
+// Whether the first gridWidth x gridWidth entries of `vectors` are the field grid of Show Field;
+// the probes placed by hand follow them.
+extern core::GridShown fieldGrid;
 
 inline constexpr double XMIN = 0.0;
 inline constexpr double YMIN = 0.0;

@@ -4,9 +4,12 @@
 
 #include "app/charge.h"
 #include "app/globals.h"
+#include "app/history.h"
+#include "app/scene_state.h"
 #include "app/vector.h"
 #include "platform/cpmouse.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -24,12 +27,15 @@ bool onCharge() {
 
 void deleteDesignatedCharge(CPMouse& mouse) {
     Charge* target = iter->current();
+    std::size_t index = 0; // of the target: the entries before it
     for (charges.restartAtHead(); charges.hasCurrent();) {
         if (charges.current() == target) {
+            recordChargeDeleted(index, stateOf(*target));
             delete target;
             charges.removeCurrent();
         } else {
             charges.next();
+            ++index;
         }
     }
     mouseOver = 0;
@@ -53,7 +59,19 @@ bool outsideWorld(double x, double y) {
     return x < XMIN || x > XMAX || y < YMIN || y > YMAX;
 }
 
+// The dialog places at most one charge, at the tail.
+void placeCharge(CPMouse& mouse, double x, double y) {
+    const std::size_t before = charges.count();
+    newCharge(x, y, mouse.window());
+    if (charges.count() > before) recordChargePlaced();
+}
+
 } // namespace
+
+void forgetHoverAndDrag(CPMouse& mouse) {
+    mouseOver = grab = 0;
+    mouse.setCursor(arrowCursor);
+}
 
 void resetMouseState() {
     mouseOver = 0;
@@ -70,6 +88,7 @@ void evMouse(CPMouse& mouse) {
     switch (mouse.event()) {
     case CPMouse::move:
         if (grab) {
+            recordDragMove(*iter->current());
             iter->current()->setPosition(x, y);
             recalc = 1;
         } else {
@@ -81,7 +100,7 @@ void evMouse(CPMouse& mouse) {
             deleteDesignatedCharge(mouse);
             grab = 0;
         } else {
-            newCharge(x, y, mouse.window());
+            placeCharge(mouse, x, y);
         }
         break;
     case CPMouse::lPress:
@@ -90,13 +109,17 @@ void evMouse(CPMouse& mouse) {
             mouse.setCursor(invisibleCursor);
         } else {
             newVector(x, y, mouse.window());
+            recordProbePlaced();
         }
         break;
     case CPMouse::lRelease:
         if (!grab) break;
         grab = 0;
         mouse.setCursor(handCursor);
-        if (outsideWorld(x, y)) deleteDesignatedCharge(mouse);
+        if (outsideWorld(x, y))
+            deleteDesignatedCharge(mouse);
+        else
+            recordDragEnd();
         break;
     case CPMouse::rRelease:
         break;

@@ -28,13 +28,18 @@ void doClearField() {
         delete vectors.tail();
         vectors.removeTail();
     }
+    fieldGrid = core::GridShown::no;
     recalc = 1;
 }
 
-void doClearFieldAndCharges() {
+void deleteCharges() {
     while (!charges.isEmpty()) {
         delete charges.tail();
         charges.removeTail();
     }
+}
+
+void doClearFieldAndCharges() {
+    deleteCharges();
     doClearField();
 }

@@ -9,5 +9,7 @@ void update(CPWindow& window);
 double grainLength();
 // Deletes every probe vector, newest first.
 void doClearField();
+// Deletes every charge, newest first.
+void deleteCharges();
 // Deletes every charge, newest first, then every probe vector.
 void doClearFieldAndCharges();

@@ -4,6 +4,7 @@
 #include "app/color.h"
 #include "app/commands.h"
 #include "app/globals.h"
+#include "app/history.h"
 #include "app/kept_drawing.h"
 #include "app/menu_ids.h"
 #include "app/mouse.h"
@@ -55,12 +56,12 @@ void registerCommands(CPMenu& menu) {
     constexpr CPMenuBase::GrayFlag keep = CPMenuBase::keepState;
     menu.registerMenuItem(exitCommand, doExit, gray);
     menu.registerMenuItem(fieldAsVectors, doFieldAsVector, keep);
-    menu.registerMenuItem(showField, doShowField, gray);
-    menu.registerMenuItem(clearFieldAndCharges, doClearFieldAndCharges, gray);
+    menu.registerMenuItem(showField, asStep<doShowField>, gray);
+    menu.registerMenuItem(clearFieldAndCharges, asStep<doClearFieldAndCharges>, gray);
     menu.registerMenuItem(showFieldLines, doFieldLines, gray);
     menu.registerMenuItem(about, doAbout, gray);
     menu.registerMenuItem(fieldAsGrains, doFieldAsGrain, keep);
-    menu.registerMenuItem(clearField, doClearField, gray);
+    menu.registerMenuItem(clearField, asStep<doClearField>, gray);
     menu.registerMenuItem(useColors, doUseColors, gray);
     menu.registerMenuItem(showEquipotentials, doEquipotentials, gray);
     menu.registerMenuItem(exportToMathematica, doExport, gray);
@@ -68,6 +69,11 @@ void registerCommands(CPMenu& menu) {
     menu.registerMenuItem(whiteBackground, doBackgroundWhite, gray);
     menu.registerMenuItem(thickFieldLines, doLineThick, gray);
     menu.registerMenuItem(showReadout, doShowReadout, gray);
+    menu.registerMenuItem(openLesson, doOpenLesson, gray);
+    menu.registerMenuItem(saveLessonAs, doSaveLessonAs, gray);
+    // Undo and Redo are grayed by the history when there is nothing to undo or redo.
+    menu.registerMenuItem(undoCommand, doUndo, keep);
+    menu.registerMenuItem(redoCommand, doRedo, keep);
 }
 
 } // namespace
@@ -98,6 +104,7 @@ void startUp(const StartOptions& options) {
     if (options.about == StartAbout::Show) showStartAbout();
 
     registerCommands(*objects.theMenu);
+    startHistory(*objects.theMenu);
     objects.theMouse->registerEvents(CPMouse::move | CPMouse::lPress | CPMouse::lRelease |
                                          CPMouse::rPress | CPMouse::rRelease,
                                      evMouse);
@@ -140,6 +147,7 @@ void shutDown() {
     doClearFieldAndCharges();
     keptDrawing().clear();
     recalc = 0;
+    endHistory();
     resetMouseState();
     objects.startDialog.reset();
     objects.theMouse.reset();

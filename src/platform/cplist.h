@@ -1,8 +1,8 @@
 // Doubly linked list with a current position, and iterators that can register with it.
 //
-// Entries are appended at the tail; walks go from the head. Removing an entry frees only the
-// list's node. A registered iterator standing on a removed entry is moved on to the following
-// entry, or to none, so it never designates a removed entry.
+// Entries are appended at the tail, or put back at a given place; walks go from the head.
+// Removing an entry frees only the list's node. A registered iterator standing on a removed entry
+// is moved on to the following entry, or to none, so it never designates a removed entry.
 #pragma once
 
 #include <algorithm>
@@ -57,10 +57,27 @@ protected:
         ++_count;
         ++_generation;
     }
+    // Before the entry at `index`; at the tail when index is the count or more.
+    void insertData(std::size_t index, void* data) {
+        Node* after = nodeAt(index);
+        if (!after) return appendData(data);
+        Node* n = new Node{after->prev, after, data};
+        (after->prev ? after->prev->next : _head) = n;
+        after->prev = n;
+        ++_count;
+        ++_generation;
+    }
+    Node* nodeAt(std::size_t index) const {
+        Node* n = _head;
+        for (std::size_t i = 0; i < index && n; ++i)
+            n = n->next;
+        return n;
+    }
     void* dataOf(const Node* n) const { return n ? n->data : nullptr; }
     void unlink(Node* n);
     void clearNodes() {
-        while (_tail) unlink(_tail);
+        while (_tail)
+            unlink(_tail);
     }
 
     Node* _head = nullptr;
@@ -90,11 +107,19 @@ template <class T> class CPList : public CPListBase {
 
 public:
     void append(T value) { appendData(reinterpret_cast<void*>(value)); }
+    // The new entry becomes the index-th from the head (0 for the head); registered iterators
+    // stay where they are.
+    void insertAt(std::size_t index, T value) { insertData(index, reinterpret_cast<void*>(value)); }
     T current() const { return reinterpret_cast<T>(dataOf(_current)); }
     T head() const { return reinterpret_cast<T>(dataOf(_head)); }
     T tail() const { return reinterpret_cast<T>(dataOf(_tail)); }
+    // The index-th entry from the head (0 for the head), or none.
+    T at(std::size_t index) const { return reinterpret_cast<T>(dataOf(nodeAt(index))); }
     void removeTail() {
         if (_tail) unlink(_tail);
+    }
+    void removeAt(std::size_t index) {
+        if (Node* n = nodeAt(index)) unlink(n);
     }
     // The current position moves on to the following entry, or to none after the last.
     void removeCurrent() {

@@ -60,6 +60,14 @@ int indexOf(const std::vector<FileType>& types, const QString& nameFilter) {
     return 0;
 }
 
+// The file types as the dialog's filters; the first is chosen at the start.
+void offer(QFileDialog& dialog, const std::vector<FileType>& types) {
+    QStringList nameFilters;
+    for (const FileType& t : types)
+        nameFilters << t.nameFilter;
+    dialog.setNameFilters(nameFilters);
+}
+
 } // namespace
 
 CPPath::DialogResult CPPath::saveFileDialog(QWidget* parent, const QString& filter,
@@ -68,10 +76,7 @@ CPPath::DialogResult CPPath::saveFileDialog(QWidget* parent, const QString& filt
     QFileDialog dialog(parent, QString(), initialDir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList nameFilters;
-    for (const FileType& t : types)
-        nameFilters << t.nameFilter;
-    dialog.setNameFilters(nameFilters);
+    offer(dialog, types);
     if (extension == DefaultExtension::OfFileType && !types.empty()) {
         dialog.setDefaultSuffix(types.front().extension);
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -79,8 +84,21 @@ CPPath::DialogResult CPPath::saveFileDialog(QWidget* parent, const QString& filt
                              dialog.setDefaultSuffix(types[indexOf(types, chosen)].extension);
                          });
     }
+    return run(dialog, filter);
+}
+
+CPPath::DialogResult CPPath::openFileDialog(QWidget* parent, const QString& filter,
+                                            const QString& initialDir) {
+    QFileDialog dialog(parent, QString(), initialDir);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    offer(dialog, fileTypes(filter));
+    return run(dialog, filter);
+}
+
+CPPath::DialogResult CPPath::run(QFileDialog& dialog, const QString& filter) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return cancelled;
     _path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
-    _fileType = indexOf(types, dialog.selectedNameFilter());
+    _fileType = indexOf(fileTypes(filter), dialog.selectedNameFilter());
     return ok;
 }

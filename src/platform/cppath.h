@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 class CPPath {
@@ -25,6 +26,10 @@ public:
     DialogResult saveFileDialog(QWidget* parent, const QString& filter,
                                 const QString& initialDir = {},
                                 DefaultExtension extension = DefaultExtension::None);
+    // The system's open dialog for an existing file, with the file types of `filter` as above. On
+    // OK the chosen absolute path is stored.
+    DialogResult openFileDialog(QWidget* parent, const QString& filter,
+                                const QString& initialDir = {});
     int fileType() const { return _fileType; }
 
     // Empty for an empty path.
@@ -34,6 +39,9 @@ public:
     bool isFile() const;
 
 private:
+    // Shows the dialog that offers the types of `filter`; on OK keeps the path and type chosen.
+    DialogResult run(QFileDialog& dialog, const QString& filter);
+
     QString _path;
     int _fileType = 0;
 };

@@ -37,9 +37,9 @@ protected:
 };
 
 constexpr MenuId refused[] = {
-    showField,       showFieldLines, showEquipotentials, clearFieldAndCharges,
-    clearField,      fieldAsGrains,  useColors,          whiteBackground,
-    thickFieldLines, printPicture,   savePicture,        copyPicture};
+    showField,     showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
+    fieldAsGrains, useColors,      whiteBackground,    thickFieldLines,      printPicture,
+    savePicture,   copyPicture,    openLesson,         saveLessonAs};
 constexpr MenuId available[] = {exitCommand, helpContents, about, exportToMathematica};
 
 TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {

@@ -1,7 +1,9 @@
 // The menu: every item runs its own command, and an item is grayed while its command runs.
 #include "app_fixture.h"
 
+#include "app/history.h"
 #include "app/options.h"
+#include "app/scene.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,15 @@ void placeChargeAndProbe() {
 void showGrains() {
     doFieldAsGrain(*theWnd);
 }
+// A probe, and its clearing as a step.
+void clearAsStep() {
+    placeChargeAndProbe();
+    asStep<doClearField>(*theWnd);
+}
+void clearAsStepUndone() {
+    clearAsStep();
+    doUndo(*theWnd);
+}
 
 // In the order of registration; the picture commands are the kit's (test_picture).
 const ItemRow items[] = {
@@ -54,6 +65,10 @@ const ItemRow items[] = {
      [] { return isBackgroundWhite == 1; }},
     {"thick_field_lines", thickFieldLines, nothing, std::nullopt, ok,
      [] { return isLineThick == 1; }},
+    {"open_lesson", openLesson, nothing, "Open", cancel, dialogOnly},
+    {"save_lesson_as", saveLessonAs, nothing, "Save As", cancel, dialogOnly},
+    {"undo", undoCommand, clearAsStep, std::nullopt, ok, [] { return vectors.count() == 1; }},
+    {"redo", redoCommand, clearAsStepUndone, std::nullopt, ok, [] { return vectors.isEmpty(); }},
 };
 
 class MenuItem : public AppTest, public ::testing::WithParamInterface<ItemRow> {

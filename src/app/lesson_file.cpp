@@ -1,0 +1,67 @@
+// File > Open Lesson and Save Lesson As: the scene and the display mode in a lesson file. A file
+// that cannot be read as a lesson changes nothing; the message names it and its first fault.
+#include "app/commands.h"
+#include "app/globals.h"
+#include "app/history.h"
+#include "app/options.h"
+#include "app/scene_state.h"
+#include "core/lesson.h"
+#include "core/small_file.h"
+#include "platform/cp.h"
+#include "platform/cppath.h"
+#include "platform/cpsave.h"
+#include "platform/cpwindow.h"
+
+#include <QDir>
+
+namespace {
+
+const QString lessonFiles = QStringLiteral("Lessons (*.voltaris)|*.voltaris|");
+
+core::LessonRead readLessonFile(const QString& path) {
+    core::FileRead file = core::readSmallFile(path, core::maxLessonBytes);
+    switch (file.state) {
+    case core::FileState::Missing:
+        return {std::nullopt, QStringLiteral("The file does not exist.")};
+    case core::FileState::Unreadable:
+        return {std::nullopt, file.error + QLatin1Char('.')};
+    case core::FileState::Read:
+        break;
+    }
+    return core::parseLesson(file.bytes);
+}
+
+// The display mode is a setting: it is not part of the step.
+void showAs(core::ProbeDisplay display, CPWindow& window) {
+    if (display == core::ProbeDisplay::arrows)
+        doFieldAsVector(window);
+    else
+        doFieldAsGrain(window);
+}
+
+} // namespace
+
+void doOpenLesson(CPWindow& window) {
+    CPPath path;
+    if (path.openFileDialog(&window, lessonFiles) == CPPath::cancelled) return;
+    const core::LessonRead read = readLessonFile(path.str());
+    if (!read.lesson) {
+        CP::warning(QStringLiteral("The lesson %1 could not be opened:\n%2")
+                        .arg(QDir::toNativeSeparators(path.str()), read.fault));
+        return;
+    }
+    SceneStep step;
+    applyScene(read.lesson->scene, window);
+    step.record();
+    showAs(read.lesson->display, window);
+}
+
+void doSaveLessonAs(CPWindow& window) {
+    CPPath path;
+    if (path.saveFileDialog(&window, lessonFiles, {}, CPPath::DefaultExtension::OfFileType) ==
+        CPPath::cancelled)
+        return;
+    const core::Lesson lesson{currentScene(), modus == grain ? core::ProbeDisplay::grains
+                                                             : core::ProbeDisplay::arrows};
+    CP::saveChosenFile(&window, path.str(), core::lessonJson(lesson));
+}

@@ -1,0 +1,26 @@
+// The scene as data (core::Scene), for the history of edits and the lesson files, and the edits
+// that put a scene, or one charge of it, back.
+#pragma once
+
+#include "core/lesson.h"
+
+#include <cstddef>
+
+class Charge;
+class CPWindow;
+
+core::SceneCharge stateOf(const Charge& charge);
+// Its place in `charges`, from the head.
+std::size_t indexOf(const Charge& charge);
+
+// The charges in list order, the field grid and its size, and the probes after the grid: those
+// placed by hand.
+core::Scene currentScene();
+
+// Makes the scene this one in one go: the charges, and the probes with the grid, are built anew
+// where they differ. Sets recalc.
+void applyScene(const core::Scene& scene, CPWindow& window);
+
+// A new charge at `index` of `charges`, drawn at once; and the charge at `index` deleted.
+void insertCharge(std::size_t index, const core::SceneCharge& charge, CPWindow& window);
+void deleteCharge(std::size_t index);

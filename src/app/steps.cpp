@@ -1,0 +1,46 @@
+#include "app/steps.h"
+
+#include "app/charge.h"
+#include "app/globals.h"
+#include "app/scene_state.h"
+#include "app/vector.h"
+
+void Step::undo() {
+    apply(Way::back);
+    recalc = 1;
+}
+
+void Step::redo() {
+    if (_next == Redo::found) {
+        _next = Redo::toApply;
+        return;
+    }
+    apply(Way::forward);
+    recalc = 1;
+}
+
+void ChargePlacedOrDeleted::apply(Way way) {
+    const bool there = (_edit == Edit::placed) == (way == Way::forward);
+    if (there)
+        insertCharge(_index, _charge, *theWnd);
+    else
+        deleteCharge(_index);
+}
+
+void ChargeMoved::apply(Way way) {
+    const core::ScenePoint p = way == Way::forward ? _to : _from;
+    charges.at(_index)->setPosition(p.x, p.y);
+}
+
+void ProbePlaced::apply(Way way) {
+    if (way == Way::forward) {
+        newVector(_at.x, _at.y, *theWnd);
+        return;
+    }
+    delete vectors.tail();
+    vectors.removeTail();
+}
+
+void SceneReplaced::apply(Way way) {
+    applyScene(way == Way::forward ? _after : _before, *theWnd);
+}

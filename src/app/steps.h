@@ -1,0 +1,74 @@
+// The steps of the history of edits (QUndoCommand). Each is recorded after the user made the
+// edit: QUndoStack::push runs redo at once, and that first redo finds the edit done. Charges are
+// named by their place in `charges`, which undo and redo keep as it was: a deleted charge comes
+// back as a new object with the same amount and position, at the same place.
+#pragma once
+
+#include "core/lesson.h"
+
+#include <QUndoCommand>
+#include <cstddef>
+
+class Step : public QUndoCommand {
+public:
+    explicit Step(QUndoCommand* parent = nullptr) : QUndoCommand(parent) {}
+    // Both set recalc.
+    void undo() final;
+    void redo() final;
+
+protected:
+    enum class Way { back, forward };
+    virtual void apply(Way way) = 0;
+
+private:
+    enum class Redo { found, toApply };
+    Redo _next = Redo::found;
+};
+
+// A charge placed, or deleted, at `index`.
+class ChargePlacedOrDeleted : public Step {
+public:
+    enum class Edit { placed, deleted };
+    ChargePlacedOrDeleted(Edit edit, std::size_t index, core::SceneCharge charge,
+                          QUndoCommand* parent = nullptr)
+        : Step(parent), _edit(edit), _index(index), _charge(charge) {}
+
+private:
+    void apply(Way way) override;
+    Edit _edit;
+    std::size_t _index;
+    core::SceneCharge _charge;
+};
+
+class ChargeMoved : public Step {
+public:
+    ChargeMoved(std::size_t index, core::ScenePoint from, core::ScenePoint to,
+                QUndoCommand* parent = nullptr)
+        : Step(parent), _index(index), _from(from), _to(to) {}
+
+private:
+    void apply(Way way) override;
+    std::size_t _index;
+    core::ScenePoint _from, _to;
+};
+
+// A probe placed by hand, at the tail of `vectors`.
+class ProbePlaced : public Step {
+public:
+    explicit ProbePlaced(core::ScenePoint at) : _at(at) {}
+
+private:
+    void apply(Way way) override;
+    core::ScenePoint _at;
+};
+
+// A menu command's edit: the whole scene before and after.
+class SceneReplaced : public Step {
+public:
+    SceneReplaced(core::Scene before, core::Scene after)
+        : _before(std::move(before)), _after(std::move(after)) {}
+
+private:
+    void apply(Way way) override;
+    core::Scene _before, _after;
+};

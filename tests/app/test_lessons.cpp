@@ -1,0 +1,193 @@
+// File > Save Lesson As and Open Lesson: a saved scene opens again as the same picture; a file
+// that is not a lesson changes nothing and is told with its name and first fault.
+#include "app_fixture.h"
+
+#include "app/commands.h"
+#include "app/field_grid.h"
+#include "app/history.h"
+#include "app/options.h"
+#include "app/scene.h"
+#include "app/scene_state.h"
+#include "platform/canvas_view.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+class Lessons : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+    }
+    // Charges, a field grid of 6 x 6 and two probes placed by hand after it, shown as grains.
+    void buildScene() {
+        addCharge(30.5, 50.25, 1000);
+        addCharge(70.125, 40, -2500);
+        addCharge(XMAX - 0.3, 99.9, 100000);
+        gridWidth = 6;
+        buildFieldGrid(wnd());
+        newVector(12.5, 80, wnd());
+        newVector(90, 10.75, wnd());
+        doFieldAsGrain(wnd());
+        pass();
+    }
+    QString lessonPath(const char* name) const { return _files.filePath(name); }
+    void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    int open(const QString& path) {
+        DialogScript script({{path.toStdString(), ok}});
+        doOpenLesson(wnd());
+        pass();
+        _told = script.lastWarning();
+        _warnings = script.warnings();
+        return script.shown();
+    }
+    void save(const QString& path) {
+        DialogScript script({{path.toStdString(), ok}});
+        doSaveLessonAs(wnd());
+        EXPECT_EQ(script.shown(), 1);
+    }
+    QImage picture() { return wnd().canvas().image().copy(); }
+
+    QTemporaryDir _files;
+    std::string _told;
+    int _warnings = 0;
+};
+
+TEST_F(Lessons, SaveClearOpenGivesTheSamePicture) {
+    buildScene();
+    const QImage before = picture();
+    const core::Scene scene = currentScene();
+    save(lessonPath("one.voltaris"));
+
+    doClearFieldAndCharges();
+    doFieldAsVector(wnd());
+    gridWidth = 15;
+    pass();
+    ASSERT_NE(picture(), before);
+
+    EXPECT_EQ(open(lessonPath("one.voltaris")), 1);
+    EXPECT_EQ(_warnings, 0);
+    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(currentScene(), scene);
+    EXPECT_EQ(modus, grain);
+    EXPECT_EQ(vectors.count(), 6u * 6u + 2u);
+    EXPECT_EQ(undoableSteps(), 1) << "opening is one step";
+}
+
+TEST_F(Lessons, NameWithoutExtensionGetsIt) {
+    buildScene();
+    save(lessonPath("two"));
+    EXPECT_TRUE(QFile::exists(lessonPath("two.voltaris")));
+}
+
+TEST_F(Lessons, ChargesOutsideTheWorldAreKeptAndCount) {
+    writeFile(lessonPath("wide.voltaris"),
+              R"({"version": 1, "charges": [{"q": 5000, "x": 400, "y": 50}],
+                  "probes": [{"x": 50, "y": 50}], "grid": {"shown": false, "size": 15},
+                  "display": "arrows"})");
+    open(lessonPath("wide.voltaris"));
+    ASSERT_EQ(charges.count(), 1u);
+    EXPECT_EQ(charges.head()->xPos(), 400);
+    ASSERT_EQ(vectors.count(), 1u);
+    EXPECT_LT(vectors.head()->xComp(), 0) << "the field at the probe points away from it";
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+    const char* fault;
+};
+void PrintTo(const BadFile& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class BadLessonFile : public Lessons, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadLessonFile, ChangesNothingAndIsTold) {
+    const BadFile& r = GetParam();
+    buildScene();
+    mouseAt(CPMouse::lPress, 60, 60); // an undoable step
+    pass();
+    const QImage before = picture();
+    const core::Scene scene = currentScene();
+    const QString path = lessonPath("bad.voltaris");
+    writeFile(path, r.bytes);
+
+    EXPECT_EQ(open(path), 1);
+    EXPECT_EQ(_warnings, 1);
+    EXPECT_EQ(picture(), before);
+    EXPECT_EQ(currentScene(), scene);
+    EXPECT_EQ(modus, grain);
+    EXPECT_EQ(undoableSteps(), 1);
+    EXPECT_NE(_told.find(path.toStdString()), std::string::npos) << _told;
+    EXPECT_NE(_told.find(r.fault), std::string::npos) << _told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadLessonFile,
+    ::testing::Values(
+        BadFile{"not_json", "a picture of charges", "not a JSON file"},
+        BadFile{"unknown_version", R"({"version": 7})", "version 7 is not known"},
+        BadFile{"amount_zero_after_a_good_one",
+                R"({"version": 1, "charges": [{"q": 1, "x": 1, "y": 1}, {"q": 0, "x": 2, "y": 2}],
+                    "probes": [], "grid": {"shown": false, "size": 15}, "display": "arrows"})",
+                "The amount of charge 2 is 0"},
+        BadFile{"bad_display_after_good_charges",
+                R"({"version": 1, "charges": [{"q": 1, "x": 1, "y": 1}], "probes": [],
+                    "grid": {"shown": true, "size": 9}, "display": "lines"})",
+                "\"display\" is neither"},
+        BadFile{"over_ten_megabytes", QByteArray(10 * 1024 * 1024 + 1, ' '),
+                "larger than 10485760 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lessons, CancelledOpenChangesNothing) {
+    buildScene();
+    const core::Scene scene = currentScene();
+    DialogScript script({{{}, cancel}});
+    doOpenLesson(wnd());
+    EXPECT_EQ(currentScene(), scene);
+    EXPECT_EQ(script.shown(), 1);
+    EXPECT_EQ(undoableSteps(), 0);
+}
+
+TEST_F(Lessons, CtrlOAsksForALesson) {
+    focusCanvas();
+    DialogScript script({{{}, cancel}});
+    QTest::keyClick(wnd().view(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(script.shown(), 1);
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+// The options are the user's own: a lesson neither holds nor changes them, and using lessons and
+// the history leaves the settings file as it was, byte for byte.
+class LessonSettings : public AppTest {};
+
+TEST_F(LessonSettings, SettingsFileStaysByteForByte) {
+    const std::string ini = "[Options]\r\nUseColors=false\r\nWhiteBackground=true\r\n"
+                            "ThickLine=false\r\n; the user's note\r\n";
+    start(ini);
+    QTemporaryDir files;
+    const std::string path = files.filePath("l.voltaris").toStdString();
+    mouseAt(CPMouse::lPress, 40, 40);
+    {
+        DialogScript script({{path, ok}, {path, ok}});
+        doSaveLessonAs(wnd());
+        doOpenLesson(wnd());
+        EXPECT_EQ(script.warnings(), 0);
+    }
+    menuItem(undoCommand)->trigger();
+    menuItem(redoCommand)->trigger();
+    pass();
+    EXPECT_EQ(colors, 0);
+    EXPECT_EQ(isBackgroundWhite, 1);
+    EXPECT_EQ(readIni(), ini);
+}
+
+} // namespace

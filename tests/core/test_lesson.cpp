@@ -1,0 +1,174 @@
+// Lesson files: what is written reads back as the same lesson, bit for bit, in any locale; a file
+// that is not a lesson is refused with its first fault.
+#include "core/lesson.h"
+#include "support/under_locale.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+core::Lesson sample() {
+    core::Lesson l;
+    l.scene.charges = {{1000, 30.5, 50}, {-100000, 0.1, 1.0 / 3.0}, {100000, -12.25, 250.75}};
+    l.scene.probes = {{10, 20}, {142.857142857142861, 5e-324}};
+    l.scene.grid = core::GridShown::yes;
+    l.scene.gridWidth = 300;
+    l.display = core::ProbeDisplay::grains;
+    return l;
+}
+
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void expectSameLesson(const core::Lesson& read, const core::Lesson& written) {
+    EXPECT_EQ(read.scene, written.scene);
+    EXPECT_EQ(read.display, written.display);
+    ASSERT_EQ(read.scene.charges.size(), written.scene.charges.size());
+    for (std::size_t i = 0; i < read.scene.charges.size(); ++i) {
+        const core::SceneCharge &r = read.scene.charges[i], &w = written.scene.charges[i];
+        EXPECT_TRUE(sameBits(r.q, w.q) && sameBits(r.x, w.x) && sameBits(r.y, w.y)) << i;
+    }
+}
+
+TEST(Lesson, ReadsBackWhatItWrote) {
+    const core::Lesson written = sample();
+    const core::LessonRead read = core::parseLesson(core::lessonJson(written));
+    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    expectSameLesson(*read.lesson, written);
+}
+
+TEST(Lesson, AnyDoubleKeepsItsBits) {
+    std::mt19937_64 random(7);
+    core::Lesson written;
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t bits = random();
+        double x = 0;
+        std::memcpy(&x, &bits, sizeof x);
+        if (!std::isfinite(x)) continue;
+        const double q = std::ldexp(double(random() >> 11), -53) * 200000 - 100000;
+        written.scene.charges.push_back({q == 0 ? 1 : q, x, -x});
+    }
+    const core::LessonRead read = core::parseLesson(core::lessonJson(written));
+    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    expectSameLesson(*read.lesson, written);
+}
+
+TEST(Lesson, EmptySceneAndArrows) {
+    const core::Lesson written;
+    const core::LessonRead read = core::parseLesson(core::lessonJson(written));
+    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    expectSameLesson(*read.lesson, written);
+}
+
+class LessonUnderLocale : public UnderLocale {};
+
+TEST_P(LessonUnderLocale, NumbersKeepTheirPoints) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
+    const QByteArray json = core::lessonJson(sample());
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(json.contains("30.5")) << json.toStdString();
+    EXPECT_FALSE(json.contains("30,5"));
+    const core::LessonRead read = core::parseLesson(json);
+    ASSERT_TRUE(read.lesson);
+    expectSameLesson(*read.lesson, sample());
+}
+
+INSTANTIATE_TEST_SUITE_P(German, LessonUnderLocale, testing::ValuesIn(germanLocales), localeName);
+
+// A lesson with one part replaced: the file as written by hand.
+std::string lessonWith(const std::string& charges, const std::string& rest = {}) {
+    return R"({"version": 1, "charges": [)" + charges +
+           R"(], "probes": [], "grid": {"shown": false, "size": 15}, "display": "arrows")" + rest +
+           "}";
+}
+
+struct BadRow {
+    const char* name;
+    std::string bytes;
+    const char* fault; // a part of the fault told
+};
+void PrintTo(const BadRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class BadLesson : public testing::TestWithParam<BadRow> {};
+
+TEST_P(BadLesson, IsRefusedWithItsFirstFault) {
+    const BadRow& r = GetParam();
+    const core::LessonRead read = core::parseLesson(QByteArray::fromStdString(r.bytes));
+    EXPECT_FALSE(read.lesson);
+    EXPECT_TRUE(read.fault.contains(QLatin1String(r.fault))) << read.fault.toStdString();
+}
+
+const std::string good = R"({"q": 1000, "x": 1, "y": 2})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadLesson,
+    testing::Values(
+        BadRow{"empty", "", "not a JSON file"},
+        BadRow{"not_json", "charges: 1000 at 30, 50\n", "not a JSON file"},
+        BadRow{"cut_short", lessonWith(good).substr(0, 40), "not a JSON file"},
+        BadRow{"a_list", "[1, 2]", "no JSON object"},
+        BadRow{"no_version", R"({"charges": []})", "The lesson has no \"version\""},
+        BadRow{"version_as_text", R"({"version": "1"})",
+               "\"version\" of the lesson is not a number"},
+        BadRow{"unknown_version", R"({"version": 2, "charges": "first fault is the version"})",
+               "version 2 is not known"},
+        BadRow{"no_charges", R"({"version": 1, "probes": []})", "has no \"charges\""},
+        BadRow{"charges_not_a_list", R"({"version": 1, "charges": {}})",
+               "\"charges\" of the lesson is not a list"},
+        BadRow{"charge_not_an_object", lessonWith(good + ", 5"), "Charge 2 is not an object"},
+        BadRow{"amount_missing", lessonWith(R"({"x": 1, "y": 2})"), "Charge 1 has no \"q\""},
+        BadRow{"amount_as_text", lessonWith(R"({"q": "1000", "x": 1, "y": 2})"),
+               "\"q\" of charge 1 is not a number"},
+        BadRow{"amount_zero", lessonWith(good + R"(, {"q": 0, "x": 1, "y": 2})"),
+               "The amount of charge 2 is 0"},
+        BadRow{"amount_too_large", lessonWith(R"({"q": 100000.5, "x": 1, "y": 2})"),
+               "The amount of charge 1 is 100000.5"},
+        BadRow{"amount_too_small", lessonWith(R"({"q": -100001, "x": 1, "y": 2})"),
+               "The amount of charge 1 is -100001; an amount lies between -100000 and 100000"},
+        BadRow{"nan", lessonWith(R"({"q": NaN, "x": 1, "y": 2})"), "not a JSON file"},
+        BadRow{"infinite", lessonWith(R"({"q": 1, "x": 1e999, "y": 2})"), "not a JSON file"},
+        BadRow{"position_missing", lessonWith(R"({"q": 1, "x": 1})"), "Charge 1 has no \"y\""},
+        BadRow{"probe_without_x",
+               R"({"version": 1, "charges": [], "probes": [{"y": 3}], "grid": {}})",
+               "Probe 1 has no \"x\""},
+        BadRow{"no_grid", R"({"version": 1, "charges": [], "probes": []})",
+               "The lesson has no \"grid\""},
+        BadRow{"grid_shown_as_number",
+               R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": 1, "size": 15}})",
+               "\"shown\" of the grid is not true or false"},
+        BadRow{"grid_too_small",
+               R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 1}})",
+               "The grid size 1 is not a whole number from 2 to 300"},
+        BadRow{
+            "grid_too_large",
+            R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 301}})",
+            "The grid size 301"},
+        BadRow{
+            "grid_not_whole",
+            R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 2.5}})",
+            "The grid size 2.5"},
+        BadRow{"unknown_display",
+               R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 15},
+                   "display": "dots"})",
+               "\"display\" is neither"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lesson, LimitsOfTheAmountAreAccepted) {
+    const core::LessonRead read = core::parseLesson(QByteArray::fromStdString(
+        lessonWith(R"({"q": 100000, "x": -5, "y": 1e300}, {"q": -100000, "x": 0, "y": 0})",
+                   R"(, "comment": "other keys are passed over")")));
+    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    EXPECT_EQ(read.lesson->scene.charges,
+              (std::vector<core::SceneCharge>{{100000, -5, 1e300}, {-100000, 0, 0}}));
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// Reading arbitrary bytes as a lesson. Nothing may crash; a refused file has a fault to tell; a
+// lesson accepted keeps the limits of a scene and reads back the same after it is written.
+#include "core/lesson.h"
+#include "core/scene_limits.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+bool withinLimits(const core::Scene& scene) {
+    for (const core::SceneCharge& c : scene.charges)
+        if (c.q == 0 || std::fabs(c.q) > core::maxChargeAmount || !std::isfinite(c.x) ||
+            !std::isfinite(c.y))
+            return false;
+    for (const core::ScenePoint& p : scene.probes)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    return scene.gridWidth >= core::minGridWidth && scene.gridWidth <= core::maxGridWidth;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const core::LessonRead read = core::parseLesson(bytes);
+    if (!read.lesson) {
+        if (read.fault.isEmpty()) std::abort();
+        return 0;
+    }
+    if (!withinLimits(read.lesson->scene)) std::abort();
+    const core::LessonRead again = core::parseLesson(core::lessonJson(*read.lesson));
+    if (!again.lesson || !(again.lesson->scene == read.lesson->scene) ||
+        again.lesson->display != read.lesson->display)
+        std::abort();
+    return 0;
+}
