@@ -77,13 +77,12 @@ VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, co
     const double* v0 = s.y0.data();
     const double* u1 = s.x1.data();
     const double* v1 = s.y1.data();
-    // Which segments lie wholly in the picture, in vector registers; most do. (In a null picture
-    // this lets through ends between -1 and 0, whose strokes then fall in no row.)
-    const double w = raster.width(), h = raster.height();
+    // Which segments lie wholly in the picture, in vector registers; most do.
+    const VisibleRange range = raster.visibleRange();
     scratch.visible.resize(n);
     std::uint8_t* visible = scratch.visible.data();
     for (std::size_t i = 0; i < n; ++i)
-        visible[i] = platform::visible(u0[i], v0[i], w, h) & platform::visible(u1[i], v1[i], w, h);
+        visible[i] = range.contains(u0[i], v0[i]) & range.contains(u1[i], v1[i]);
     BandedStrokes::Writer strokes(chunk.strokes);
     for (std::size_t i = 0; i < n; ++i) {
         const CPColor c = s.color[i];
