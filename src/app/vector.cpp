@@ -93,7 +93,7 @@ void recomputeField() {
     static core::ChargeArray q;
     ProbeArrays& p = probeArrays();
     gatherCharges(q);
-    core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size());
+    core::fieldAtAll(q, {p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.probes.size()});
     // The probes lie all over the heap: one cache miss each, shared among the cores.
     core::parallelFor(tbb::blocked_range<std::size_t>(0, p.probes.size(), 4096),
                       [&p](const auto& range) {

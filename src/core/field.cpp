@@ -1,4 +1,5 @@
 #include "core/field.h"
+#include "core/field_detail.h"
 #include "core/parallel_for.h"
 
 #include <algorithm>
@@ -100,22 +101,22 @@ const bool hasAvx2 = [] {
 #endif
 
 // Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
-void fieldOfTile(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                 std::size_t begin, std::size_t end, [[maybe_unused]] Instructions use) {
+void fieldOfTile(const ChargeArray& c, const FieldProbes& p, std::size_t begin, std::size_t end,
+                 [[maybe_unused]] detail::Instructions use) {
     Tile t;
     const std::size_t count = end - begin;
-    std::fill(std::copy(px + begin, px + end, t.px), t.px + tileSize, 0.0);
-    std::fill(std::copy(py + begin, py + end, t.py), t.py + tileSize, 0.0);
+    std::fill(std::copy(p.x + begin, p.x + end, t.px), t.px + tileSize, 0.0);
+    std::fill(std::copy(p.y + begin, p.y + end, t.py), t.py + tileSize, 0.0);
     std::fill(t.ex, t.ex + tileSize, 0.0);
     std::fill(t.ey, t.ey + tileSize, 0.0);
     void (*add)(Tile&, double, double, double) = addCharge;
 #ifdef VOLTARIS_FIELD_AVX2
-    if (hasAvx2 && use == Instructions::Best) add = addChargeAvx2;
+    if (hasAvx2 && use == detail::Instructions::Best) add = addChargeAvx2;
 #endif
     for (std::size_t i = 0; i < c.size(); ++i)
         add(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
-    std::copy(t.ex, t.ex + count, ex + begin);
-    std::copy(t.ey, t.ey + count, ey + begin);
+    std::copy(t.ex, t.ex + count, p.ex + begin);
+    std::copy(t.ey, t.ey + count, p.ey + begin);
 }
 
 } // namespace
@@ -128,15 +129,18 @@ FieldVec fieldAtPow(const ChargeArray& c, double px, double py) {
     return sumOverCharges<factorPow>(c, px, py);
 }
 
-void fieldAtAll(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                std::size_t n, Instructions use) {
-    const std::size_t tiles = (n + tileSize - 1) / tileSize;
+void detail::fieldAtAll(const ChargeArray& c, const FieldProbes& probes, Instructions use) {
+    const std::size_t tiles = (probes.n + tileSize - 1) / tileSize;
     core::parallelFor(tbb::blocked_range<std::size_t>(0, tiles), [&](const auto& range) {
         for (std::size_t tile = range.begin(); tile != range.end(); ++tile) {
             const std::size_t begin = tile * tileSize;
-            fieldOfTile(c, px, py, ex, ey, begin, std::min(begin + tileSize, n), use);
+            fieldOfTile(c, probes, begin, std::min(begin + tileSize, probes.n), use);
         }
     });
+}
+
+void fieldAtAll(const ChargeArray& c, const FieldProbes& probes) {
+    detail::fieldAtAll(c, probes, detail::Instructions::Best);
 }
 
 } // namespace core

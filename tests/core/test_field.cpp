@@ -1,6 +1,7 @@
 // The field of point charges: the worked example, the bound of the factor, probes on charges, and
 // the parallel evaluation of all probes against the one-probe rule.
 #include "core/field.h"
+#include "core/field_detail.h"
 
 #include <array>
 #include <cmath>
@@ -28,7 +29,7 @@ ChargeArray charges(std::initializer_list<std::array<double, 3>> xyq) {
 
 FieldVec fieldAtAllOne(const ChargeArray& c, double px, double py) {
     FieldVec e;
-    fieldAtAll(c, &px, &py, &e.x, &e.y, 1);
+    fieldAtAll(c, {&px, &py, &e.x, &e.y, 1});
     return e;
 }
 
@@ -117,11 +118,12 @@ protected:
 TEST_P(FieldAtAll, AgreesWithTheOneProbeRule) {
     const std::size_t n = GetParam();
     const double sentinel = -7.5;
-    for (const core::Instructions use : {core::Instructions::Best, core::Instructions::Baseline}) {
-        SCOPED_TRACE(use == core::Instructions::Best ? "best instructions" : "baseline");
+    using core::detail::Instructions;
+    for (const Instructions use : {Instructions::Best, Instructions::Baseline}) {
+        SCOPED_TRACE(use == Instructions::Best ? "best instructions" : "baseline");
         std::vector<double> ex(n + 1, sentinel),
             ey(n + 1, sentinel); // old contents are overwritten
-        fieldAtAll(_charges, _px.data(), _py.data(), ex.data(), ey.data(), n, use);
+        core::detail::fieldAtAll(_charges, {_px.data(), _py.data(), ex.data(), ey.data(), n}, use);
         const double eps = std::numeric_limits<double>::epsilon();
         for (std::size_t j = 0; j < n; ++j) {
             SCOPED_TRACE(j);
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FieldAtAll,
                          [](const auto& info) { return std::to_string(info.param) + "Probes"; });
 
 TEST(FieldAtAllEmpty, NoProbesTouchesNothing) {
-    fieldAtAll(charges({{1, 1, 1}}), nullptr, nullptr, nullptr, nullptr, 0);
+    fieldAtAll(charges({{1, 1, 1}}), {});
 }
 
 } // namespace
