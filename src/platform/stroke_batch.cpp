@@ -4,14 +4,6 @@
 
 #include <oneapi/tbb/blocked_range.h>
 
-// Not under the thread sanitizer: the clones' resolver runs while the program is loaded, before
-// the sanitizer's run-time is set up, and its instrumented entry crashes there.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(VOLTARIS_TSAN)
-#define VOLTARIS_AVX2_CLONES [[gnu::target_clones("avx2", "default")]]
-#else
-#define VOLTARIS_AVX2_CLONES
-#endif
-
 namespace platform {
 
 namespace {
@@ -19,7 +11,8 @@ namespace {
 constexpr std::size_t chunkFigures = 512; // figures turned into strokes by one task
 
 // The mapping of a column of coordinates in place, written as a plain loop so that the compiler
-// does it in vector registers; each value is the one the mapping gives for it alone.
+// does it in vector registers (vector instructions: core/simd.h); each value is the one the
+// mapping gives for it alone.
 void mapU(const core::WorldMapping& map, std::vector<double>& x) {
     for (double& u : x)
         u = map.u(u);
@@ -64,11 +57,9 @@ void BandedStrokes::Writer::addOpening(PixelStroke s, std::size_t first, std::si
     _end = open.strokes.data() + open.strokes.size();
 }
 
-// The chunk's segments as strokes, and where its last line leaves the pen. Also built for AVX2,
-// chosen at run time where the processor has it: the mapping loops then take four coordinates at
-// a time (with the same bits: no FMA).
-VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
-                                              const core::WorldMapping& map) {
+// The chunk's segments as strokes, and where its last line leaves the pen.
+void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
+                         const core::WorldMapping& map) {
     WorldSegments& s = scratch.segments;
     const std::size_t n = s.size();
     // In place: the chunk's world coordinates are not needed again.

@@ -1,7 +1,6 @@
 // The field of point charges: the worked example, the bound of the factor, probes on charges, and
 // the parallel evaluation of all probes against the one-probe rule.
 #include "core/field.h"
-#include "core/field_detail.h"
 
 #include <array>
 #include <cmath>
@@ -118,26 +117,21 @@ protected:
 TEST_P(FieldAtAll, AgreesWithTheOneProbeRule) {
     const std::size_t n = GetParam();
     const double sentinel = -7.5;
-    using core::detail::Instructions;
-    for (const Instructions use : {Instructions::Best, Instructions::Baseline}) {
-        SCOPED_TRACE(use == Instructions::Best ? "best instructions" : "baseline");
-        std::vector<double> ex(n + 1, sentinel),
-            ey(n + 1, sentinel); // old contents are overwritten
-        core::detail::fieldAtAll(_charges, {_px.data(), _py.data(), ex.data(), ey.data(), n}, use);
-        const double eps = std::numeric_limits<double>::epsilon();
-        for (std::size_t j = 0; j < n; ++j) {
-            SCOPED_TRACE(j);
-            const FieldVec e = fieldAt(_charges, _px[j], _py[j]);
-            ASSERT_EQ(ex[j], e.x);
-            ASSERT_EQ(ey[j], e.y);
-            const FieldVec p = fieldAtPow(_charges, _px[j], _py[j]);
-            const double tolerance = 8 * eps * scale(_px[j], _py[j]);
-            ASSERT_NEAR(ex[j], p.x, tolerance);
-            ASSERT_NEAR(ey[j], p.y, tolerance);
-        }
-        EXPECT_EQ(ex[n], sentinel) << "written past the last probe";
-        EXPECT_EQ(ey[n], sentinel) << "written past the last probe";
+    std::vector<double> ex(n + 1, sentinel), ey(n + 1, sentinel); // old contents are overwritten
+    fieldAtAll(_charges, {_px.data(), _py.data(), ex.data(), ey.data(), n});
+    const double eps = std::numeric_limits<double>::epsilon();
+    for (std::size_t j = 0; j < n; ++j) {
+        SCOPED_TRACE(j);
+        const FieldVec e = fieldAt(_charges, _px[j], _py[j]);
+        ASSERT_EQ(ex[j], e.x);
+        ASSERT_EQ(ey[j], e.y);
+        const FieldVec p = fieldAtPow(_charges, _px[j], _py[j]);
+        const double tolerance = 8 * eps * scale(_px[j], _py[j]);
+        ASSERT_NEAR(ex[j], p.x, tolerance);
+        ASSERT_NEAR(ey[j], p.y, tolerance);
     }
+    EXPECT_EQ(ex[n], sentinel) << "written past the last probe";
+    EXPECT_EQ(ey[n], sentinel) << "written past the last probe";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FieldAtAll,
