@@ -1,3 +1,5 @@
+// Clipping of a segment to an image's visible range: Liang-Barsky in double precision, with ends
+// far away, infinite or NaN taken care of (clip.h).
 #include "platform/clip.h"
 
 #include <algorithm>
@@ -77,11 +79,6 @@ bool clipToBox(PixelSegment& seg, const Point& hi) {
 } // namespace
 
 bool VisibleRange::clip(PixelSegment& s) const {
-    // Wholly beyond one edge, as the barbs of an arrow whose tip lies far outside are: nothing to
-    // clip (NaN ends fail these tests and go on to clip, which drops them).
-    if (((s.u0 <= -1.0) & (s.u1 <= -1.0)) | ((s.u0 >= _width) & (s.u1 >= _width)) |
-        ((s.v0 <= -1.0) & (s.v1 <= -1.0)) | ((s.v0 >= _height) & (s.v1 >= _height)))
-        return false;
     return clipToBox(s, {_width - margin, _height - margin});
 }
 

@@ -1,3 +1,4 @@
+// Discs, rectangles and boxes as runs of pixels in each row of their box (figures.h).
 #include "platform/figures.h"
 
 #include <algorithm>

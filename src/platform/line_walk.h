@@ -6,7 +6,7 @@
 // that starts at a half less a hair and grows by the slope m / n per step, so a step is an add
 // and a select, with no branch. In closed form k(i) = (start + i slope) / 2^32 in 64-bit
 // integers: a walk can begin at any step of its line, which is how a line is drawn one band of
-// rows at a time, and how a long line is walked in two halves at once.
+// rows at a time.
 #pragma once
 
 #include <algorithm>
@@ -20,8 +20,9 @@ namespace platform {
 // The fraction at the first pixel: a half less a hair, so that halves round towards it.
 inline constexpr std::uint32_t startFraction = (1u << 31) - 1;
 
-// floor((2^32 - 1) / n) for the common lengths: a look-up instead of a division per line
-// (bench_canvas BM_CanvasArrows).
+// floor((2^32 - 1) / n) for the common lengths: a look-up instead of a division per line, which
+// would wait at the start of every walk (bench_canvas BM_RasterSegments, bench_main_loop
+// BM_Update/vector).
 inline constexpr int reciprocalCount = 1024;
 inline constexpr std::array<std::uint32_t, reciprocalCount + 1> reciprocals = [] {
     std::array<std::uint32_t, reciprocalCount + 1> r{};
@@ -97,9 +98,8 @@ struct Walk {
 
 enum class Axis { X, Y };
 
-// A line from its first pixel to the one (dx, dy) away. The one place where the major axis is
-// chosen (x for a diagonal): with masks, not comparisons, which the compiler turns into a branch,
-// a coin toss for lines at random angles (bench_canvas BM_CanvasArrows).
+// A line from its first pixel to the one (dx, dy) away: the one place where the major axis is
+// chosen, x for a diagonal.
 struct Line {
     Axis major;
     int majorSign, minorSign; // +-1
@@ -109,47 +109,30 @@ struct Line {
 
 inline Line lineOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) {
     const int ax = std::abs(dx), ay = std::abs(dy);
-    const int xMajor = ~((ax - ay) >> 31); // all ones when |dx| >= |dy|
-    const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
-    const int sx = (dx >> 31) | 1, sy = (dy >> 31) | 1;
-    const std::ptrdiff_t stepX = sx, stepY = sy * stride, mask = xMajor;
-    return {Axis(xMajor + 1),
-            (sx & xMajor) | (sy & ~xMajor),
-            (sy & xMajor) | (sx & ~xMajor),
-            minor,
-            {first, major, slopeOf(minor, major), (stepX & mask) | (stepY & ~mask),
-             (stepY & mask) | (stepX & ~mask), startFraction}};
+    const bool xMajor = ax >= ay;
+    const int n = xMajor ? ax : ay, m = xMajor ? ay : ax;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const std::ptrdiff_t stepX = sx, stepY = sy * stride;
+    return {
+        xMajor ? Axis::X : Axis::Y,
+        xMajor ? sx : sy,
+        xMajor ? sy : sx,
+        m,
+        {first, n, slopeOf(m, n), xMajor ? stepX : stepY, xMajor ? stepY : stepX, startFraction}};
 }
 
-// From this many steps on, a walk goes in two halves at once: each step waits for the one before
-// it, and two chains of steps keep the core twice as busy (bench_canvas BM_CanvasArrows).
-inline constexpr int twoHalvesFrom = 32;
-
-// Sets the pixels of a walk of at least twoHalvesFrom steps.
-void walkInTwo(Walk w, std::uint32_t color);
-
 // Sets the pixels of a walk. By value: stores through the pixel pointer could otherwise alias the
-// walk's own fields. Four pixels per round. Inlined, so that the walk's fields stay in registers:
-// passed through memory, they cost a failed store forwarding per line.
+// walk's own fields. Inlined, so that the walk's fields stay in registers: passed through memory,
+// they cost a failed store forwarding per line.
 [[gnu::always_inline]] inline void walk(Walk w, std::uint32_t color) {
+    *w.p = color;
     const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
     std::uint32_t* p = w.p;
-    const auto step = [&] {
+    for (int left = w.count; left > 0; --left) {
         p += stepOf(fraction, w.slope, straight, diagonal);
         *p = color;
-    };
-    *p = color;
-    if (w.count >= twoHalvesFrom) return walkInTwo(w, color);
-    int left = w.count;
-    for (; left >= 4; left -= 4) {
-        step();
-        step();
-        step();
-        step();
     }
-    for (; left > 0; --left)
-        step();
 }
 
 // A second pixel beside each of the walk's, `offset` away across it; `across` is the walk's

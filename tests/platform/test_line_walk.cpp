@@ -76,8 +76,7 @@ void expectLine(Pixels& pixels, int dx, int dy) {
     ASSERT_TRUE(pixels.blank()) << "pixels off the line";
 }
 
-// Every direction up to 40 pixels each way: lines walked in one go and in two halves, their
-// slopes from the table.
+// Every direction up to 40 pixels each way, their slopes from the table.
 TEST(LineWalk, EveryShortLineRoundsExactlyFromAnyStep) {
     constexpr int reach = 40;
     Pixels pixels(reach);
