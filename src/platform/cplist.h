@@ -60,8 +60,7 @@ protected:
     void* dataOf(const Node* n) const { return n ? n->data : nullptr; }
     void unlink(Node* n);
     void clearNodes() {
-        while (_tail)
-            unlink(_tail);
+        while (_tail) unlink(_tail);
     }
 
     Node* _head = nullptr;

@@ -22,8 +22,7 @@ protected:
 
 TEST_F(List, WalksOldestFirstAndRemovesCurrentOnward) {
     std::vector<int> seen;
-    for (list.restartAtHead(); list.hasCurrent(); list.next())
-        seen.push_back(list.current()->n);
+    for (list.restartAtHead(); list.hasCurrent(); list.next()) seen.push_back(list.current()->n);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
     list.restartAtHead();
     list.next();
@@ -43,8 +42,7 @@ TEST_F(List, RegisteredIteratorIsMovedOffARemovedEntry) {
     list.removeCurrent();
     EXPECT_EQ(it.current(), &c);
     // Emptied from the tail, as the clear commands do.
-    while (!list.isEmpty())
-        list.removeTail();
+    while (!list.isEmpty()) list.removeTail();
     EXPECT_FALSE(it.hasCurrent());
     EXPECT_EQ(it.current(), nullptr);
 }
