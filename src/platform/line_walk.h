@@ -21,7 +21,7 @@ namespace platform {
 inline constexpr std::uint32_t startFraction = (1u << 31) - 1;
 
 // floor((2^32 - 1) / n) for the common lengths: a look-up instead of a division per line, which
-// would wait at the start of every walk (bench_canvas BM_RasterSegments, bench_main_loop
+// would hold up the start of every walk (bench_canvas BM_RasterSegments, bench_main_loop
 // BM_Update/vector).
 inline constexpr int reciprocalCount = 1024;
 inline constexpr std::array<std::uint32_t, reciprocalCount + 1> reciprocals = [] {
@@ -43,8 +43,9 @@ inline std::uint32_t slopeOf(int m, int n) {
 
 // One step: the fraction grows by the slope, and the step is the diagonal one on a carry, the
 // straight one otherwise. The select must not be a branch, which mispredicts for lines at random
-// angles; g++ turns every form of it in C++ into one, so on x86-64 it is an add and a
-// conditional move in assembly.
+// angles; g++ turns every form of it in C++ that we tried into one, or into a multiplication that
+// waits longer, so on x86-64 it is an add and a conditional move in assembly (bench_canvas
+// BM_CanvasArrows, BM_RasterSegments).
 inline std::ptrdiff_t stepOf(std::uint32_t& fraction, std::uint32_t slope, std::ptrdiff_t straight,
                              std::ptrdiff_t diagonal) {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -98,8 +99,9 @@ struct Walk {
 
 enum class Axis { X, Y };
 
-// A line from its first pixel to the one (dx, dy) away: the one place where the major axis is
-// chosen, x for a diagonal.
+// A line from its first pixel to the one (dx, dy) away. The one place where the major axis is
+// chosen (x for a diagonal): with masks, not comparisons, which g++ turns into a branch, a coin
+// toss for lines at random angles (bench_main_loop BM_Update/vector).
 struct Line {
     Axis major;
     int majorSign, minorSign; // +-1
@@ -109,30 +111,40 @@ struct Line {
 
 inline Line lineOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) {
     const int ax = std::abs(dx), ay = std::abs(dy);
-    const bool xMajor = ax >= ay;
-    const int n = xMajor ? ax : ay, m = xMajor ? ay : ax;
-    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-    const std::ptrdiff_t stepX = sx, stepY = sy * stride;
-    return {
-        xMajor ? Axis::X : Axis::Y,
-        xMajor ? sx : sy,
-        xMajor ? sy : sx,
-        m,
-        {first, n, slopeOf(m, n), xMajor ? stepX : stepY, xMajor ? stepY : stepX, startFraction}};
+    const int xMajor = ~((ax - ay) >> 31); // all ones when |dx| >= |dy|
+    const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
+    const int sx = (dx >> 31) | 1, sy = (dy >> 31) | 1;
+    const std::ptrdiff_t stepX = sx, stepY = sy * stride, mask = xMajor;
+    return {Axis(xMajor + 1),
+            (sx & xMajor) | (sy & ~xMajor),
+            (sy & xMajor) | (sx & ~xMajor),
+            minor,
+            {first, major, slopeOf(minor, major), (stepX & mask) | (stepY & ~mask),
+             (stepY & mask) | (stepX & ~mask), startFraction}};
 }
 
 // Sets the pixels of a walk. By value: stores through the pixel pointer could otherwise alias the
-// walk's own fields. Inlined, so that the walk's fields stay in registers: passed through memory,
-// they cost a failed store forwarding per line.
+// walk's own fields. Four pixels a round, so that a line of random length has fewer loop exits to
+// mispredict (bench_main_loop BM_Update/vector). Inlined, so that the walk's fields stay in
+// registers: passed through memory, they cost a failed store forwarding per line.
 [[gnu::always_inline]] inline void walk(Walk w, std::uint32_t color) {
-    *w.p = color;
     const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
     std::uint32_t* p = w.p;
-    for (int left = w.count; left > 0; --left) {
+    const auto step = [&] {
         p += stepOf(fraction, w.slope, straight, diagonal);
         *p = color;
+    };
+    *p = color;
+    int left = w.count;
+    for (; left >= 4; left -= 4) {
+        step();
+        step();
+        step();
+        step();
     }
+    for (; left > 0; --left)
+        step();
 }
 
 // A second pixel beside each of the walk's, `offset` away across it; `across` is the walk's

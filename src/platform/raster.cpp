@@ -10,9 +10,20 @@ namespace platform {
 
 namespace {
 
+// Whether short lines come from their table (short_lines.h).
+enum class ShortLinesFrom { Table, Walk };
+
 // A whole stroke one pixel wide.
-void wholeStroke(const Scanlines& s, const PixelStroke st) {
-    walk(lineOf(s.row(st.y0) + st.x0, st.x1 - st.x0, st.y1 - st.y0, s.stride).walk, st.color);
+void wholeStroke(const Scanlines& s, const PixelStroke st, ShortLinesFrom from) {
+    const int dx = st.x1 - st.x0, dy = st.y1 - st.y0;
+    std::uint32_t* const p = s.row(st.y0) + st.x0;
+    if (from == ShortLinesFrom::Table && ShortLines::holds(dx, dy)) {
+        const std::int32_t* offset = s.shortLines->pattern(dx, dy).offset;
+        for (int i = 0; i < ShortLines::entries; ++i)
+            p[offset[i]] = st.color;
+        return;
+    }
+    walk(lineOf(p, dx, dy, s.stride).walk, st.color);
 }
 
 // Steps i whose pixel's coordinate start + sign i lies in [lo, hi], within [0, n].
@@ -51,7 +62,7 @@ void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows r
     // Most strokes lie within the rows, and need no search for their first and last steps.
     const Rows own = rowsOf(st, width);
     const bool within = own.first >= rows.first && own.last <= rows.last;
-    if (within && width == PenWidth::One) return wholeStroke(s, st);
+    if (within && width == PenWidth::One) return wholeStroke(s, st, ShortLinesFrom::Table);
     const Line l = lineOf(s.row(y0) + x0, st.x1 - x0, st.y1 - y0, s.stride);
     const Steps steps = within ? Steps{0, l.walk.count} : stepsInRows(l, y0, rows, width);
     if (steps.first > steps.last) return;
@@ -78,6 +89,8 @@ Raster::Raster(QImage* image) {
     _s.width = image->width();
     _s.height = image->height();
     _visible = VisibleRange(_s.width, _s.height);
+    _shortLines = std::make_shared<const ShortLines>(_s.stride);
+    _s.shortLines = _shortLines.get();
 }
 
 PixelStroke Raster::clippedStroke(PixelSegment s, QRgb color) const {
@@ -94,7 +107,7 @@ void Raster::line(double u0, double v0, double u1, double v1, QRgb color, PenWid
     const PixelStroke s = lineStroke(u0, v0, u1, v1, color);
     if (!s) return;
     if (width == PenWidth::One)
-        wholeStroke(_s, s);
+        wholeStroke(_s, s, ShortLinesFrom::Walk);
     else
         strokeRows(_s, s, width, {0, _s.height - 1});
 }

@@ -21,12 +21,14 @@
 #include "platform/clip.h"
 #include "platform/figures.h"
 #include "platform/scanlines.h"
+#include "platform/short_lines.h"
 
 #include <QImage>
 #include <QRgb>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -111,6 +113,7 @@ private:
 
     Scanlines _s;
     VisibleRange _visible{0, 0};
+    std::shared_ptr<const ShortLines> _shortLines;
 };
 
 } // namespace platform

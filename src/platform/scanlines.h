@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class ShortLines;
+
 // Every pixel the rasteriser sets is opaque: its colour with the alpha channel full.
 inline std::uint32_t opaque(QRgb color) {
     return color | 0xff000000u;
@@ -30,6 +32,7 @@ struct Scanlines {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;
     int width = 0, height = 0;
+    const ShortLines* shortLines = nullptr; // for this stride
     std::uint32_t* row(int y) const { return bits + std::ptrdiff_t(y) * stride; }
     // The given rows that lie in the image.
     Rows clamped(Rows rows) const {

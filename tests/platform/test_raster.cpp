@@ -134,7 +134,8 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
     }
 }
 
-// Every line of up to 17 pixels each way, drawn at once and as a stroke within its rows.
+// Every line of up to 17 pixels each way, drawn at once and as a stroke within its rows: walked,
+// and for the short ones also from their table.
 TEST(RasterLine, EverySegmentOfASmallImageRoundsExactly) {
     constexpr int side = 17;
     QImage image = blank(side, side);
