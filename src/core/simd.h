@@ -1,20 +1,31 @@
-// How the program uses vector instructions: one way, written down here.
+// How the program chooses vector instructions: one way, written down here.
 //
-// Code is vectorised for the baseline of the architecture the program is built for (on x86-64
-// SSE2: two doubles or four floats a register), chosen when it is compiled. There is no run-time
-// choice of instructions and no target attribute, so every processor runs the same instructions
-// and a vectorised loop needs no second copy, nor a test that both copies agree. Loops that g++
-// vectorises on its own stay plain loops. Those it cannot are written with
-// std::experimental::simd in the lanes below, with selects instead of branches: with the default
-// -fmath-errno sqrt is a call that may set errno, and with -ftrapping-math a division stays behind
-// the branch that guards it. No FMA anywhere (the baseline has none), so a value computed in lanes
-// has the bits of the same value computed alone.
+// Code is built for the baseline of the architecture (on x86-64 SSE2: two doubles or four floats a
+// register). A function whose benchmark shows a gain from AVX2 is also built for AVX2, and the
+// loader picks the build the processor can run: it is marked VOLTARIS_ALSO_AVX2 (g++'s
+// target_clones), and its loops are plain loops that g++ vectorises on its own, since only those
+// widen with the target. Today that is the recording of strokes (platform/stroke_batch.cpp,
+// bench_main_loop BM_Update/vector and BM_Update/grain). Loops that g++ cannot vectorise are
+// written with std::experimental::simd in the baseline's lanes below, with selects instead of
+// branches: with the default -fmath-errno sqrt is a call that may set errno, and with
+// -ftrapping-math a division stays behind the branch that guards it. No FMA in either build, so a
+// value computed in lanes has the bits of the same value computed alone.
 //
-// Wider registers were measured (bench/README.md): processors that split them in two halves gain
-// little from them in loops bound by division and square root, as these are.
+// The field at the probes was also measured in four lanes of AVX2 (bench/README.md): processors
+// that split them in two halves gain little from them in a loop bound by division and square root.
 #pragma once
 
+#include "core/parallel_for.h" // VOLTARIS_TSAN
+
 #include <experimental/simd>
+
+// Not under the thread sanitizer: the clones' resolver runs while the program is loaded, before
+// the sanitizer's run-time is set up, and its instrumented entry crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VOLTARIS_TSAN)
+#define VOLTARIS_ALSO_AVX2 [[gnu::target_clones("avx2", "default")]]
+#else
+#define VOLTARIS_ALSO_AVX2
+#endif
 
 namespace core {
 

@@ -1,6 +1,7 @@
 #include "platform/stroke_batch.h"
 
 #include "core/parallel_for.h"
+#include "core/simd.h"
 
 #include <oneapi/tbb/blocked_range.h>
 
@@ -11,8 +12,7 @@ namespace {
 constexpr std::size_t chunkFigures = 512; // figures turned into strokes by one task
 
 // The mapping of a column of coordinates in place, written as a plain loop so that the compiler
-// does it in vector registers (vector instructions: core/simd.h); each value is the one the
-// mapping gives for it alone.
+// does it in vector registers; each value is the one the mapping gives for it alone.
 void mapU(const core::WorldMapping& map, std::vector<double>& x) {
     for (double& u : x)
         u = map.u(u);
@@ -57,9 +57,10 @@ void BandedStrokes::Writer::addOpening(PixelStroke s, std::size_t first, std::si
     _end = open.strokes.data() + open.strokes.size();
 }
 
-// The chunk's segments as strokes, and where its last line leaves the pen.
-void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
-                         const core::WorldMapping& map) {
+// The chunk's segments as strokes, and where its last line leaves the pen. Also built for AVX2
+// (core/simd.h): the mapping loops then take four coordinates at a time.
+VOLTARIS_ALSO_AVX2 void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
+                                            const core::WorldMapping& map) {
     WorldSegments& s = scratch.segments;
     const std::size_t n = s.size();
     // In place: the chunk's world coordinates are not needed again.
