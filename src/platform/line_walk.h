@@ -115,7 +115,7 @@ inline Line lineOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) 
     const int major = ay + ((ax - ay) & xMajor), minor = ax + ay - major;
     const int sx = (dx >> 31) | 1, sy = (dy >> 31) | 1;
     const std::ptrdiff_t stepX = sx, stepY = sy * stride, mask = xMajor;
-    return {Axis(xMajor + 1),
+    return {Axis(xMajor + 1), // X when xMajor is all ones
             (sx & xMajor) | (sy & ~xMajor),
             (sy & xMajor) | (sx & ~xMajor),
             minor,
@@ -124,9 +124,9 @@ inline Line lineOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) 
 }
 
 // Sets the pixels of a walk. By value: stores through the pixel pointer could otherwise alias the
-// walk's own fields. Four pixels a round, so that a line of random length has fewer loop exits to
-// mispredict (bench_main_loop BM_Update/vector). Inlined, so that the walk's fields stay in
-// registers: passed through memory, they cost a failed store forwarding per line.
+// walk's own fields. Four pixels a round, with a quarter of the loop's own work (bench_main_loop
+// BM_Update/vector). Inlined, so that the walk's fields stay in registers: passed through memory,
+// they cost a failed store forwarding per line.
 [[gnu::always_inline]] inline void walk(Walk w, std::uint32_t color) {
     const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
