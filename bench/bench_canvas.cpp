@@ -45,8 +45,7 @@ std::vector<Arrow> fieldArrows(std::size_t chargeCount) {
     for (const bench::Point& p : bench::probeGrid(worldRight, worldTop)) {
         const core::FieldVec e = core::fieldAt(charges, p.x, p.y);
         const core::ArrowShape a = core::arrowShape(p.x, p.y, e.x, e.y);
-        const core::Rgb c = core::fieldColor(a.magnitude);
-        arrows.push_back({a, CPColor(c.r, c.g, c.b)});
+        arrows.push_back({a, CPColor::fromValue(core::fieldColorValue(a.magnitude))});
     }
     return arrows;
 }

@@ -8,6 +8,7 @@
 // References, on one thread: the point-by-point scan with four evaluations at each even point,
 // and the line-by-line trace with pow and one QPainter call per segment.
 #include "bench_support.h"
+#include "program_scene.h"
 
 #include "app/charge.h"
 #include "app/equipotentials.h"
@@ -32,30 +33,10 @@
 
 namespace {
 
-// The window and the ten charges, as start-up and a teacher leave them.
-class Scene {
+// The window and the ten charges, without probes.
+class Scene : public bench::ProgramScene {
 public:
-    Scene() {
-        theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
-                              CPSize{bench::canvasWidth, bench::canvasHeight});
-        CPCanvas& canvas = theWnd->canvas();
-        XMAX = core::worldRight(canvas.width(), canvas.height(), YMAX);
-        canvas.window(XMIN, XMAX, YMIN, YMAX);
-        bkColor = CPColor::toRGB(0);
-        fgColor = CPColor::toRGB(15);
-        colors = 1;
-        for (const bench::PlacedCharge& c : bench::teacherCharges(XMAX, YMAX))
-            charges.append(new Charge(c.x, c.y, c.q, *theWnd));
-        update(*theWnd);
-    }
-    ~Scene() {
-        doClearFieldAndCharges();
-        recalc = 0;
-        delete theWnd;
-        theWnd = nullptr;
-    }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+    Scene() : ProgramScene({vector, bench::Probes::None}) {}
 };
 
 // The window paints the finished picture when events are next dispatched, as after a pass of
@@ -160,12 +141,11 @@ bool traceReference(ReferenceScene& s, QPainter& painter, QPen& pen, const bench
             ex += src.q > 0 ? f * dx : -f * dx;
             ey += src.q > 0 ? f * dy : -f * dy;
         }
-        const double m = std::sqrt(ex * ex + ey * ey);
+        const double m = core::fieldMagnitude(ex, ey);
         if (!(m > 0)) return false;
         const double nx = x + (0.5 / m) * ex, ny = y + (0.5 / m) * ey;
         if (drawn) {
-            const core::Rgb c = core::fieldColor(m);
-            pen.setColor(QColor(c.r, c.g, c.b));
+            pen.setColor(QColor::fromRgb(CPColor::fromValue(core::fieldColorValue(m)).rgb()));
             painter.setPen(pen);
             painter.drawLine(QLineF(s.map.u(x), s.map.v(y), s.map.u(nx), s.map.v(ny)));
         }

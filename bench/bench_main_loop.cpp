@@ -5,6 +5,7 @@
 // Reference: the field with pow(r2, 1.5) probe by probe on one thread, and the same picture with
 // one QPainter call per segment.
 #include "bench_support.h"
+#include "program_scene.h"
 
 #include "app/charge.h"
 #include "app/globals.h"
@@ -29,62 +30,20 @@
 
 namespace {
 
-// The program's state as start-up and Image > Show Field leave it, with the benchmark's charges.
-class Scene {
-public:
-    explicit Scene(Modus mode) : _savedModus(modus) {
-        theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
-                              CPSize{bench::canvasWidth, bench::canvasHeight});
-        CPCanvas& canvas = theWnd->canvas();
-        XMAX = core::worldRight(canvas.width(), canvas.height(), YMAX);
-        canvas.window(XMIN, XMAX, YMIN, YMAX);
-        bkColor = CPColor::toRGB(0);
-        fgColor = CPColor::toRGB(15);
-        colors = 1;
-        modus = mode;
-        gridWidth = bench::gridSize;
-        _placed = bench::teacherCharges(XMAX, YMAX);
-        for (const bench::PlacedCharge& c : _placed)
-            charges.append(new Charge(c.x, c.y, c.q, *theWnd));
-        for (const bench::Point& p : bench::probeGrid(XMAX, YMAX))
-            newVector(p.x, p.y, *theWnd);
-        mainLoopPass(Wait::No); // the first picture, shown
-    }
-    ~Scene() {
-        doClearFieldAndCharges();
-        recalc = 0;
-        delete theWnd;
-        theWnd = nullptr;
-        modus = _savedModus;
-    }
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
-
-    // The first charge, one step further on its way.
-    void nudge() {
-        const bench::Point p = bench::nudged(_placed.front(), _pass++);
-        charges.head()->setPosition(p.x, p.y);
-    }
-
-private:
-    Modus _savedModus;
-    std::vector<bench::PlacedCharge> _placed;
-    std::int64_t _pass = 0;
-};
+using Scene = bench::ProgramScene;
 
 void BM_Pass(benchmark::State& state, Modus mode) {
-    Scene scene(mode);
+    Scene scene({mode});
     for (auto _ : state) {
         scene.nudge();
-        recomputeField();
-        update(*theWnd);
+        scenePass();
     }
 }
 
 // The same through mainLoopPass, which first dispatches the events pending since the last pass:
 // among them the paint of the last picture onto the window.
 void BM_MainLoopPass(benchmark::State& state, Modus mode) {
-    Scene scene(mode);
+    Scene scene({mode});
     for (auto _ : state) {
         scene.nudge();
         recalc = 1;
@@ -93,7 +52,7 @@ void BM_MainLoopPass(benchmark::State& state, Modus mode) {
 }
 
 void BM_RecomputeField(benchmark::State& state) {
-    Scene scene(vector);
+    Scene scene({vector});
     for (auto _ : state) {
         scene.nudge();
         recomputeField();
@@ -101,7 +60,7 @@ void BM_RecomputeField(benchmark::State& state) {
 }
 
 void BM_Update(benchmark::State& state, Modus mode) {
-    Scene scene(mode);
+    Scene scene({mode});
     for (auto _ : state)
         update(*theWnd);
 }
@@ -142,15 +101,14 @@ public:
                 drawArrow(painter, pen, core::arrowShape(p.x, p.y, e.x, e.y));
             else
                 drawGrain(painter, pen, core::grainShape(p.x, p.y, e.x, e.y, grainLength),
-                          std::sqrt(e.x * e.x + e.y * e.y));
+                          core::fieldMagnitude(e.x, e.y));
         }
         drawCharges(painter);
     }
 
 private:
     static QColor colorOf(double magnitude) {
-        const core::Rgb c = core::fieldColor(magnitude);
-        return QColor(c.r, c.g, c.b);
+        return QColor::fromRgb(CPColor::fromValue(core::fieldColorValue(magnitude)).rgb());
     }
     QPointF pixel(double x, double y) const { return {_map.u(x), _map.v(y)}; }
     QLineF line(const core::Segment& s) const { return {pixel(s.x0, s.y0), pixel(s.x1, s.y1)}; }
@@ -214,9 +172,8 @@ void BM_ReferenceField(benchmark::State& state) {
 // for comparing two builds.
 void timing(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly();
-    b->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-    });
+    b->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 } // namespace

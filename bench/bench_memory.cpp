@@ -1,11 +1,15 @@
-// Resident memory of a full field: 90 000 probe vectors (a 300 x 300 grid made with newVector)
-// over the ten charges of the main-loop benchmark, read as VmRSS from /proc/self/status before
-// and after. Counters, in MB:
+// Memory of a full field: 90 000 probe vectors (a 300 x 300 grid made with newVector) over the
+// ten charges of the main-loop benchmark. Counters, in MB, of the memory the program holds from
+// the allocator (mallinfo2), which every repetition measures alike:
 //   MB          after the probes, one recomputeField and one update (the field's gathered
 //               arrays and the drawing's strokes included)
 //   MB_vectors  after the probes alone
 //   MB_field    after the probes and the recomputation
-// A single iteration: the first allocation of each page is what resident memory measures.
+// and MB_resident, the growth of VmRSS over the same steps. Each repetition deletes its probes
+// again. The first one, the default run, is what a fresh program takes, scratch memory that the
+// field and the drawing keep for their next pass included; later repetitions reuse that scratch
+// (MB is then the probes, their arrays and the strokes alone) and the pages the first one made
+// resident (MB_resident is then near 0).
 #include "bench_support.h"
 #include "resident.h"
 
@@ -16,9 +20,17 @@
 #include "core/world_mapping.h"
 #include "platform/cpwindow.h"
 
+#include <malloc.h>
+
 #include <vector>
 
 namespace {
+
+// What the program holds from the allocator, small blocks and mapped ones, in kB.
+long long heldKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return (long long)((m.uordblks + m.hblkhd) / 1024);
+}
 
 double megabytes(long long kb) {
     return double(kb) / 1024.0;
@@ -34,18 +46,24 @@ void BM_ProbeMemory(benchmark::State& state) {
     for (const bench::PlacedCharge& c : bench::teacherCharges(XMAX, YMAX))
         charges.append(new Charge(c.x, c.y, c.q, *theWnd));
     for (auto _ : state) {
-        const long long before = bench::residentKb();
+        const long long before = heldKb(), residentBefore = bench::residentKb();
         for (const bench::Point& p : grid)
             newVector(p.x, p.y, *theWnd);
-        const long long withVectors = bench::residentKb();
+        const long long withVectors = heldKb();
         recomputeField();
-        const long long withField = bench::residentKb();
+        const long long withField = heldKb();
         update(*theWnd);
-        const long long drawn = bench::residentKb();
+        const long long drawn = heldKb();
         state.counters["MB"] = megabytes(drawn - before);
         state.counters["MB_vectors"] = megabytes(withVectors - before);
         state.counters["MB_field"] = megabytes(withField - before);
+        state.counters["MB_resident"] = megabytes(bench::residentKb() - residentBefore);
         state.counters["probes"] = double(vectors.count());
+        state.PauseTiming();
+        doClearField();
+        recomputeField();
+        update(*theWnd);
+        state.ResumeTiming();
     }
     doClearFieldAndCharges();
     recalc = 0;

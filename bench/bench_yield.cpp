@@ -17,11 +17,15 @@ void BM_Yield(benchmark::State& state) {
         CP::yield();
 }
 
-// While a handler runs (and during a redraw) yield returns before reading the clock.
+// While a handler runs (and during a redraw) yield returns before reading the clock. Nothing in
+// the loop writes the suspension count, so without the clobber the compiler would read it once
+// and drop the loop.
 void BM_YieldSuspended(benchmark::State& state) {
     CP::SuspendEvents suspend;
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchmark::ClobberMemory();
         CP::yield();
+    }
 }
 
 // The floor: one read of the clock yield consults.

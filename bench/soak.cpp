@@ -7,18 +7,12 @@
 //   soak [passes] [cycle] [allowed growth in MB, 0: not checked]      default 3000 100 8
 //
 // Exit code 0 when memory stayed within the allowed growth, 1 otherwise.
+#include "program_scene.h"
 #include "resident.h"
-#include "scene.h"
 
-#include "app/charge.h"
 #include "app/equipotentials.h"
 #include "app/field_lines.h"
-#include "app/globals.h"
-#include "app/scene.h"
-#include "app/vector.h"
-#include "core/world_mapping.h"
 #include "platform/cp.h"
-#include "platform/cpwindow.h"
 
 #include <QApplication>
 
@@ -39,23 +33,9 @@ long argument(int argc, char** argv, int i, long otherwise) {
     return v > 0 || i >= argc ? v : otherwise;
 }
 
-void buildScene() {
-    theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
-                          CPSize{bench::canvasWidth, bench::canvasHeight});
-    XMAX = core::worldRight(bench::canvasWidth, bench::canvasHeight, YMAX);
-    theWnd->canvas().window(XMIN, XMAX, YMIN, YMAX);
-    bkColor = CPColor::toRGB(0);
-    fgColor = CPColor::toRGB(15);
-    for (const bench::PlacedCharge& c : bench::teacherCharges(XMAX, YMAX, 10, 10))
-        charges.append(new Charge(c.x, c.y, c.q, *theWnd));
-    for (const bench::Point& p : bench::probeGrid(XMAX, YMAX))
-        newVector(p.x, p.y, *theWnd);
-}
-
 // One pass of the main loop after a move, and now and then a long command.
-void pass(long i, const Settings& s, const bench::PlacedCharge& dragged) {
-    const bench::Point p = bench::nudged(dragged, i);
-    charges.head()->setPosition(p.x, p.y);
+void pass(long i, const Settings& s, bench::ProgramScene& scene) {
+    scene.nudge();
     recomputeField();
     update(*theWnd);
     const long phase = i % s.cycle;
@@ -71,18 +51,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const Settings s{argument(argc, argv, 1, 3000), argument(argc, argv, 2, 100),
                      argument(argc, argv, 3, 8)};
-    buildScene();
-    const bench::PlacedCharge dragged = bench::teacherCharges(XMAX, YMAX, 10, 10).front();
-    long long afterTwoCycles = 0;
-    for (long i = 0; i < s.passes; ++i) {
-        pass(i, s, dragged);
-        if (i == 2 * s.cycle - 1) afterTwoCycles = bench::residentKb();
+    long long afterTwoCycles = 0, atEnd = 0;
+    {
+        bench::ProgramScene scene({vector, bench::Probes::Grid, 10, 10}); // 100 charges
+        for (long i = 0; i < s.passes; ++i) {
+            pass(i, s, scene);
+            if (i == 2 * s.cycle - 1) afterTwoCycles = bench::residentKb();
+        }
+        atEnd = bench::residentKb();
     }
-    const long long atEnd = bench::residentKb();
-    doClearFieldAndCharges();
-    recalc = 0;
-    delete theWnd;
-    theWnd = nullptr;
 
     const double growthMb = double(atEnd - afterTwoCycles) / 1024.0;
     std::printf("soak: %ld passes, resident memory after two cycles %.1f MB, at the end "

@@ -1,5 +1,6 @@
 #include "app/charge.h"
 
+#include "app/ask.h"
 #include "app/globals.h"
 #include "core/numbers.h"
 #include "platform/cpdialog.h"
@@ -33,20 +34,22 @@ void gatherCharges(core::ChargeArray& into) {
 
 namespace {
 constexpr double maxAmount = 100000;
-constexpr int okButton = 1;
+constexpr int amountId = 101;
 } // namespace
 
 void newCharge(double x, double y, CPWindow& window) {
-    double amount = 1000;
     CPModalDialog dialog(QStringLiteral("Charges"), CPSize{0, 0});
-    CPEdit edit(dialog, 101);
-    for (;;) {
-        if (dialog.showModal(window) != okButton) return;
-        // Text without a number keeps the amount read last.
-        if (auto read = core::readStreamDouble(edit.text())) amount = *read;
-        if (amount != 0 && std::fabs(amount) <= maxAmount) break;
-    }
-    charges.append(new Charge(x, y, amount, window));
+    CPEdit edit(dialog, amountId);
+    // Text without a number keeps the amount read last.
+    double amount = 1000;
+    const std::optional<double> q =
+        askUntilAccepted(dialog, window, [&]() -> std::optional<double> {
+            if (auto read = core::readStreamDouble(edit.text())) amount = *read;
+            if (amount == 0 || std::fabs(amount) > maxAmount) return std::nullopt;
+            return amount;
+        });
+    if (!q) return;
+    charges.append(new Charge(x, y, *q, window));
     recalc = 1;
     window.activate();
 }

@@ -3,8 +3,16 @@
 #include "app/globals.h"
 #include "core/color_scale.h"
 
+namespace {
+constexpr int black = 0, white = 15;
+}
+
+void pickDisplayColors() {
+    bkColor = CPColor::toRGB(isBackgroundWhite ? white : black);
+    fgColor = CPColor::toRGB(isBackgroundWhite ? black : white);
+}
+
 CPColor calcColor(double v) {
     if (!colors) return fgColor;
-    const std::uint32_t c = core::fieldColorValue(v);
-    return {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16)};
+    return CPColor::fromValue(core::fieldColorValue(v));
 }

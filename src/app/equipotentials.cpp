@@ -6,6 +6,7 @@
 // core (core::EquipotentialScan), then its marks are drawn and progress and Cancel are seen to.
 #include "app/equipotentials.h"
 
+#include "app/ask.h"
 #include "app/busy.h"
 #include "app/charge.h"
 #include "app/commands.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int okButton = 1, highestId = 101, differenceId = 102, previewId = 103;
+constexpr int highestId = 101, differenceId = 102, previewId = 103;
 constexpr int previewStep = 7, fullStep = 1;
 constexpr long long maxValue = 1000000;
 // The first block of columns evaluates this many points; later blocks take about blockMs each.
@@ -31,6 +32,10 @@ constexpr long long maxValue = 1000000;
 // cost little beside the work.
 constexpr int firstBlockPoints = 1 << 14;
 constexpr double blockMs = 10;
+
+struct ScanValues {
+    double highest, difference;
+};
 
 // The next block's size from the time the last one took.
 int nextBlock(int block, double ms, int columns) {
@@ -131,20 +136,22 @@ void doEquipotentials(CPWindow& w) {
     saved.get(canvas, XMIN, YMIN, XMAX, YMAX);
     highest.setText("50");
     difference.setText("05");
+    // Both from 1 to 1 000 000, read like atol; other values ask again.
+    const auto readValues = [&]() -> std::optional<ScanValues> {
+        const long long d = core::readAtol(difference.text()), h = core::readAtol(highest.text());
+        if (h <= 0 || d <= 0 || h > maxValue || d > maxValue) return std::nullopt;
+        return ScanValues{double(h), double(d)};
+    };
     // Only a cancelled preview of this command can set recalc meanwhile: no scene command or
     // mouse input gets through while a scan runs, nor past the dialog.
     const int redrawBefore = recalc;
     for (;;) {
-        if (dialog.showModal(w) != okButton) {
-            saved.put(canvas, XMIN, YMIN, XMAX, YMAX);
-            return;
-        }
-        const long long d = core::readAtol(difference.text()), h = core::readAtol(highest.text());
-        if (h <= 0 || d <= 0 || h > maxValue || d > maxValue) continue;
+        const std::optional<ScanValues> values = askUntilAccepted(dialog, w, readValues);
         saved.put(canvas, XMIN, YMIN, XMAX, YMAX);
+        if (!values) return;
         const bool ticked = preview.isChecked();
-        if (drawEquipotentials(w, double(h), double(d), ticked ? previewStep : fullStep) ==
-            ScanOutcome::Completed)
+        if (drawEquipotentials(w, values->highest, values->difference,
+                               ticked ? previewStep : fullStep) == ScanOutcome::Completed)
             recalc = redrawBefore; // a completed scan keeps its lines
         if (!ticked || quit) return;
     }

@@ -1,5 +1,6 @@
 // Image > Show Field: N x N probe vectors over the world, in column order (left to right, each
 // column bottom to top), from XMIN to XMAX and YMIN to YMAX inclusive.
+#include "app/ask.h"
 #include "app/commands.h"
 #include "app/globals.h"
 #include "app/scene.h"
@@ -10,26 +11,25 @@
 namespace {
 
 constexpr long long minGrid = 2, maxGrid = 300;
-constexpr int okButton = 1;
+constexpr int sizeId = 101;
 
-// Asks for the grid size; false on Cancel. Text without a number means the current size.
-bool askGridWidth(CPWindow& window, short& width) {
+// Asks for the grid size; nothing on Cancel. Text without a number means the current size.
+std::optional<short> askGridWidth(CPWindow& window, short width) {
     CPModalDialog dialog(QStringLiteral("Field"), CPSize{0, 0});
-    CPEdit edit(dialog, 101);
-    for (;;) {
-        if (dialog.showModal(window) != okButton) return false;
+    CPEdit edit(dialog, sizeId);
+    return askUntilAccepted(dialog, window, [&]() -> std::optional<short> {
         const long long n = core::readCInteger(edit.text()).value_or(width);
-        if (n >= minGrid && n <= maxGrid) {
-            width = short(n);
-            return true;
-        }
-    }
+        if (n < minGrid || n > maxGrid) return std::nullopt;
+        return short(n);
+    });
 }
 
 } // namespace
 
 void doShowField(CPWindow& window) {
-    if (!askGridWidth(window, gridWidth)) return;
+    const std::optional<short> width = askGridWidth(window, gridWidth);
+    if (!width) return;
+    gridWidth = *width;
     const int n = gridWidth;
     const double dx = (XMAX - XMIN) / (n - 1), dy = (YMAX - YMIN) / (n - 1);
     doClearField();

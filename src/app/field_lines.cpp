@@ -11,6 +11,7 @@
 // gives the picture that drawing them one by one gives.
 #include "app/field_lines.h"
 
+#include "app/ask.h"
 #include "app/busy.h"
 #include "app/charge.h"
 #include "app/color.h"
@@ -33,21 +34,18 @@
 namespace {
 
 constexpr long long minLines = 1, maxLines = 360;
-constexpr int okButton = 1, countId = 101;
+constexpr int countId = 101;
 constexpr double fullTurn = 6.283185307179586;
 
-// Asks for the lines per charge; false on Cancel. A count that is not from 1 to 360 asks again.
-bool askLineCount(CPWindow& window, int& count) {
+// Asks for the lines per charge; nothing on Cancel. A count that is not from 1 to 360 asks again.
+std::optional<int> askLineCount(CPWindow& window) {
     CPModalDialog dialog(QStringLiteral("Fieldlines"), CPSize{0, 0});
     CPEdit edit(dialog, countId);
-    for (;;) {
-        if (dialog.showModal(window) != okButton) return false;
+    return askUntilAccepted(dialog, window, [&]() -> std::optional<int> {
         const std::optional<long long> n = core::readCInteger(edit.text());
-        if (n && *n >= minLines && *n <= maxLines) {
-            count = int(*n);
-            return true;
-        }
-    }
+        if (!n || *n < minLines || *n > maxLines) return std::nullopt;
+        return int(*n);
+    });
 }
 
 struct Segment {
@@ -146,8 +144,8 @@ Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status&
 } // namespace
 
 void doFieldLines(CPWindow& window) {
-    int perCharge = 0;
-    if (askLineCount(window, perCharge)) drawFieldLines(window, perCharge);
+    if (const std::optional<int> perCharge = askLineCount(window))
+        drawFieldLines(window, *perCharge);
 }
 
 void drawFieldLines(CPWindow& window, int perCharge) {

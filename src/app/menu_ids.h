@@ -1,5 +1,8 @@
-// The ids of the menu commands, as the menu resource gives them.
+// The ids of the menu commands, as the menu resource gives them. The picture commands are the
+// kit's own; their ids come from it.
 #pragma once
+
+#include "platform/picture_commands.h"
 
 enum MenuId {
     exitCommand = 101,
@@ -16,7 +19,7 @@ enum MenuId {
     showEquipotentials = 112,
     exportToMathematica = 113,
     thickFieldLines = 116,
-    printPicture = 117,
-    savePicture = 118,
-    copyPicture = 119,
+    printPicture = platform::printPictureId,
+    savePicture = platform::savePictureId,
+    copyPicture = platform::copyPictureId,
 };

@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include "app/color.h"
 #include "app/globals.h"
+#include "app/menu_ids.h"
 #include "app/scene.h"
 #include "core/ini_file.h"
 #include "platform/cp.h"
@@ -16,14 +18,6 @@ namespace {
 
 constexpr const char* section = "Options";
 constexpr int valueBufferSize = 64;
-
-enum MenuId {
-    fieldAsVectors = 102,
-    fieldAsGrains = 104,
-    whiteBackground = 110,
-    useColors = 111,
-    thickLines = 116
-};
 
 QByteArray iniFile() {
     return QFile::encodeName(iniPath.str());
@@ -80,13 +74,12 @@ void doUseColors(CPWindow& window) {
 
 void doBackgroundWhite(CPWindow& window) {
     toggle(window, isBackgroundWhite, whiteBackground, "WhiteBackground");
-    bkColor = CPColor::toRGB(isBackgroundWhite ? 15 : 0);
-    fgColor = CPColor::toRGB(isBackgroundWhite ? 0 : 15);
+    pickDisplayColors();
     update(window);
 }
 
 void doLineThick(CPWindow& window) {
-    toggle(window, isLineThick, thickLines, "ThickLine");
+    toggle(window, isLineThick, thickFieldLines, "ThickLine");
     update(window);
 }
 

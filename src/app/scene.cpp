@@ -11,12 +11,14 @@ void update(CPWindow& window) {
     CP::SuspendEvents suspend;
     window.freeze(1);
     window.canvas().clear(bkColor);
-    // The grain is as long as the vertical spacing of the field grid.
-    const double grainLength = (YMAX - YMIN) / (gridWidth - 1);
-    showVectors(window.canvas(), modus, grainLength);
+    showVectors(window.canvas(), modus, grainLength());
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
         charges.current()->show();
     window.redraw();
+}
+
+double grainLength() {
+    return (YMAX - YMIN) / (gridWidth - 1);
 }
 
 void doClearField() {

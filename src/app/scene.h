@@ -5,6 +5,8 @@ class CPWindow;
 
 // Redraws the whole scene into the frozen picture and shows it in one go.
 void update(CPWindow& window);
+// The length of a grain: the vertical spacing of the field grid.
+double grainLength();
 // Deletes every probe vector, newest first.
 void doClearField();
 // Deletes every charge, newest first, then every probe vector.

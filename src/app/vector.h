@@ -1,24 +1,31 @@
 // A probe point with the field of all charges computed there, drawn as an arrow (the field vector
 // itself, one world unit per unit of field, with barbs of length 1) or as a grain.
+//
+// Two ways to draw probes. Vector::show draws one probe through the canvas's move, draw and
+// putPixel calls: the figure of a probe as the program defines it, easy to read and to change.
+// showVectors draws all probes at once, on every core; the scene redraw (update) uses it, since
+// drawing 90 000 probes one by one takes far too long. The batch must leave exactly the picture
+// of the show calls made one after the other, and the app tests hold the two equal; a change to
+// a probe's figure is made in core/arrow.h, which both use.
 #pragma once
 
 #include "app/globals.h"
 
+#include <cstddef>
+
 class CPCanvas;
 class CPWindow;
+class ProbeArrays;
 
 class Vector {
 public:
     Vector(double xPos, double yPos, CPWindow& window);
 
-    void setComps(double x, double y) {
-        _xComp = x;
-        _yComp = y;
-    }
     double xPos() const { return _xPos; }
     double yPos() const { return _yPos; }
-    double xComp() const { return _xComp; }
-    double yComp() const { return _yComp; }
+    // The field at the probe from the last recomputeField; (0, 0) for a probe placed since.
+    double xComp() const;
+    double yComp() const;
 
     // As an arrow.
     void show();
@@ -26,10 +33,13 @@ public:
     void show(double length);
 
 private:
+    friend class ProbeArrays; // the field lives there, in the probe's slot
+
+    static constexpr std::size_t noSlot = ~std::size_t(0);
+
     double _xPos;
     double _yPos;
-    double _xComp = 0;
-    double _yComp = 0;
+    std::size_t _slot = noSlot;
     CPWindow& _theWnd;
 };
 

@@ -1,13 +1,16 @@
 #include "app/voltaris.h"
 
 #include "app/about.h"
+#include "app/color.h"
 #include "app/commands.h"
 #include "app/globals.h"
+#include "app/menu_ids.h"
 #include "app/mouse.h"
 #include "app/options.h"
 #include "app/scene.h"
 #include "app/vector.h"
 #include "core/ini_file.h"
+#include "core/pass_threads.h"
 #include "core/world_mapping.h"
 #include "platform/cp_main.h"
 #include "platform/cpdialog.h"
@@ -44,20 +47,23 @@ void showStartAbout() {
 }
 
 void registerCommands(CPMenu& menu) {
-    menu.registerMenuItem(101, doExit, 1);
-    menu.registerMenuItem(102, doFieldAsVector, 0);
-    menu.registerMenuItem(103, doShowField, 1);
-    menu.registerMenuItem(105, doClearFieldAndCharges, 1);
-    menu.registerMenuItem(106, doFieldLines, 1);
-    menu.registerMenuItem(108, doAbout, 1);
-    menu.registerMenuItem(104, doFieldAsGrain, 0);
-    menu.registerMenuItem(109, doClearField, 1);
-    menu.registerMenuItem(111, doUseColors, 1);
-    menu.registerMenuItem(112, doEquipotentials, 1);
-    menu.registerMenuItem(113, doExport, 1);
-    menu.registerMenuItem(107, doIndex, 1);
-    menu.registerMenuItem(110, doBackgroundWhite, 1);
-    menu.registerMenuItem(116, doLineThick, 1);
+    constexpr CPMenuBase::GrayFlag gray = CPMenuBase::grayWhileRunning;
+    // The display-mode items keep their state: their grayed one marks the mode.
+    constexpr CPMenuBase::GrayFlag keep = CPMenuBase::keepState;
+    menu.registerMenuItem(exitCommand, doExit, gray);
+    menu.registerMenuItem(fieldAsVectors, doFieldAsVector, keep);
+    menu.registerMenuItem(showField, doShowField, gray);
+    menu.registerMenuItem(clearFieldAndCharges, doClearFieldAndCharges, gray);
+    menu.registerMenuItem(showFieldLines, doFieldLines, gray);
+    menu.registerMenuItem(about, doAbout, gray);
+    menu.registerMenuItem(fieldAsGrains, doFieldAsGrain, keep);
+    menu.registerMenuItem(clearField, doClearField, gray);
+    menu.registerMenuItem(useColors, doUseColors, gray);
+    menu.registerMenuItem(showEquipotentials, doEquipotentials, gray);
+    menu.registerMenuItem(exportToMathematica, doExport, gray);
+    menu.registerMenuItem(helpContents, doIndex, gray);
+    menu.registerMenuItem(whiteBackground, doBackgroundWhite, gray);
+    menu.registerMenuItem(thickFieldLines, doLineThick, gray);
 }
 
 } // namespace
@@ -70,8 +76,7 @@ QString defaultIniPath() {
 void startUp(const StartOptions& options) {
     iniPath = CPPath(options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile);
     getIniOptions();
-    bkColor = CPColor::toRGB(isBackgroundWhite ? 15 : 0);
-    fgColor = CPColor::toRGB(isBackgroundWhite ? 0 : 15);
+    pickDisplayColors();
 
     const core::PixelSize client = core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight());
     objects.theKbd = std::make_unique<CPKeyboard>();
@@ -89,14 +94,16 @@ void startUp(const StartOptions& options) {
     if (options.about == StartAbout::Show) showStartAbout();
 
     registerCommands(*objects.theMenu);
-    objects.theMouse->registerEvents(0x8303, evMouse);
+    objects.theMouse->registerEvents(CPMouse::move | CPMouse::lPress | CPMouse::lRelease |
+                                         CPMouse::rPress | CPMouse::rRelease,
+                                     evMouse);
     objects.theKbd->registerEvent(evKey);
     theWnd->attach(*objects.theKbd);
     theWnd->registerClose(doCloseWindow);
 
-    if (colors) objects.theMenu->setMenuItemState(111, CPMenuBase::checked);
-    if (isBackgroundWhite) objects.theMenu->setMenuItemState(110, CPMenuBase::checked);
-    if (isLineThick) objects.theMenu->setMenuItemState(116, CPMenuBase::checked);
+    if (colors) objects.theMenu->setMenuItemState(useColors, CPMenuBase::checked);
+    if (isBackgroundWhite) objects.theMenu->setMenuItemState(whiteBackground, CPMenuBase::checked);
+    if (isLineThick) objects.theMenu->setMenuItemState(thickFieldLines, CPMenuBase::checked);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }
@@ -108,10 +115,16 @@ int mainLoopPass(Wait wait) {
         if (wait == Wait::UntilEvent && !quit) CP::waitForEvents();
         return 0;
     }
-    recomputeField();
     recalc = 0;
-    update(*theWnd);
+    scenePass();
     return 1;
+}
+
+void scenePass() {
+    core::runPass([] {
+        recomputeField();
+        update(*theWnd);
+    });
 }
 
 void shutDown() {

@@ -22,6 +22,9 @@ enum class Wait { UntilEvent, No };
 // at every probe and redraw. Returns 1 when the pass recomputed and redrew.
 int mainLoopPass(Wait wait);
 
+// The field at every probe recomputed and the scene redrawn, on the pass's threads.
+void scenePass();
+
 // Deletes the scene and destroys the window and handlers in reverse order of creation.
 void shutDown();
 

@@ -1,5 +1,6 @@
 #include "core/arrow.h"
 
+#include "core/field.h"
 #include "core/simd.h"
 
 #include <cmath>
@@ -37,12 +38,8 @@ template <class L> ArrowLanes<L> arrowLanes(L xPos, L yPos, L xComp, L yComp) {
     a.tx = xPos + xComp, a.ty = yPos + yComp;
     a.lx = a.tx + (ca * cb + sa * sb), a.ly = a.ty + (sa * cb - ca * sb);
     a.rx = a.tx + (ca * cb - sa * sb), a.ry = a.ty + (sa * cb + ca * sb);
-    a.magnitude = stdx::sqrt(xComp * xComp + yComp * yComp);
+    a.magnitude = fieldMagnitude(xComp, yComp);
     return a;
-}
-
-double magnitudeOf(double xComp, double yComp) {
-    return std::sqrt(xComp * xComp + yComp * yComp);
 }
 
 } // namespace
@@ -92,7 +89,7 @@ void ArrowPoints::resize(std::size_t n) {
 }
 
 Segment grainShape(double xPos, double yPos, double xComp, double yComp, double length) {
-    const double m = magnitudeOf(xComp, yComp);
+    const double m = fieldMagnitude(xComp, yComp);
     double dx = length, dy = 0.0;
     if (m != 0.0) {
         dx = xComp * length / m;

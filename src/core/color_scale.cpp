@@ -47,10 +47,4 @@ std::uint32_t fieldColorValue(double v) {
            component(band.base[2] + band.rate[2] * offset) << 16;
 }
 
-// Built from the word: put together byte by byte, the three-byte result would go through memory.
-Rgb fieldColor(double v) {
-    const std::uint32_t c = fieldColorValue(v);
-    return {std::uint8_t(c), std::uint8_t(c >> 8), std::uint8_t(c >> 16)};
-}
-
 } // namespace core

@@ -6,16 +6,9 @@
 
 namespace core {
 
-struct Rgb {
-    std::uint8_t r, g, b;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// Colour of the field magnitude v. Each band's lower limit belongs to it; the components are
-// clamped to 0..255 and truncated toward zero. Negative v is magenta; NaN is drawn as red, like
-// the infinite fields it comes from.
-Rgb fieldColor(double v);
-// The same colour as one word: red | green << 8 | blue << 16.
+// Colour of the field magnitude v, as one word: red | green << 8 | blue << 16. Each band's lower
+// limit belongs to it; the components are clamped to 0..255 and truncated toward zero. Negative
+// v is magenta; NaN is drawn as red, like the infinite fields it comes from.
 std::uint32_t fieldColorValue(double v);
 
 } // namespace core

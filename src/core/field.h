@@ -17,6 +17,14 @@ struct FieldVec {
     double x = 0, y = 0;
 };
 
+// |E|, the strength of the field with these components: the colour of an arrow, a grain or a
+// step of a field line, and the length of that step. For doubles and for vector lanes alike, with
+// the same bits.
+template <class T> T fieldMagnitude(T x, T y) {
+    using std::sqrt;
+    return sqrt(x * x + y * y);
+}
+
 // Charges gathered once per pass into contiguous arrays (structure of arrays).
 struct ChargeArray {
     std::vector<double> x, y, q;

@@ -73,7 +73,7 @@ TraceEnd traceFieldLine(const ChargeArray& c, LineDirection dir, double x, doubl
                         const OpenRect& area, int maxSteps, OnStep&& onStep) {
     FieldVec e = detail::probe(c, dir, x, y).direction;
     for (int step = 0; step < maxSteps; ++step) {
-        const double m = std::sqrt(e.x * e.x + e.y * e.y);
+        const double m = fieldMagnitude(e.x, e.y);
         if (!(m > 0) || !std::isfinite(m)) return TraceEnd::NoDirection;
         const double s = lineStep / m;
         const double nx = x + s * e.x, ny = y + s * e.y;

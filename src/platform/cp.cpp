@@ -54,10 +54,6 @@ void waitForEvents() {
     dispatch(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-bool isSuspended() {
-    return suspendDepth > 0;
-}
-
 SuspendEvents::SuspendEvents() {
     ++suspendDepth;
 }

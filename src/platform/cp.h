@@ -28,8 +28,6 @@ inline void yield() {
 void dispatchPending(); // dispatches now, unless suspended
 void waitForEvents();   // blocks until an event arrives, then dispatches it
 
-bool isSuspended();
-
 // Suspends event processing for the lifetime of the guard.
 class SuspendEvents {
 public:

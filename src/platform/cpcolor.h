@@ -10,9 +10,15 @@ public:
     constexpr CPColor(std::uint8_t r, std::uint8_t g, std::uint8_t b)
         : _value(r | (g << 8) | (std::uint32_t(b) << 16)) {}
 
-    // Palette index: 0 black, 15 white, 7 light grey, 8 dark grey; otherwise bit 2 red, bit 1 green,
-    // bit 0 blue at 191, or 255 with bit 3; -1 transparent.
+    // Palette index: 0 black, 15 white, 7 light grey, 8 dark grey; otherwise bit 2 red, bit 1
+    // green, bit 0 blue at 191, or 255 with bit 3; -1 transparent.
     static CPColor toRGB(int index);
+    // The colour of a word as value() gives it (its top byte is ignored).
+    static constexpr CPColor fromValue(std::uint32_t value) {
+        CPColor c;
+        c._value = value & 0xFFFFFF;
+        return c;
+    }
     static constexpr CPColor transparent() {
         CPColor c;
         c._value = transparentValue;

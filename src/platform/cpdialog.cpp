@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QUiLoader>
 #include <algorithm>
-#include <locale>
 
 namespace {
 
@@ -54,7 +53,7 @@ CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTempl
     platform::showPictures(*_dialog);
     for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
         const int id = idOf(b);
-        if (id == 1 || id == 2)
+        if (id == okButton || id == cancelButton)
             QObject::connect(b, &QAbstractButton::clicked, _dialog,
                              [this, id] { buttonClicked(id); });
     }
@@ -68,7 +67,7 @@ CPDialog::~CPDialog() {
 
 void CPDialog::buttonClicked(int id) {
     if (!_dialog) return;
-    const int close = id == 2 ? evCancelClick() : evOkClick();
+    const int close = id == cancelButton ? evCancelClick() : evOkClick();
     if (close) _dialog->done(id);
 }
 
@@ -104,7 +103,7 @@ int CPModalDialog::showModal(CPWindow& owner, CPPosition position) {
     setOwner(&owner);
     place(&owner, position);
     const int result = widget()->exec();
-    return result == QDialog::Rejected ? 2 : result;
+    return result == QDialog::Rejected ? cancelButton : result;
 }
 
 void CPModelessDialog::showModeless(CPPosition position) {
@@ -123,10 +122,6 @@ void CPModelessDialog::bringUp() {
     widget()->show();
     widget()->raise();
     widget()->activateWindow();
-}
-
-bool CPModelessDialog::isOpen() const {
-    return widget() && widget()->isVisible();
 }
 
 void CPTimedDialog::putTimedDialog(int seconds) {
@@ -148,12 +143,6 @@ std::string CPEdit::text() const {
 
 void CPEdit::setText(const std::string& text) {
     if (auto* e = qobject_cast<QLineEdit*>(_edit.data())) e->setText(QString::fromStdString(text));
-}
-
-std::istringstream CPEdit::input() const {
-    std::istringstream in(text());
-    in.imbue(std::locale::classic());
-    return in;
 }
 
 CPStatic::CPStatic(CPDialog& dialog, int id) : _label(dialog.control(id)) {}
@@ -200,8 +189,4 @@ CPCheckButton::CPCheckButton(CPDialog& dialog, int id) : _button(dialog.control(
 int CPCheckButton::isChecked() const {
     auto* b = qobject_cast<QAbstractButton*>(_button.data());
     return b && b->isChecked() ? 1 : 0;
-}
-
-void CPCheckButton::setCheck(int on) {
-    if (auto* b = qobject_cast<QAbstractButton*>(_button.data())) b->setChecked(on != 0);
 }

@@ -15,7 +15,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
-#include <sstream>
 #include <string>
 
 class QProgressBar;
@@ -24,6 +23,9 @@ class CPWindow;
 
 class CPDialog {
 public:
+    // The ids of the push buttons that end a dialog.
+    enum ButtonId { okButton = 1, cancelButton = 2 };
+
     CPDialog(const QString& templateName, CPSize size);
     virtual ~CPDialog();
     CPDialog(const CPDialog&) = delete;
@@ -37,9 +39,9 @@ public:
     QPoint templatePosition() const { return _templatePos; }
 
 protected:
-    // Button 2 was pressed; a nonzero result closes the dialog.
+    // Cancel was pressed; a nonzero result closes the dialog.
     virtual int evCancelClick() { return 1; }
-    // Button 1 was pressed; a nonzero result closes the dialog.
+    // OK was pressed; a nonzero result closes the dialog.
     virtual int evOkClick() { return 1; }
 
     void place(CPWindow* owner, CPPosition position);
@@ -63,7 +65,6 @@ public:
     using CPDialog::CPDialog;
     void showModeless(CPPosition position);
     void showModeless(CPWindow& owner, CPPosition position = {});
-    bool isOpen() const;
 
 private:
     void bringUp();
@@ -83,8 +84,6 @@ public:
     CPEdit(CPDialog& dialog, int id);
     std::string text() const;
     void setText(const std::string& text);
-    // The text as an input stream that reads numbers in the classic locale.
-    std::istringstream input() const;
 
 private:
     QPointer<QWidget> _edit;
@@ -111,8 +110,6 @@ public:
     CPPercentBar(CPDialog& dialog, int id);
     // Shows a whole percentage from 0 to 100.
     void setPercent(long percent);
-    // The percentage last given.
-    long percent() const { return _percent; }
 
 private:
     void show();
@@ -127,7 +124,6 @@ class CPCheckButton {
 public:
     CPCheckButton(CPDialog& dialog, int id);
     int isChecked() const;
-    void setCheck(int on);
 
 private:
     QPointer<QWidget> _button;

@@ -19,7 +19,7 @@ QAction* CPMenuBase::action(int id) const {
     return it == _actions.end() ? nullptr : it->second.data();
 }
 
-void CPMenuBase::registerMenuItem(int id, Callback callback, int grayFlag) {
+void CPMenuBase::registerMenuItem(int id, Callback callback, GrayFlag grayFlag) {
     QAction* a = action(id);
     if (!a) return;
     QObject::connect(a, &QAction::triggered, a,
@@ -31,15 +31,16 @@ bool CPMenuBase::isEnabled(int id) const {
     return a && a->isEnabled();
 }
 
-void CPMenuBase::run(int id, Callback callback, int grayFlag) {
+void CPMenuBase::run(int id, Callback callback, GrayFlag grayFlag) {
     QPointer<QAction> a = action(id);
     if (a && !a->isEnabled()) return;
     // A check mark is the handler's business, not the click's.
     if (a && a->isCheckable()) a->setChecked(!a->isChecked());
     if (!_window) return;
-    if (grayFlag && a) a->setEnabled(false);
+    const bool gray = grayFlag == grayWhileRunning && a;
+    if (gray) a->setEnabled(false);
     callback(*_window);
-    if (grayFlag && a) a->setEnabled(true);
+    if (gray) a->setEnabled(true);
 }
 
 void CPMenuBase::setMenuItemState(int id, ItemState state) {

@@ -17,6 +17,9 @@ class CPWindow;
 class CPMenuBase {
 public:
     enum ItemState { checked, unchecked, grayed, enabled };
+    // Whether the kit grays an item while its handler runs (1), or leaves its state to the
+    // handler (0).
+    enum GrayFlag { keepState = 0, grayWhileRunning = 1 };
 
     // A command handler: one that takes nothing, or one that takes the main window.
     class Callback {
@@ -25,7 +28,6 @@ public:
         Callback(void (*f)()) : _kind(Kind::noParam), _noParam(f) {}
         Callback(void (*f)(CPWindow&)) : _kind(Kind::window), _window(f) {}
         void operator()(CPWindow& w) const { _kind == Kind::noParam ? _noParam() : _window(w); }
-        Kind kind() const { return _kind; }
 
     private:
         Kind _kind;
@@ -35,9 +37,9 @@ public:
 
     virtual ~CPMenuBase() = default;
 
-    // grayFlag 1 grays the item while its handler runs and enables it afterwards. A grayed item
-    // does nothing when chosen.
-    void registerMenuItem(int id, Callback callback, int grayFlag);
+    // grayWhileRunning grays the item while its handler runs and enables it afterwards. A grayed
+    // item does nothing when chosen.
+    void registerMenuItem(int id, Callback callback, GrayFlag grayFlag);
     void setMenuItemState(int id, ItemState state);
     // Whether the item can be chosen (it exists and is not grayed).
     bool isEnabled(int id) const;
@@ -49,7 +51,7 @@ protected:
     void addAction(int id, QAction* action);
 
 private:
-    void run(int id, Callback callback, int grayFlag);
+    void run(int id, Callback callback, GrayFlag grayFlag);
 
     std::map<int, QPointer<QAction>> _actions;
     CPWindow* _window = nullptr;

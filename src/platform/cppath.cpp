@@ -1,7 +1,6 @@
 #include "platform/cppath.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,11 +20,6 @@ CPPath CPPath::executable() {
     // Decoding replaced what is not UTF-8, and the path would name another file.
     if (QFile::encodeName(path) != bytes) return CPPath();
     return CPPath(path);
-}
-
-void CPPath::setFileName(const QString& name) {
-    const QFileInfo info(_path);
-    _path = _path.isEmpty() ? name : info.dir().filePath(name);
 }
 
 QString CPPath::directory() const {

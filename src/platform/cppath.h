@@ -27,12 +27,9 @@ public:
                                 DefaultExtension extension = DefaultExtension::None);
     int fileType() const { return _fileType; }
 
-    // Replaces the file name and extension, keeping the directory.
-    void setFileName(const QString& name);
     // Empty for an empty path.
     QString directory() const;
     const QString& str() const { return _path; }
-    bool isEmpty() const { return _path.isEmpty(); }
     // An existing file; a directory does not count.
     bool isFile() const;
 

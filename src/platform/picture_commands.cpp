@@ -17,9 +17,9 @@
 namespace platform {
 
 void registerPictureCommands(CPMenuBase& menu) {
-    menu.registerMenuItem(printPictureId, printPicture, 1);
-    menu.registerMenuItem(savePictureId, savePicture, 1);
-    menu.registerMenuItem(copyPictureId, copyPicture, 1);
+    menu.registerMenuItem(printPictureId, printPicture, CPMenuBase::grayWhileRunning);
+    menu.registerMenuItem(savePictureId, savePicture, CPMenuBase::grayWhileRunning);
+    menu.registerMenuItem(copyPictureId, copyPicture, CPMenuBase::grayWhileRunning);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <array>
 
@@ -46,6 +47,7 @@ void DialogScript::poll() {
         if (_answers.empty()) return box->accept();
     }
     ++_shown;
+    _lastTitle = dialog->windowTitle().toStdString();
     std::optional<DialogAnswer> a;
     if (!_answers.empty()) {
         a = _answers.front();
@@ -94,6 +96,14 @@ QDialog* visibleStatus() {
         if (w->objectName() == QLatin1String("Status") && w->isVisible())
             return qobject_cast<QDialog*>(w);
     return nullptr;
+}
+
+std::vector<QTextBrowser*> helpWindows() {
+    std::vector<QTextBrowser*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* browser = w->findChild<QTextBrowser*>(); browser && w->isVisible())
+            open.push_back(browser);
+    return open;
 }
 
 void clickButton(QDialog& dialog, int id) {

@@ -3,8 +3,11 @@
 
 #include "app/charge.h"
 #include "app/globals.h"
+#include "app/menu_ids.h"
 #include "app/vector.h"
 #include "app/voltaris.h"
+#include "platform/cpdialog.h"
+#include "platform/cpmenu.h"
 #include "platform/cpmouse.h"
 #include "platform/cpwindow.h"
 
@@ -16,6 +19,7 @@
 class QDialog;
 class QFileDialog;
 class QMessageBox;
+class QTextBrowser;
 
 #include <deque>
 #include <functional>
@@ -34,7 +38,7 @@ struct DialogAnswer {
     std::vector<std::pair<int, std::string>> fields = {};
     std::optional<bool> checked = std::nullopt;
 };
-inline constexpr int ok = 1, cancel = 2;
+inline constexpr int ok = CPDialog::okButton, cancel = CPDialog::cancelButton;
 
 // Answers the modal dialogs that open while it lives, in order: the program's own, file dialogs
 // and message boxes. A dialog that opens when no answer is left is cancelled and counted as
@@ -49,6 +53,8 @@ public:
     std::string lastWarning() const { return _lastWarning; }
     // The edit field's text when the dialog was last shown, or the text of a message box.
     std::string lastSeenText() const { return _lastSeen; }
+    // The title of the dialog answered last.
+    std::string lastTitle() const { return _lastTitle; }
 
 private:
     void poll();
@@ -59,7 +65,7 @@ private:
     std::deque<DialogAnswer> _answers;
     QTimer _timer;
     int _shown = 0, _unexpected = 0, _warnings = 0;
-    std::string _lastSeen, _lastWarning;
+    std::string _lastSeen, _lastWarning, _lastTitle;
     QPointer<QDialog> _answering; // accepted, but its accept has not returned yet
 };
 
@@ -79,6 +85,8 @@ private:
 
 // The visible progress dialog, if any.
 QDialog* visibleStatus();
+// The help windows that are open.
+std::vector<QTextBrowser*> helpWindows();
 // Clicks the button with this id of a dialog.
 void clickButton(QDialog& dialog, int id);
 
@@ -95,6 +103,7 @@ protected:
     std::string readIni() const;
 
     CPWindow& wnd() { return *theWnd; }
+    QAction* menuItem(MenuId id) { return wnd().menu()->action(id); }
     CPMouse& mouse();
     const core::WorldMapping& map() { return theWnd->canvas().mapping(); }
     // A mouse event at the pixel nearest a world point, through the real handler.

@@ -52,8 +52,8 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
             EXPECT_FALSE(enabled(id)) << id;
         for (const MenuId id : available)
             EXPECT_TRUE(enabled(id)) << id;
-        wnd().menu()->action(clearFieldAndCharges)->trigger();
-        wnd().menu()->action(useColors)->trigger();
+        menuItem(clearFieldAndCharges)->trigger();
+        menuItem(useColors)->trigger();
         mouseAt(CPMouse::lPress, 10, 10);
         mouseAt(CPMouse::rPress, 40, 50);
         EXPECT_EQ(charges.count(), 2u);
@@ -72,7 +72,7 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
 
 TEST_P(WhileBusy, ExitEndsTheWorkAtOnce) {
     const LongCommand& c = GetParam();
-    OnStatus exitNow([&](QDialog&) { wnd().menu()->action(exitCommand)->trigger(); });
+    OnStatus exitNow([&](QDialog&) { menuItem(exitCommand)->trigger(); });
     DialogScript script({c.answer});
     c.run(wnd());
     EXPECT_EQ(exitNow.ran(), 1);

@@ -38,6 +38,8 @@ TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
     }
 }
 
+// The reading itself is core::readStreamDouble's (its own table); these rows are the dialog's
+// rules around it: the range, and text without a number keeping the amount read last.
 INSTANTIATE_TEST_SUITE_P(
     Entries, Amount,
     ::testing::Values(
@@ -46,9 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountRow{"fraction_above", {{"100000.5"}, {std::nullopt, cancel}}, std::nullopt, 2},
         AmountRow{"exponent_above", {{"1e6"}, {std::nullopt, cancel}}, std::nullopt, 2},
         AmountRow{"zero", {{"0"}, {std::nullopt, cancel}}, std::nullopt, 2},
-        AmountRow{"trailing_letters", {{"250abc"}}, 250, 1},
-        AmountRow{"leading_blanks", {{"   -3.5"}}, -3.5, 1},
-        AmountRow{"thousands_separator", {{"100'000"}}, 100, 1},
+        AmountRow{"read_as_a_stream_reads_it", {{"250abc"}}, 250, 1},
         AmountRow{"empty_first", {{""}}, 1000, 1}, AmountRow{"letters_first", {{"abc"}}, 1000, 1},
         AmountRow{"zero_then_letters", {{"0"}, {"abc"}, {std::nullopt, cancel}}, std::nullopt, 3},
         AmountRow{"cancel_after_rejections", {{"0"}, {"1e9"}, {"5", cancel}}, std::nullopt, 3},

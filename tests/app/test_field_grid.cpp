@@ -34,19 +34,15 @@ TEST_P(GridDialog, ReadsACIntegerLiteralInRange) {
 
 const DialogAnswer cancelIt{std::nullopt, cancel};
 
+// The reading itself is core::readCInteger's (its own table); these rows are the dialog's rules
+// around it: the range, and text without a number keeping the current size.
 INSTANTIATE_TEST_SUITE_P(
     Entries, GridDialog,
-    ::testing::Values(GridRow{"two", {{"2"}}, 2, 1, true},
-                      GridRow{"fifteen", {{"15"}}, 15, 1, true},
-                      GridRow{"one", {{"1"}, cancelIt}, 20, 2, false},
-                      GridRow{"zero", {{"0"}, cancelIt}, 20, 2, false},
-                      GridRow{"negative", {{"-5"}, cancelIt}, 20, 2, false},
+    ::testing::Values(GridRow{"lower_limit", {{"2"}}, 2, 1, true},
+                      GridRow{"below_range", {{"1"}, cancelIt}, 20, 2, false},
+                      GridRow{"upper_limit_as_c_literal", {{"0x12C"}}, 300, 1, true},
                       GridRow{"above_range", {{"301"}, cancelIt}, 20, 2, false},
-                      GridRow{"nine_is_no_octal_digit", {{"09"}, cancelIt}, 20, 2, false},
-                      GridRow{"hex_300", {{"0x12C"}}, 300, 1, true},
-                      GridRow{"octal_301", {{"0455"}, cancelIt}, 20, 2, false},
                       GridRow{"letters_keep_the_size", {{"abc"}}, 20, 1, true},
-                      GridRow{"trailing_text", {{"12 points"}}, 12, 1, true},
                       GridRow{"retry_then_accept", {{"400"}, {"3"}}, 3, 2, true},
                       GridRow{"400_then_cancel", {{"400"}, cancelIt}, 20, 2, false},
                       GridRow{"template_text", {{std::nullopt}}, 15, 1, true}),

@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<QTextBrowser*> helpWindows() {
-    std::vector<QTextBrowser*> open;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* browser = w->findChild<QTextBrowser*>(); browser && w->isVisible())
-            open.push_back(browser);
-    return open;
-}
-
 class Help : public AppTest {
 protected:
     void SetUp() override {

@@ -3,18 +3,19 @@
 
 #include "app/options.h"
 #include "app/scene.h"
-#include "core/world_mapping.h"
 #include "platform/canvas_view.h"
-#include "platform/cpmenu.h"
+#include "platform/cpdialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "platform/cpdialog.h"
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -39,11 +40,13 @@ protected:
     }
 };
 
+// Qt's offscreen screen is 800 x 800 pixels.
 TEST_F(MainLoop, WindowAndWorldFollowTheScreen) {
-    const core::PixelSize s = core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight());
-    EXPECT_EQ(wnd().canvas().width(), s.width);
-    EXPECT_EQ(wnd().canvas().height(), s.height);
-    EXPECT_DOUBLE_EQ(XMAX, s.width * (100.0 / s.height));
+    if (CPWindow::maxWidth() != 800 || CPWindow::maxHeight() != 800)
+        GTEST_SKIP() << "not the offscreen screen";
+    EXPECT_EQ(wnd().canvas().width(), 727);
+    EXPECT_EQ(wnd().canvas().height(), 727);
+    EXPECT_NEAR(XMAX, 100.0, 1e-12) << "a square world on a square canvas";
     EXPECT_EQ(wnd().windowTitle(), "Voltaris");
 }
 
@@ -111,51 +114,8 @@ TEST_F(MainLoop, ClearFieldKeepsChargesAndClearAllEmptiesThePicture) {
     EXPECT_EQ(wnd().canvas().image(), empty);
 }
 
-TEST_F(MainLoop, MenuFromTheResource) {
-    CPMenuBase* menu = wnd().menu();
-    struct Row {
-        int id;
-        const char* text;
-        const char* shortcut;
-        bool enabled;
-    };
-    const Row rows[] = {
-        {113, "Export To Mathematica...", "", true},
-        {101, "&Exit", "Alt+F4", true},
-        {103, "&Show &Field...", "", true},
-        {105, "C&lear Field && Charges", "", true},
-        {102, "Field As &Vectors", "", false},
-        {104, "Field As &Grains", "", true},
-        {110, "&White Backround", "", true},
-        {107, "&Contents", "F1", true},
-        {108, "&About...", "", true},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.id);
-        QAction* a = menu->action(r.id);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), r.text);
-        EXPECT_EQ(a->shortcut().toString(), r.shortcut);
-        EXPECT_EQ(a->isEnabled(), r.enabled);
-    }
-    EXPECT_TRUE(menu->action(111)->isChecked()) << "Use Colors is on by default";
-    EXPECT_FALSE(menu->action(110)->isChecked());
-}
-
-TEST_F(MainLoop, CommandItemIsGrayedWhileItsHandlerRuns) {
-    QAction* showField = wnd().menu()->action(103);
-    bool enabledDuringDialog = true;
-    QTimer::singleShot(0, [&] {
-        enabledDuringDialog = showField->isEnabled();
-        QApplication::activeModalWidget()->close();
-    });
-    showField->trigger();
-    EXPECT_FALSE(enabledDuringDialog);
-    EXPECT_TRUE(showField->isEnabled());
-}
-
 TEST_F(MainLoop, ExitAndCloseBoxSetQuitOnly) {
-    wnd().menu()->action(101)->trigger();
+    menuItem(exitCommand)->trigger();
     EXPECT_EQ(quit, 1);
     quit = 0;
     wnd().close();
@@ -166,9 +126,12 @@ TEST_F(MainLoop, ExitAndCloseBoxSetQuitOnly) {
 TEST_F(MainLoop, ShutdownDeletesTheSceneBeforeTheWindow) {
     addCharge(50, 50, 1000);
     newVector(40, 50, wnd());
+    std::optional<bool> sceneGoneFirst;
+    QObject::connect(&wnd(), &QObject::destroyed,
+                     [&] { sceneGoneFirst = charges.isEmpty() && vectors.isEmpty(); });
     shutDown();
-    EXPECT_TRUE(charges.isEmpty());
-    EXPECT_TRUE(vectors.isEmpty());
+    ASSERT_TRUE(sceneGoneFirst.has_value()) << "the window is destroyed";
+    EXPECT_TRUE(*sceneGoneFirst);
     EXPECT_EQ(theWnd, nullptr);
 }
 
@@ -176,17 +139,24 @@ TEST_F(MainLoop, ShutdownDeletesTheSceneBeforeTheWindow) {
 
 namespace {
 
-TEST(FatalErrorDeathTest, MissingTemplateWhileTheProgramRunsExitsWithOne) {
+// The kit's fatal error while the program runs, its window and handlers alive: the box tells
+// where and what went wrong, and the process ends with exit code 1.
+TEST(FatalErrorDeathTest, MissingTemplateShowsTheErrorAndExitsWithOne) {
     QTemporaryDir dir;
     EXPECT_EXIT(
         {
             startUp({StartAbout::Skip, dir.filePath("voltaris.ini")});
+            // Report the box's text, then dismiss it as the user would.
             QTimer::singleShot(0, [] {
-                if (QWidget* box = QApplication::activeModalWidget()) box->close();
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                std::fprintf(stderr, "%s", box->text().toUtf8().constData());
+                box->accept();
             });
             CPModalDialog dialog(QStringLiteral("NoSuchDialog"), CPSize{0, 0});
         },
-        ::testing::ExitedWithCode(1), "");
+        ::testing::ExitedWithCode(1),
+        "Error in 'CPDialog\\(\\)'\nDialog resource 'NoSuchDialog' not found.");
 }
 
 TEST(StartAbout, OkEndsTheWaitAtOnce) {
@@ -226,9 +196,8 @@ protected:
             const QImage batch = wnd().canvas().image().copy();
             CPCanvas& canvas = wnd().canvas();
             canvas.clear(bkColor);
-            const double grainLength = (YMAX - YMIN) / (gridWidth - 1);
             for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next())
-                mode == vector ? vectors.current()->show() : vectors.current()->show(grainLength);
+                mode == vector ? vectors.current()->show() : vectors.current()->show(grainLength());
             for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
                 charges.current()->show();
             EXPECT_TRUE(canvas.image() == batch);

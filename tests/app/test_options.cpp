@@ -30,9 +30,9 @@ TEST_P(OptionsAtStart, ReadsTheFlagsAndLeavesTheFile) {
     EXPECT_EQ(isBackgroundWhite, r.white);
     EXPECT_EQ(isLineThick, r.thick);
     EXPECT_EQ(readIni(), r.after ? *r.after : *r.file);
-    EXPECT_EQ(wnd().menu()->action(111)->isChecked(), bool(r.colors));
-    EXPECT_EQ(wnd().menu()->action(110)->isChecked(), bool(r.white));
-    EXPECT_EQ(wnd().menu()->action(116)->isChecked(), bool(r.thick));
+    EXPECT_EQ(menuItem(useColors)->isChecked(), bool(r.colors));
+    EXPECT_EQ(menuItem(whiteBackground)->isChecked(), bool(r.white));
+    EXPECT_EQ(menuItem(thickFieldLines)->isChecked(), bool(r.thick));
     EXPECT_EQ(bkColor, CPColor::toRGB(r.white ? 15 : 0));
     EXPECT_EQ(fgColor, CPColor::toRGB(r.white ? 0 : 15));
 }
@@ -65,8 +65,8 @@ TEST_F(Options, AWriteKeepsCommentsAndOtherSections) {
                          "UseColors=false\r\nThickLine=true\r\n");
     EXPECT_EQ(colors, 0);
     EXPECT_EQ(recalc, 1);
-    EXPECT_FALSE(wnd().menu()->action(111)->isChecked());
-    EXPECT_TRUE(wnd().menu()->action(116)->isChecked());
+    EXPECT_FALSE(menuItem(useColors)->isChecked());
+    EXPECT_TRUE(menuItem(thickFieldLines)->isChecked());
 }
 
 TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
@@ -81,7 +81,7 @@ TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
     EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(0, 0, 0));
     EXPECT_EQ(fgColor, CPColor::toRGB(15));
     EXPECT_EQ(recalc, 0) << "the scene is redrawn at once, not by the main loop";
-    EXPECT_FALSE(wnd().menu()->action(110)->isChecked());
+    EXPECT_FALSE(menuItem(whiteBackground)->isChecked());
 }
 
 TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
@@ -100,8 +100,8 @@ TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
     EXPECT_EQ(colors, 0);
     EXPECT_EQ(isLineThick, 1);
     EXPECT_EQ(bkColor, CPColor::toRGB(15));
-    EXPECT_TRUE(wnd().menu()->action(110)->isChecked());
-    EXPECT_FALSE(wnd().menu()->action(111)->isChecked());
+    EXPECT_TRUE(menuItem(whiteBackground)->isChecked());
+    EXPECT_FALSE(menuItem(useColors)->isChecked());
     EXPECT_EQ(script.warnings(), 1) << "later failures say nothing more";
 }
 
@@ -171,7 +171,7 @@ TEST_P(HostileSettings, FileKeptOneWarningOptionsStillApply) {
     EXPECT_NE(script.lastWarning().find(path.toStdString()), std::string::npos)
         << script.lastWarning();
     EXPECT_EQ(isLineThick, 1);
-    EXPECT_TRUE(wnd().menu()->action(116)->isChecked());
+    EXPECT_TRUE(menuItem(thickFieldLines)->isChecked());
     EXPECT_TRUE(contents(path) == before) << "the file is as it was";
 }
 
@@ -191,13 +191,15 @@ TEST_F(Options, OptionsSurviveARestartAndTheDisplayModeDoesNot) {
     startUp({StartAbout::Skip, iniFile()});
     EXPECT_EQ(isBackgroundWhite, 1);
     EXPECT_EQ(modus, vector);
-    EXPECT_FALSE(wnd().menu()->action(102)->isEnabled());
+    EXPECT_FALSE(menuItem(fieldAsVectors)->isEnabled());
 }
 
 TEST_F(Options, DisplayModeItemsGrayTheCurrentMode) {
     start();
-    QAction* vectors = wnd().menu()->action(102);
-    QAction* grains = wnd().menu()->action(104);
+    QAction* vectors = menuItem(fieldAsVectors);
+    QAction* grains = menuItem(fieldAsGrains);
+    EXPECT_FALSE(vectors->isEnabled()) << "arrows at start";
+    EXPECT_TRUE(grains->isEnabled());
     grains->trigger();
     EXPECT_EQ(modus, grain);
     EXPECT_TRUE(vectors->isEnabled());

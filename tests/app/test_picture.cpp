@@ -83,9 +83,9 @@ TEST_F(Picture, GrayedItemDoesNothing) {
     const QImage marker(4, 4, QImage::Format_RGB32);
     QGuiApplication::clipboard()->setImage(marker);
     drawScene();
-    wnd().menu()->setMenuItemState(platform::copyPictureId, CPMenuBase::grayed);
+    wnd().menu()->setMenuItemState(copyPicture, CPMenuBase::grayed);
     key(Qt::Key_C);
-    wnd().menu()->action(platform::copyPictureId)->trigger();
+    menuItem(copyPicture)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), marker.size());
 }
 

@@ -1,6 +1,7 @@
 // The colour scale: band limits, truncation, clamping at both ends.
 #include "core/color_scale.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
@@ -8,7 +9,15 @@
 
 namespace {
 
-using core::Rgb;
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The components of a colour word: red | green << 8 | blue << 16.
+Rgb componentsOf(std::uint32_t word) {
+    return {int(word & 0xFF), int((word >> 8) & 0xFF), int(word >> 16)};
+}
 
 struct ColorCase {
     const char* name;
@@ -47,9 +56,9 @@ class FieldColor : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(FieldColor, FollowsTheBands) {
     const ColorCase& c = GetParam();
-    const Rgb got = core::fieldColor(c.v);
-    EXPECT_EQ(got, c.expected) << "v = " << c.v << " gave " << int(got.r) << ", " << int(got.g)
-                               << ", " << int(got.b);
+    const Rgb got = componentsOf(core::fieldColorValue(c.v));
+    EXPECT_EQ(got, c.expected) << "v = " << c.v << " gave " << got.r << ", " << got.g << ", "
+                               << got.b;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldColor, testing::ValuesIn(colorCases),

@@ -134,12 +134,10 @@ TEST_P(FieldAtAll, AgreesWithTheOneProbeRule) {
     EXPECT_EQ(ey[n], sentinel) << "written past the last probe";
 }
 
+// From no probes at all, where nothing is written, through counts on both sides of a tile of 64
+// probes, to many tiles.
 INSTANTIATE_TEST_SUITE_P(Sizes, FieldAtAll,
                          testing::Values(0, 1, 2, 3, 63, 64, 65, 127, 1001, 5003),
                          [](const auto& info) { return std::to_string(info.param) + "Probes"; });
-
-TEST(FieldAtAllEmpty, NoProbesTouchesNothing) {
-    fieldAtAll(charges({{1, 1, 1}}), {});
-}
 
 } // namespace

@@ -1,0 +1,53 @@
+// A charge dragged as a user drags it: the mouse sends a move every frame or so, and a teacher
+// pauses, while the benchmarks of bench_main_loop run their passes back to back. Each move here
+// follows a pause (16 ms: one move per frame; 200 ms: a pause to talk), then the whole main-loop
+// pass: the field, the redraw and the copy of the picture to the window. The pause is not timed.
+// Meant to run on two cores: taskset -c 0,1.
+//
+// cpu_ms is the process's CPU time per move, pause included: work, and threads that keep a core
+// busy while they wait for more. Compare it with the move's wall time.
+#include "bench_support.h"
+#include "program_scene.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Moves of the first charge, `pauseMs` apart; with no pause, back to back.
+void BM_Drag(benchmark::State& state) {
+    bench::ProgramScene scene;
+    const auto pause = std::chrono::milliseconds(state.range(0));
+    const double cpuBefore = processCpuMs();
+    for (auto _ : state) {
+        if (pause.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(pause);
+            state.ResumeTiming();
+        }
+        scene.nudge();
+        recalc = 1;
+        mainLoopPass(Wait::No);
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpuBefore) / double(state.iterations());
+}
+
+void timing(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly();
+    b->ArgName("pause_ms");
+}
+
+} // namespace
+
+BENCHMARK(BM_Drag)->Arg(0)->Arg(16)->Arg(200)->Apply(timing)->Iterations(20);
+
+VOLTARIS_BENCH_MAIN();

@@ -1,0 +1,42 @@
+// The menu kit: a check mark is the handler's business, not the click's.
+#include "platform/cpmenu.h"
+#include "platform/cpwindow.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A menu of items made here, instead of from a menu resource.
+class ItemsMenu : public CPMenuBase {
+public:
+    using CPMenuBase::addAction;
+};
+
+constexpr int itemId = 1;
+QAction* seenItem = nullptr;
+bool checkedWhileRunning = false;
+void recordCheckMark(CPWindow&) {
+    checkedWhileRunning = seenItem->isChecked();
+}
+
+TEST(MenuCheckMark, ClickLeavesItToTheHandler) {
+    CPWindow window(QStringLiteral("Menu"), nullptr, CPSize{20, 20});
+    ItemsMenu menu;
+    menu.setWindow(&window);
+    QAction item;
+    seenItem = &item;
+    menu.addAction(itemId, &item);
+    menu.registerMenuItem(itemId, recordCheckMark, CPMenuBase::grayWhileRunning);
+    for (const bool mark : {true, false}) {
+        SCOPED_TRACE(mark ? "checked" : "not checked");
+        item.setCheckable(true);
+        item.setChecked(mark);
+        item.trigger();
+        EXPECT_EQ(checkedWhileRunning, mark) << "as the handler found it";
+        EXPECT_EQ(item.isChecked(), mark) << "as the handler left it";
+    }
+    seenItem = nullptr;
+}
+
+} // namespace
