@@ -1,7 +1,20 @@
-// The walk that also sets a neighbour beside each pixel, for lines two pixels wide (line_walk.h).
+// The walks that are not inlined: a long line in two halves, and a line two pixels wide
+// (line_walk.h).
 #include "platform/line_walk.h"
 
 namespace platform {
+
+void walkInTwo(std::uint32_t* p, std::uint32_t* q, int steps, std::uint32_t slope,
+               std::ptrdiff_t straight, std::ptrdiff_t diagonal, std::uint32_t fraction,
+               std::uint32_t fractionQ, std::uint32_t color) {
+    *q = color;
+    for (int left = steps; left > 0; --left) {
+        p += stepOf(fraction, slope, straight, diagonal);
+        q += stepOf(fractionQ, slope, straight, diagonal);
+        *p = color;
+        *q = color;
+    }
+}
 
 void walkWide(Walk w, std::uint32_t color, Neighbour n) {
     const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;

@@ -6,7 +6,7 @@
 // that starts at a half less a hair and grows by the slope m / n per step, so a step is an add
 // and a select, with no branch. In closed form k(i) = (start + i slope) / 2^32 in 64-bit
 // integers: a walk can begin at any step of its line, which is how a line is drawn one band of
-// rows at a time.
+// rows at a time, and a long one in two halves at once.
 #pragma once
 
 #include <algorithm>
@@ -123,6 +123,17 @@ inline Line lineOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) 
              (stepY & mask) | (stepX & ~mask), startFraction}};
 }
 
+// From this many steps on, a walk goes in two halves at once: each step waits for the one before
+// it, and two chains of steps keep the core twice as busy (bench_main_loop BM_Update/vector).
+inline constexpr int twoHalvesFrom = 32;
+
+// Takes `steps` steps of one walk from both p and q at once, setting each pixel; q's fraction is
+// fractionQ. The walk's fields come one by one, in registers: a Walk passed by value to a call
+// goes through memory.
+void walkInTwo(std::uint32_t* p, std::uint32_t* q, int steps, std::uint32_t slope,
+               std::ptrdiff_t straight, std::ptrdiff_t diagonal, std::uint32_t fraction,
+               std::uint32_t fractionQ, std::uint32_t color);
+
 // Sets the pixels of a walk. By value: stores through the pixel pointer could otherwise alias the
 // walk's own fields. Four pixels a round, with a quarter of the loop's own work (bench_main_loop
 // BM_Update/vector). Inlined, so that the walk's fields stay in registers: passed through memory,
@@ -136,6 +147,13 @@ inline Line lineOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) 
         *p = color;
     };
     *p = color;
+    if (w.count >= twoHalvesFrom) {
+        // With an odd number of pixels the halves share one, set twice in the same colour.
+        const int half = (w.count + 2) / 2; // pixels in each half
+        const Walk second = w.part({w.count + 1 - half, w.count});
+        return walkInTwo(p, second.p, half - 1, w.slope, straight, diagonal, fraction,
+                         second.fraction, color);
+    }
     int left = w.count;
     for (; left >= 4; left -= 4) {
         step();
