@@ -89,7 +89,9 @@ struct PassThreads {
 } // namespace
 
 void runPass(const std::function<void()>& pass) {
-    static PassThreads threads;
+    // Kept for the life of the process, never destroyed: at exit TBB's workers may still hold the
+    // observer, and TBB frees its record of it only when they let go.
+    static PassThreads& threads = *new PassThreads;
     threads.arena.execute(pass);
 }
 
