@@ -129,7 +129,7 @@ inline constexpr int twoHalvesFrom = 32;
 
 // Takes `steps` steps of one walk from both p and q at once, setting each pixel; q's fraction is
 // fractionQ. The walk's fields come one by one: a Walk passed by value to a call goes through
-// memory, and loading its fields back costs a failed store forwarding per line.
+// memory, which measured slower (bench_main_loop BM_Update/vector).
 void walkInTwo(std::uint32_t* p, std::uint32_t* q, int steps, std::uint32_t slope,
                std::ptrdiff_t straight, std::ptrdiff_t diagonal, std::uint32_t fraction,
                std::uint32_t fractionQ, std::uint32_t color);
