@@ -1,10 +1,13 @@
 // The arrows of a full field: 90 000 probe vectors (a 300 x 300 grid) drawn into a frozen
-// 1163 x 838 canvas the way Vector::show draws them: per arrow one pen change, then barb, barb and
-// shaft through CPCanvas::move/draw in world coordinates. The canvas pumps events, so every
-// move, draw and pen change also passes through CP::yield. The arrows are those of the first
-// charges of the benchmark scene (field E = sum k q (P - c) / |P - c|^3, one world unit of arrow
-// per unit of field), shapes and colours worked out before the clock starts. The argument is the
-// number of charges: 3, or all 10 of the main-loop scene.
+// 1163 x 838 canvas. The redraw draws them as one batch (BM_CanvasFigures, CPCanvas::drawFigures
+// on every core); the others draw them one arrow at a time, the way Vector::show does for a single
+// probe: per arrow one pen change, then barb, barb and shaft through CPCanvas::move/draw in world
+// coordinates. These time the calls every figure drawn on its own goes through, and the
+// rasteriser's line walk on one core. The canvas pumps events, so every move, draw and pen change
+// also passes through CP::yield. The arrows are those of the first charges of the benchmark scene
+// (field E = sum k q (P - c) / |P - c|^3, one world unit of arrow per unit of field), shapes and
+// colours worked out before the clock starts. The argument is the number of charges: 3, or all 10
+// of the main-loop scene.
 // Reference: the same segments with one QPainter::drawLine each and a setPen per arrow, on a
 // QImage of the same size. Splits: without the event pump, and the bare rasteriser.
 #include "bench_support.h"
@@ -161,6 +164,36 @@ void BM_RasterSegments(benchmark::State& state) {
     countArrows(state);
 }
 
+// The same arrows as one batch, as the redraw draws them: the segments of each arrow handed to
+// drawFigures, which maps, clips and walks them on every core.
+void BM_CanvasFigures(benchmark::State& state) {
+    CPCanvas canvas(CPSize{bench::canvasWidth, bench::canvasHeight}, CPCanvas::Pump::Yield);
+    canvas.window(0, worldRight, 0, worldTop);
+    canvas.freeze(1);
+    const std::vector<Arrow>& field = arrows(state);
+    const auto figures = [&field](std::size_t first, std::size_t last,
+                                  platform::WorldSegments& out) {
+        out.resize(3 * (last - first));
+        for (std::size_t i = first, k = 0; i < last; ++i) {
+            const core::ArrowShape& a = field[i].shape;
+            const bool point = a.kind == core::ArrowShape::Kind::Point;
+            for (const core::Segment& g : {a.barbLeft, a.barbRight, a.shaft}) {
+                out.x0[k] = g.x0, out.y0[k] = g.y0, out.x1[k] = g.x1, out.y1[k] = g.y1;
+                out.color[k] = field[i].pen;
+                out.kind[k++] =
+                    point ? platform::WorldSegments::Nothing : platform::WorldSegments::Line;
+            }
+            if (point) out.kind[k - 3] = platform::WorldSegments::Pixel; // as putPixel
+        }
+    };
+    for (auto _ : state) {
+        canvas.drawFigures(field.size(), figures);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    countArrows(state);
+}
+
 void BM_QPainterArrows(benchmark::State& state) {
     QImage image(bench::canvasWidth, bench::canvasHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -194,6 +227,7 @@ void timing(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(BM_CanvasArrows)->Apply(timing);
+BENCHMARK(BM_CanvasFigures)->Apply(timing);
 BENCHMARK(BM_CanvasArrowsNoPump)->Apply(timing);
 BENCHMARK(BM_RasterSegments)->Apply(timing);
 BENCHMARK(BM_QPainterArrows)->Apply(timing);

@@ -63,5 +63,5 @@ void recomputeField() {
     static core::ChargeArray q;
     ProbeArrays& p = ProbeArrays::current();
     gatherCharges(q);
-    core::fieldAtAll(q, p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.size());
+    core::fieldAtAll(q, {p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.size()});
 }

@@ -1,20 +1,18 @@
 #include "core/arrow.h"
 
 #include "core/field.h"
+#include "core/simd.h"
 
 #include <cmath>
-#include <experimental/simd>
 #include <numbers>
 
 namespace core {
 
 namespace {
 
-namespace stdx = std::experimental;
-
-// One arrow per lane. Written once for a single arrow and for the lanes of a vector register
-// alike, so that both give the same bits: the same operations in the same order, with selects
-// instead of branches.
+// One arrow per lane (vector instructions: simd.h). Written once for a single arrow and for the
+// lanes of a vector register alike, so that both give the same bits: the same operations in the
+// same order, with selects instead of branches.
 template <class L> struct ArrowLanes {
     typename L::mask_type point; // a zero field: both components exactly 0
     L magnitude, lx, ly, tx, ty, rx, ry;
@@ -47,8 +45,7 @@ template <class L> ArrowLanes<L> arrowLanes(L xPos, L yPos, L xComp, L yComp) {
 } // namespace
 
 ArrowShape arrowShape(double xPos, double yPos, double xComp, double yComp) {
-    using One = stdx::simd<double, stdx::simd_abi::scalar>;
-    const ArrowLanes<One> a = arrowLanes<One>(xPos, yPos, xComp, yComp);
+    const ArrowLanes<OneDouble> a = arrowLanes<OneDouble>(xPos, yPos, xComp, yComp);
     if (stdx::all_of(a.point)) {
         const Segment p{xPos, yPos, xPos, yPos};
         return {ArrowShape::Kind::Point, 0.0, p, p, p};
@@ -63,8 +60,7 @@ ArrowShape arrowShape(double xPos, double yPos, double xComp, double yComp) {
 
 void arrowShapes(const double* xPos, const double* yPos, const double* xComp, const double* yComp,
                  std::size_t n, ArrowPoints& out) {
-    using Lanes = stdx::native_simd<double>;
-    constexpr std::size_t w = Lanes::size();
+    constexpr std::size_t w = DoubleLanes::size();
     out.resize(n);
     std::size_t i = 0;
     const auto put = [&out](std::size_t at, const auto& a, std::size_t lanes) {
@@ -77,14 +73,14 @@ void arrowShapes(const double* xPos, const double* yPos, const double* xComp, co
         }
     };
     for (; i + w <= n; i += w) {
-        const auto a = arrowLanes(
-            Lanes(xPos + i, stdx::element_aligned), Lanes(yPos + i, stdx::element_aligned),
-            Lanes(xComp + i, stdx::element_aligned), Lanes(yComp + i, stdx::element_aligned));
+        const auto a = arrowLanes(DoubleLanes(xPos + i, stdx::element_aligned),
+                                  DoubleLanes(yPos + i, stdx::element_aligned),
+                                  DoubleLanes(xComp + i, stdx::element_aligned),
+                                  DoubleLanes(yComp + i, stdx::element_aligned));
         put(i, a, w);
     }
-    using One = stdx::simd<double, stdx::simd_abi::scalar>;
     for (; i < n; ++i)
-        put(i, arrowLanes<One>(xPos[i], yPos[i], xComp[i], yComp[i]), 1);
+        put(i, arrowLanes<OneDouble>(xPos[i], yPos[i], xComp[i], yComp[i]), 1);
 }
 
 void ArrowPoints::resize(std::size_t n) {

@@ -1,19 +1,19 @@
 #include "core/column_levels.h"
 
 #include "core/potential.h"
+#include "core/simd.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <experimental/simd>
 #include <limits>
 
 namespace core {
 
 namespace {
 
-namespace stdx = std::experimental;
-using Floats = stdx::native_simd<float>;
+// Vector instructions: simd.h.
+using Floats = FloatLanes;
 using Ints = stdx::rebind_simd_t<int, Floats>; // as many lanes
 constexpr std::size_t lanes = Floats::size();
 

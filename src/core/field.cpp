@@ -1,14 +1,10 @@
 #include "core/field.h"
 #include "core/parallel_for.h"
 
+#include "core/simd.h"
+
 #include <algorithm>
 #include <cmath>
-#include <experimental/simd>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define VOLTARIS_FIELD_AVX2 1
-#endif
 
 #include <tbb/blocked_range.h>
 
@@ -48,15 +44,12 @@ FieldVec sumOverCharges(const ChargeArray& c, double px, double py) {
 
 // fieldAtAll works on tiles of probes: for each charge in turn, every probe of the tile takes its
 // contribution, so each probe still sums its charges in array order, while the lanes of the
-// vector registers hold neighbouring probes. The loop is written with std::experimental::simd
-// because g++ cannot vectorise it on its own: with the default -fmath-errno sqrt is a call that may
-// set errno, and with -ftrapping-math it keeps the division behind the r2 == 0 test as a branch.
-namespace stdx = std::experimental;
-using Lanes = stdx::native_simd<double>;
+// vector registers hold neighbouring probes (vector instructions: simd.h).
+using Lanes = DoubleLanes;
 constexpr std::size_t tileSize = 64; // a multiple of every native lane count
 static_assert(tileSize % Lanes::size() == 0);
 
-struct alignas(std::max<std::size_t>(32, stdx::memory_alignment_v<Lanes>)) Tile {
+struct alignas(stdx::memory_alignment_v<Lanes>) Tile {
     double px[tileSize], py[tileSize], ex[tileSize], ey[tileSize];
 };
 
@@ -73,49 +66,18 @@ void addCharge(Tile& t, double cx, double cy, double kq) {
     }
 }
 
-#ifdef VOLTARIS_FIELD_AVX2
-// The same in the four lanes of AVX2, where the processor has it (most do; the baseline of
-// x86-64 has two lanes): the same operations in the same order, so the same bits. No FMA, which
-// would round r2 and the sums differently.
-[[gnu::target("avx2")]] void addChargeAvx2(Tile& t, double cx, double cy, double kq) {
-    const __m256d x = _mm256_set1_pd(cx), y = _mm256_set1_pd(cy), k = _mm256_set1_pd(kq);
-    const __m256d bound = _mm256_set1_pd(maxFactor), zero = _mm256_setzero_pd();
-    for (std::size_t j = 0; j < tileSize; j += 4) {
-        const __m256d dx = _mm256_sub_pd(_mm256_load_pd(t.px + j), x);
-        const __m256d dy = _mm256_sub_pd(_mm256_load_pd(t.py + j), y);
-        const __m256d r2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
-        __m256d f = _mm256_div_pd(k, _mm256_mul_pd(r2, _mm256_sqrt_pd(r2)));
-        f = _mm256_blendv_pd(f, bound, _mm256_cmp_pd(r2, zero, _CMP_EQ_OQ));
-        f = _mm256_blendv_pd(f, bound, _mm256_cmp_pd(f, bound, _CMP_GT_OQ));
-        _mm256_store_pd(t.ex + j, _mm256_add_pd(_mm256_load_pd(t.ex + j), _mm256_mul_pd(f, dx)));
-        _mm256_store_pd(t.ey + j, _mm256_add_pd(_mm256_load_pd(t.ey + j), _mm256_mul_pd(f, dy)));
-    }
-}
-
-// Also checks that the system keeps the AVX registers.
-const bool hasAvx2 = [] {
-    __builtin_cpu_init(); // may run before the run-time library's own initialisation
-    return __builtin_cpu_supports("avx2") != 0;
-}();
-#endif
-
 // Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
-void fieldOfTile(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                 std::size_t begin, std::size_t end, [[maybe_unused]] Instructions use) {
+void fieldOfTile(const ChargeArray& c, const FieldProbes& p, std::size_t begin, std::size_t end) {
     Tile t;
     const std::size_t count = end - begin;
-    std::fill(std::copy(px + begin, px + end, t.px), t.px + tileSize, 0.0);
-    std::fill(std::copy(py + begin, py + end, t.py), t.py + tileSize, 0.0);
+    std::fill(std::copy(p.x + begin, p.x + end, t.px), t.px + tileSize, 0.0);
+    std::fill(std::copy(p.y + begin, p.y + end, t.py), t.py + tileSize, 0.0);
     std::fill(t.ex, t.ex + tileSize, 0.0);
     std::fill(t.ey, t.ey + tileSize, 0.0);
-    void (*add)(Tile&, double, double, double) = addCharge;
-#ifdef VOLTARIS_FIELD_AVX2
-    if (hasAvx2 && use == Instructions::Best) add = addChargeAvx2;
-#endif
     for (std::size_t i = 0; i < c.size(); ++i)
-        add(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
-    std::copy(t.ex, t.ex + count, ex + begin);
-    std::copy(t.ey, t.ey + count, ey + begin);
+        addCharge(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
+    std::copy(t.ex, t.ex + count, p.ex + begin);
+    std::copy(t.ey, t.ey + count, p.ey + begin);
 }
 
 } // namespace
@@ -128,13 +90,12 @@ FieldVec fieldAtPow(const ChargeArray& c, double px, double py) {
     return sumOverCharges<factorPow>(c, px, py);
 }
 
-void fieldAtAll(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                std::size_t n, Instructions use) {
-    const std::size_t tiles = (n + tileSize - 1) / tileSize;
+void fieldAtAll(const ChargeArray& c, const FieldProbes& probes) {
+    const std::size_t tiles = (probes.n + tileSize - 1) / tileSize;
     core::parallelFor(tbb::blocked_range<std::size_t>(0, tiles), [&](const auto& range) {
         for (std::size_t tile = range.begin(); tile != range.end(); ++tile) {
             const std::size_t begin = tile * tileSize;
-            fieldOfTile(c, px, py, ex, ey, begin, std::min(begin + tileSize, n), use);
+            fieldOfTile(c, probes, begin, std::min(begin + tileSize, probes.n));
         }
     });
 }

@@ -48,13 +48,17 @@ FieldVec fieldAt(const ChargeArray& c, double px, double py);
 // Reference: r^3 as pow(r2, 1.5) literally. For benchmarks and tests.
 FieldVec fieldAtPow(const ChargeArray& c, double px, double py);
 
-// Which vector instructions fieldAtAll may use: the widest the processor has, or the baseline of
-// its architecture (for tests: both give the same bits).
-enum class Instructions { Best, Baseline };
+// n probes at (x[i], y[i]), and where their field goes: (ex[i], ey[i]).
+struct FieldProbes {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    double* ex = nullptr;
+    double* ey = nullptr;
+    std::size_t n = 0;
+};
 
-// Field at all n probes (px, py) into (ex, ey), in parallel over the cores and vectorised.
-// Each result equals fieldAt bit for bit.
-void fieldAtAll(const ChargeArray& c, const double* px, const double* py, double* ex, double* ey,
-                std::size_t n, Instructions use = Instructions::Best);
+// The field at every probe, in parallel over the cores and vectorised. Each result equals fieldAt
+// bit for bit.
+void fieldAtAll(const ChargeArray& c, const FieldProbes& probes);
 
 } // namespace core

@@ -1,8 +1,9 @@
 #include "core/potential.h"
 
+#include "core/simd.h"
+
 #include <climits>
 #include <cmath>
-#include <experimental/simd>
 
 namespace core {
 
@@ -19,11 +20,8 @@ double potentialAt(const ChargeArray& c, double x, double y) {
 namespace {
 
 // Charges outer, points inner: every point still sums its charges in array order, while the lanes
-// hold neighbouring points. std::experimental::simd because g++ does not vectorise the plain loop
-// (sqrt may set errno). The baseline's two lanes: on processors that split AVX into two halves
-// four lanes gain nothing for a loop bound by division and square root.
-namespace stdx = std::experimental;
-using Lanes = stdx::native_simd<double>;
+// hold neighbouring points (vector instructions: simd.h).
+using Lanes = DoubleLanes;
 constexpr std::size_t lanes = Lanes::size();
 
 void addCharge(double x, const double* ys, double* out, std::size_t n, double cx, double cy,

@@ -7,7 +7,8 @@
 #include <optional>
 
 namespace {
-std::optional<QRgb> opaque(CPColor c) {
+// The colour a figure's pen or fill draws in; none for a transparent one.
+std::optional<QRgb> drawnColor(CPColor c) {
     if (c.isTransparent()) return std::nullopt;
     return c.rgb();
 }
@@ -56,13 +57,15 @@ void CPCanvas::draw(double x, double y) {
 
 void CPCanvas::ellipse(double x0, double y0, double x1, double y1) {
     settle();
-    _raster.ellipse(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen), opaque(_fill));
+    _raster.ellipse(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), drawnColor(_pen),
+                    drawnColor(_fill));
     changed();
 }
 
 void CPCanvas::rectangle(double x0, double y0, double x1, double y1) {
     settle();
-    _raster.rectangle(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), opaque(_pen), opaque(_fill));
+    _raster.rectangle(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), drawnColor(_pen),
+                      drawnColor(_fill));
     changed();
 }
 

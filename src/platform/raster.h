@@ -1,17 +1,15 @@
 // The canvas's own rasteriser: lines, pixels, filled ellipses and rectangles written straight
 // into the backing QImage's scanlines.
 //
-// One QPainter call per segment is an order of magnitude too slow for a field of 90 000 arrows,
+// One QPainter call per segment is an order of magnitude too slow for many thousands of lines,
 // so the kit draws the few shapes it needs itself. Coordinates are the continuous pixel
 // coordinates (u, v) of core::WorldMapping: a point lies on pixel (trunc(u), trunc(v)), so the
-// visible range is -1 < u < width, -1 < v < height.
+// visible range is -1 < u < width, -1 < v < height (clip.h).
 //
-// Lines are clipped to that range in double precision before any integer conversion, then drawn
-// between the end pixels as Bresenham's algorithm draws them: with n = max(|dx|, |dy|) and
-// m = min(|dx|, |dy|), pixel i (0 <= i <= n) lies i pixels along the major axis and round(i m / n)
-// across it, halves rounded towards the first pixel. A line is first reduced to a PixelStroke,
-// which can then be drawn one band of rows at a time (the canvas draws many strokes band by band
-// on several cores); the bands together set exactly the pixels the whole stroke sets.
+// A line is clipped to that range, then drawn between its end pixels as Bresenham's algorithm
+// draws them (line_walk.h). It is first reduced to a PixelStroke, which can then be drawn one band
+// of rows at a time (the canvas draws many strokes band by band on several cores); the bands
+// together set exactly the pixels the whole stroke sets. Figures: figures.h.
 //
 // The image must be Format_RGB32 or Format_ARGB32(_Premultiplied) and must outlive the Raster.
 // Its scanlines are taken once, in the constructor: while the Raster draws, the image must not be
@@ -20,11 +18,15 @@
 // share it. All drawing is opaque.
 #pragma once
 
+#include "platform/clip.h"
+#include "platform/figures.h"
+#include "platform/scanlines.h"
+#include "platform/short_lines.h"
+
 #include <QImage>
 #include <QRgb>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,57 +44,10 @@ struct PixelStroke {
     explicit operator bool() const { return color != 0; }
 };
 
-// The pixels x0..x1 by y0..y1, both corners included (x0 <= x1, y0 <= y1).
-struct PixelBox {
-    int x0, y0, x1, y1;
-};
-
-// Image rows first..last, both included.
-struct Rows {
-    int first, last;
-};
-
-// The pixels of every line of up to `shortLength` + 1 pixels, as offsets from its first pixel
-// for one row stride: pattern (dx, dy) holds the line from (0, 0) to (dx, dy), its last pixel
-// repeated up to `entries` entries. Drawing one is a fixed run of stores with no branch: the
-// length of a short line is a coin toss, and a mispredicted loop exit costs as much as the line.
-class ShortLines {
-public:
-    // The arrows' barbs are 7 to 10 pixels long.
-    static constexpr int shortLength = 9, entries = shortLength + 1;
-    struct Pattern {
-        std::int32_t offset[entries];
-    };
-
-    explicit ShortLines(std::ptrdiff_t stride);
-    const Pattern& pattern(int dx, int dy) const {
-        return _patterns[std::size_t((dy + shortLength) * side + dx + shortLength)];
-    }
-
-private:
-    static constexpr int side = 2 * shortLength + 1;
-    std::unique_ptr<Pattern[]> _patterns;
-};
-
-// The image memory the rasteriser writes: 32-bit pixels, rows `stride` pixels apart.
-struct Scanlines {
-    std::uint32_t* bits = nullptr;
-    std::ptrdiff_t stride = 0;
-    int width = 0, height = 0;
-    const ShortLines* shortLines = nullptr; // for this stride
-    std::uint32_t* row(int y) const { return bits + std::ptrdiff_t(y) * stride; }
-};
-
 // The rows a stroke can set: with width two, the row below its last one too (which may lie below
 // the image, where nothing is drawn).
 inline Rows rowsOf(const PixelStroke& s, PenWidth width) {
     return {std::min(s.y0, s.y1), std::max(s.y0, s.y1) + (width == PenWidth::Two ? 1 : 0)};
-}
-
-// Whether a point lies in the visible range of a width x height image. & rather than &&: no
-// branch, so that a loop of it runs in vector registers.
-inline bool visible(double u, double v, double width, double height) {
-    return (u > -1.0) & (u < width) & (v > -1.0) & (v < height);
 }
 
 class Raster {
@@ -111,19 +66,16 @@ public:
     // given rows. Drawing a stroke row band by row band sets exactly the pixels that drawing it at
     // once sets. Returned by value, in registers.
     PixelStroke lineStroke(double u0, double v0, double u1, double v1, QRgb color) const {
-        const double w = _s.width, h = _s.height;
-        if (_s.bits && (visible(u0, v0, w, h) & visible(u1, v1, w, h)))
-            return toStroke(u0, v0, u1, v1, color);
-        return clippedStroke(u0, v0, u1, v1, color);
+        const PixelSegment s{u0, v0, u1, v1};
+        return _visible.contains(s) ? toStroke(s, color) : clippedStroke(s, color);
     }
-    // The same for a segment whose ends `visible` finds both visible at this image's size: nothing
-    // to clip.
+    // The same for a segment that visibleRange() contains: nothing to clip.
     PixelStroke visibleStroke(double u0, double v0, double u1, double v1, QRgb color) const {
-        return toStroke(u0, v0, u1, v1, color);
+        return toStroke({u0, v0, u1, v1}, color);
     }
     PixelStroke pixelStroke(double u, double v, QRgb color) const {
-        if (!_s.bits || !(u > -1.0 && u < _s.width && v > -1.0 && v < _s.height)) return {};
-        PixelStroke s = toStroke(u, v, u, v, color);
+        if (!_visible.contains(u, v)) return {};
+        PixelStroke s = toStroke({u, v, u, v}, color);
         s.x1 = -1;
         return s;
     }
@@ -132,39 +84,35 @@ public:
     }
     // Strokes [first, last) in order.
     void strokes(const PixelStroke* first, const PixelStroke* last, PenWidth width, Rows rows);
-    // Figures in the pixel box between two corner points (any order, both corner pixels
-    // included): outline one pixel wide in the pen colour, interior in the fill colour;
-    // std::nullopt for either leaves those pixels alone.
+
     void ellipse(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
-                 std::optional<QRgb> fill);
+                 std::optional<QRgb> fill) {
+        drawEllipse(_s, u0, v0, u1, v1, {pen, fill});
+    }
     void rectangle(double u0, double v0, double u1, double v1, std::optional<QRgb> pen,
-                   std::optional<QRgb> fill);
+                   std::optional<QRgb> fill) {
+        drawRectangle(_s, u0, v0, u1, v1, {pen, fill});
+    }
     // The whole image, or the given rows of it.
-    void fill(QRgb color);
-    void fill(QRgb color, Rows rows);
+    void fill(QRgb color) { fillRows(_s, {0, _s.height - 1}, color); }
+    void fill(QRgb color, Rows rows) { fillRows(_s, rows, color); }
     // The box's pixels that lie in the image.
-    void fillBox(QRgb color, const PixelBox& box);
+    void fillBox(QRgb color, const PixelBox& box) { platform::fillBox(_s, box, color); }
 
     int width() const { return _s.width; }
     int height() const { return _s.height; }
+    const VisibleRange& visibleRange() const { return _visible; }
 
 private:
-    static PixelStroke toStroke(double u0, double v0, double u1, double v1, QRgb color) {
-        return {std::int16_t(u0), std::int16_t(v0), std::int16_t(u1), std::int16_t(v1),
-                color | 0xff000000u};
+    static PixelStroke toStroke(const PixelSegment& s, QRgb color) {
+        return {std::int16_t(s.u0), std::int16_t(s.v0), std::int16_t(s.u1), std::int16_t(s.v1),
+                opaque(color)};
     }
-    // The part of a segment that is not all inside the image; a null image shows nothing.
-    PixelStroke clippedStroke(double u0, double v0, double u1, double v1, QRgb color) const;
-
-    // Row y of a figure: outline pixels [l, r] minus the interior [il, ir] (empty when il > ir).
-    struct RowSpan {
-        int l, r, il, ir;
-    };
-
-    void paintRow(int y, RowSpan span, std::optional<QRgb> pen, std::optional<QRgb> fill);
-    void hline(int y, int l, int r, std::uint32_t color);
+    // The part of a segment that is not all in the visible range.
+    PixelStroke clippedStroke(PixelSegment s, QRgb color) const;
 
     Scanlines _s;
+    VisibleRange _visible{0, 0};
     std::shared_ptr<const ShortLines> _shortLines;
 };
 

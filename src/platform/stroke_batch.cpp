@@ -1,16 +1,9 @@
 #include "platform/stroke_batch.h"
 
 #include "core/parallel_for.h"
+#include "core/simd.h"
 
 #include <oneapi/tbb/blocked_range.h>
-
-// Not under the thread sanitizer: the clones' resolver runs while the program is loaded, before
-// the sanitizer's run-time is set up, and its instrumented entry crashes there.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(VOLTARIS_TSAN)
-#define VOLTARIS_AVX2_CLONES [[gnu::target_clones("avx2", "default")]]
-#else
-#define VOLTARIS_AVX2_CLONES
-#endif
 
 namespace platform {
 
@@ -64,11 +57,10 @@ void BandedStrokes::Writer::addOpening(PixelStroke s, std::size_t first, std::si
     _end = open.strokes.data() + open.strokes.size();
 }
 
-// The chunk's segments as strokes, and where its last line leaves the pen. Also built for AVX2,
-// chosen at run time where the processor has it: the mapping loops then take four coordinates at
-// a time (with the same bits: no FMA).
-VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
-                                              const core::WorldMapping& map) {
+// The chunk's segments as strokes, and where its last line leaves the pen. Also built for AVX2
+// (core/simd.h): the mapping loops then take four coordinates at a time.
+VOLTARIS_ALSO_AVX2 void StrokeBatch::record(Chunk& chunk, Scratch& scratch, const Raster& raster,
+                                            const core::WorldMapping& map) {
     WorldSegments& s = scratch.segments;
     const std::size_t n = s.size();
     // In place: the chunk's world coordinates are not needed again.
@@ -77,13 +69,12 @@ VOLTARIS_AVX2_CLONES void StrokeBatch::record(Chunk& chunk, Scratch& scratch, co
     const double* v0 = s.y0.data();
     const double* u1 = s.x1.data();
     const double* v1 = s.y1.data();
-    // Which segments lie wholly in the picture, in vector registers; most do. (In a null picture
-    // this lets through ends between -1 and 0, whose strokes then fall in no row.)
-    const double w = raster.width(), h = raster.height();
+    // Which segments lie wholly in the picture, in vector registers; most do.
+    const VisibleRange range = raster.visibleRange();
     scratch.visible.resize(n);
     std::uint8_t* visible = scratch.visible.data();
     for (std::size_t i = 0; i < n; ++i)
-        visible[i] = platform::visible(u0[i], v0[i], w, h) & platform::visible(u1[i], v1[i], w, h);
+        visible[i] = range.contains(u0[i], v0[i]) & range.contains(u1[i], v1[i]);
     BandedStrokes::Writer strokes(chunk.strokes);
     for (std::size_t i = 0; i < n; ++i) {
         const CPColor c = s.color[i];

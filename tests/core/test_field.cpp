@@ -28,7 +28,7 @@ ChargeArray charges(std::initializer_list<std::array<double, 3>> xyq) {
 
 FieldVec fieldAtAllOne(const ChargeArray& c, double px, double py) {
     FieldVec e;
-    fieldAtAll(c, &px, &py, &e.x, &e.y, 1);
+    fieldAtAll(c, {&px, &py, &e.x, &e.y, 1});
     return e;
 }
 
@@ -117,25 +117,21 @@ protected:
 TEST_P(FieldAtAll, AgreesWithTheOneProbeRule) {
     const std::size_t n = GetParam();
     const double sentinel = -7.5;
-    for (const core::Instructions use : {core::Instructions::Best, core::Instructions::Baseline}) {
-        SCOPED_TRACE(use == core::Instructions::Best ? "best instructions" : "baseline");
-        std::vector<double> ex(n + 1, sentinel),
-            ey(n + 1, sentinel); // old contents are overwritten
-        fieldAtAll(_charges, _px.data(), _py.data(), ex.data(), ey.data(), n, use);
-        const double eps = std::numeric_limits<double>::epsilon();
-        for (std::size_t j = 0; j < n; ++j) {
-            SCOPED_TRACE(j);
-            const FieldVec e = fieldAt(_charges, _px[j], _py[j]);
-            ASSERT_EQ(ex[j], e.x);
-            ASSERT_EQ(ey[j], e.y);
-            const FieldVec p = fieldAtPow(_charges, _px[j], _py[j]);
-            const double tolerance = 8 * eps * scale(_px[j], _py[j]);
-            ASSERT_NEAR(ex[j], p.x, tolerance);
-            ASSERT_NEAR(ey[j], p.y, tolerance);
-        }
-        EXPECT_EQ(ex[n], sentinel) << "written past the last probe";
-        EXPECT_EQ(ey[n], sentinel) << "written past the last probe";
+    std::vector<double> ex(n + 1, sentinel), ey(n + 1, sentinel); // old contents are overwritten
+    fieldAtAll(_charges, {_px.data(), _py.data(), ex.data(), ey.data(), n});
+    const double eps = std::numeric_limits<double>::epsilon();
+    for (std::size_t j = 0; j < n; ++j) {
+        SCOPED_TRACE(j);
+        const FieldVec e = fieldAt(_charges, _px[j], _py[j]);
+        ASSERT_EQ(ex[j], e.x);
+        ASSERT_EQ(ey[j], e.y);
+        const FieldVec p = fieldAtPow(_charges, _px[j], _py[j]);
+        const double tolerance = 8 * eps * scale(_px[j], _py[j]);
+        ASSERT_NEAR(ex[j], p.x, tolerance);
+        ASSERT_NEAR(ey[j], p.y, tolerance);
     }
+    EXPECT_EQ(ex[n], sentinel) << "written past the last probe";
+    EXPECT_EQ(ey[n], sentinel) << "written past the last probe";
 }
 
 // From no probes at all, where nothing is written, through counts on both sides of a tile of 64

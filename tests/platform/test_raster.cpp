@@ -1,6 +1,8 @@
 // The kit's rasteriser: which pixels lines, pixels, ellipses and rectangles set.
 #include "platform/raster.h"
 
+#include "exact_line.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,19 +78,8 @@ Pixels join(Pixels a, const Pixels& b) {
     return a;
 }
 
-// The pixels of the segment between two pixels, computed exactly: with n = max(|dx|, |dy|),
-// pixel i is offset by i |d| / n on each axis, rounded with halves towards the first pixel.
 Pixels exactLine(int x0, int y0, int x1, int y1) {
-    const int dx = x1 - x0, dy = y1 - y0, n = std::max(std::abs(dx), std::abs(dy));
-    Pixels out = {{x0, y0}};
-    for (int i = 1; i <= n; ++i) {
-        const auto offset = [&](int d) {
-            const int k = int((2LL * i * std::abs(d) + n - 1) / (2LL * n));
-            return d < 0 ? -k : k;
-        };
-        out.insert({x0 + offset(dx), y0 + offset(dy)});
-    }
-    return out;
+    return exact::line(x0, y0, x1, y1);
 }
 
 struct LineCase {
