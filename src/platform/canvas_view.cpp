@@ -8,7 +8,8 @@
 #include <cmath>
 
 CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
-    setFixedSize(canvas.width(), canvas.height());
+    const CPSize logical = canvas.logicalSize();
+    setFixedSize(logical.width, logical.height);
     // The backing picture covers every pixel; while the canvas is frozen the screen keeps the
     // last picture, so nothing may be erased behind our back.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,7 +21,9 @@ CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _ca
 void CanvasView::paintEvent(QPaintEvent* event) {
     if (_canvas.isFrozen()) return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), _canvas.image(), event->rect());
+    const QRectF shown(event->rect());
+    const double r = _canvas.pixelRatio();
+    painter.drawImage(shown, _canvas.image(), QRectF(shown.topLeft() * r, shown.size() * r));
     _canvas.markShown();
 }
 
@@ -35,7 +38,8 @@ void CanvasView::forward(QMouseEvent* event, MouseAction action) {
             return;
     }
     event->accept();
-    const QPointF p = event->position();
+    // The canvas's pixels are the device's.
+    const QPointF p = event->position() * _canvas.pixelRatio();
     if (_mouse) _mouse(action, button, QPoint(int(std::floor(p.x())), int(std::floor(p.y()))));
 }
 

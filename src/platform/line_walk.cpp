@@ -1,5 +1,7 @@
-// The walk that also sets a neighbour beside each pixel, for lines two pixels wide (line_walk.h).
+// The walk that also sets pixels beside each of its own, for wide lines (line_walk.h).
 #include "platform/line_walk.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -7,8 +9,9 @@ void walkWide(Walk w, std::uint32_t color, Neighbour n) {
     const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
     for (int i = 0;; ++i) {
-        if (n.across >= n.mainFrom) *w.p = color;
-        if (n.across < n.neighbourTo) w.p[n.offset] = color;
+        const int first = std::max(0, n.lo - n.across), last = std::min(n.beside, n.hi - n.across);
+        for (int k = first; k <= last; ++k)
+            w.p[k * n.offset] = color;
         if (i == w.count) return;
         const std::ptrdiff_t step = stepOf(fraction, w.slope, straight, diagonal);
         w.p += step;
