@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -152,6 +153,9 @@ void doEquipotentials(CPWindow& w) {
     // Only a cancelled preview of this command can set recalc meanwhile: no scene command or
     // mouse input gets through while a scan runs, nor past the dialog.
     const int redrawBefore = recalc;
+    // Preview cells look as large on a screen of any pixel density; the full scan takes every
+    // device pixel.
+    const int previewCell = previewStep * std::max(1, int(std::lround(canvas.pixelRatio())));
     for (;;) {
         const std::optional<ScanValues> values = askUntilAccepted(dialog, w, readValues);
         saved.put(canvas, XMIN, YMIN, XMAX, YMAX);
@@ -159,7 +163,7 @@ void doEquipotentials(CPWindow& w) {
         if (!values) return;
         const bool ticked = preview.isChecked();
         if (drawEquipotentials(w, values->highest, values->difference,
-                               ticked ? previewStep : fullStep) == ScanOutcome::Completed)
+                               ticked ? previewCell : fullStep) == ScanOutcome::Completed)
             recalc = redrawBefore; // a completed scan keeps its lines
         if (!ticked || quit) return;
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-// A probe is under the pointer within this many pixels.
+// A probe is under the pointer within this many logical pixels.
 constexpr double probeReach = 2;
 
 QString number(double value) {
@@ -51,7 +51,8 @@ const Charge* chargeAt(double x, double y) {
 std::optional<std::size_t> probeAt(double x, double y) {
     const ProbeArrays& p = ProbeArrays::current();
     const core::WorldMapping& map = theWnd->canvas().mapping();
-    const double reach = probeReach * map.world().width() / (map.width() - 1);
+    const double reach =
+        probeReach * theWnd->canvas().pixelRatio() * map.world().width() / (map.width() - 1);
     std::optional<std::size_t> nearest;
     double best = reach * reach;
     for (std::size_t i = 0; i < p.size(); ++i) {

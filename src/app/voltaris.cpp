@@ -97,7 +97,8 @@ void startUp(const StartOptions& options) {
     objects.theMouse = std::make_unique<CPMouse>(*theWnd);
 
     CPCanvas& canvas = theWnd->canvas();
-    XMAX = core::worldRight(canvas.width(), canvas.height(), YMAX);
+    // The world follows the window's logical size, so it is the same on every pixel density.
+    XMAX = core::worldRight(client.width, client.height, YMAX);
     canvas.clear(bkColor);
     canvas.window(XMIN, XMAX, YMIN, YMAX);
 

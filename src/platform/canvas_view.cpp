@@ -9,7 +9,8 @@
 #include <cmath>
 
 CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
-    setFixedSize(canvas.width(), canvas.height());
+    const CPSize logical = canvas.logicalSize();
+    setFixedSize(logical.width, logical.height);
     // The backing picture covers every pixel; while the canvas is frozen the screen keeps the
     // last picture, so nothing may be erased behind our back.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,7 +22,9 @@ CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _ca
 void CanvasView::paintEvent(QPaintEvent* event) {
     if (_canvas.isFrozen()) return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), _canvas.image(), event->rect());
+    const QRectF shown(event->rect());
+    const double r = _canvas.pixelRatio();
+    painter.drawImage(shown, _canvas.image(), QRectF(shown.topLeft() * r, shown.size() * r));
     if (!_note.isEmpty() && event->rect().intersects(_noteArea))
         platform::paintNote(painter, _noteArea, _note);
     _canvas.markShown();
@@ -41,8 +44,15 @@ void CanvasView::setNote(const QString& text) {
 
 void CanvasView::leaveEvent(QEvent* event) {
     _pointer.reset();
+    _pointerPixel.reset();
     setNote({});
     QWidget::leaveEvent(event);
+}
+
+// The canvas's pixels are the device's.
+QPoint CanvasView::devicePixel(QPointF logical) const {
+    const QPointF p = logical * _canvas.pixelRatio();
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
 }
 
 void CanvasView::forward(QMouseEvent* event, MouseAction action) {
@@ -60,22 +70,15 @@ void CanvasView::forward(QMouseEvent* event, MouseAction action) {
     const QPoint pixel(int(std::floor(p.x())), int(std::floor(p.y())));
     // A held button keeps the mouse, and its moves come from outside the view too.
     _pointer = rect().contains(pixel) ? std::optional(pixel) : std::nullopt;
-    if (_mouse) _mouse(action, button, pixel);
+    _pointerPixel = _pointer ? std::optional(devicePixel(p)) : std::nullopt;
+    if (_mouse) _mouse(action, button, devicePixel(p));
 }
 
-void CanvasView::mousePressEvent(QMouseEvent* event) {
-    forward(event, MouseAction::Press);
-}
+void CanvasView::mousePressEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
 // A double click's second press arrives as a plain press.
-void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
-    forward(event, MouseAction::Press);
-}
-void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
-    forward(event, MouseAction::Release);
-}
-void CanvasView::mouseMoveEvent(QMouseEvent* event) {
-    forward(event, MouseAction::Move);
-}
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) { forward(event, MouseAction::Release); }
+void CanvasView::mouseMoveEvent(QMouseEvent* event) { forward(event, MouseAction::Move); }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
     if (_key && _key(event, true))

@@ -26,8 +26,9 @@ public:
     // when the pointer leaves the view.
     void setNote(const QString& text);
     const QString& note() const { return _note; }
-    // The pixel under the pointer while it is over the view.
+    // The pixel under the pointer while it is over the view, and the canvas's (device) pixel.
     std::optional<QPoint> pointer() const { return _pointer; }
+    std::optional<QPoint> pointerPixel() const { return _pointerPixel; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,11 +42,12 @@ protected:
 
 private:
     void forward(QMouseEvent* event, MouseAction action);
+    QPoint devicePixel(QPointF logical) const;
 
     CPCanvas& _canvas;
     MouseSink _mouse;
     KeySink _key;
     QString _note;
     QRect _noteArea;
-    std::optional<QPoint> _pointer;
+    std::optional<QPoint> _pointer, _pointerPixel;
 };

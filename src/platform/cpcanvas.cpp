@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -16,15 +17,29 @@ std::optional<QRgb> drawnColor(CPColor c) {
 // The rasteriser's strokes hold pixel coordinates in 16 bits: a picture has at most 32 767 pixels
 // a side, far more than any screen.
 constexpr int maxSide = 32767;
+
+// The picture of a canvas `size` logical pixels large, in the device's pixels.
+QImage devicePicture(CPSize size, double ratio) {
+    const auto side = [ratio](int logical) {
+        return std::clamp(int(std::lround(logical * ratio)), 1, maxSide);
+    };
+    QImage image(side(size.width), side(size.height), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    return image;
+}
 } // namespace
 
-CPCanvas::CPCanvas(CPSize size, Pump pump)
-    : _image(std::clamp(size.width, 1, maxSide), std::clamp(size.height, 1, maxSide),
-             QImage::Format_RGB32),
-      _raster(&_image), _map(_image.width(), _image.height(),
-                             {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
+CPCanvas::CPCanvas(CPSize size, Pump pump, double ratio)
+    : _ratio(ratio >= 1 ? ratio : 1.0), _image(devicePicture(size, _ratio)), _raster(&_image),
+      _map(_image.width(), _image.height(),
+           {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
       _pump(pump) {
-    _image.fill(Qt::black);
+    setPenWidth(1);
+}
+
+CPSize CPCanvas::logicalSize() const {
+    return {int(std::lround(width() / _ratio)), int(std::lround(height() / _ratio))};
 }
 
 void CPCanvas::window(double xmin, double xmax, double ymin, double ymax) {
@@ -94,8 +109,15 @@ void CPCanvas::fillColor(CPColor color) {
 }
 
 void CPCanvas::penWidthM(int width) {
-    _penWidth = width >= 2 ? platform::PenWidth::Two : platform::PenWidth::One;
+    setPenWidth(width);
     pump();
+}
+
+// Thin or thick, in logical pixels; the device's pixels are as many times wider.
+void CPCanvas::setPenWidth(int width) {
+    _logicalPenWidth = width >= 2 ? 2 : 1;
+    const long device = std::lround(_logicalPenWidth * _ratio);
+    _penWidth = platform::PenWidth(std::clamp<long>(device, 1, long(platform::PenWidth::Four)));
 }
 
 void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures) {

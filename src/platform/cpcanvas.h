@@ -24,7 +24,9 @@ class CPCanvas {
 public:
     enum class Pump { Yield, Silent };
 
-    explicit CPCanvas(CPSize size, Pump pump = Pump::Silent);
+    // `size` in logical pixels; the picture has the device's pixels, `ratio` of them to one
+    // logical pixel, and the world mapping and all drawing use them. Pen widths are logical.
+    explicit CPCanvas(CPSize size, Pump pump = Pump::Silent, double ratio = 1.0);
     // The rasteriser points into the canvas's own picture.
     CPCanvas(const CPCanvas&) = delete;
     CPCanvas& operator=(const CPCanvas&) = delete;
@@ -59,9 +61,12 @@ public:
     QImage copyPixels(const QRect& rect) const;
     void putPixels(QPoint at, const QImage& pixels);
 
+    // The picture's size in device pixels.
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
-    int penWidth() const { return int(_penWidth); }
+    double pixelRatio() const { return _ratio; }
+    CPSize logicalSize() const;
+    int penWidth() const { return _logicalPenWidth; }
     const QImage& image() const {
         settle();
         return _image;
@@ -78,6 +83,7 @@ public:
 
 private:
     void changed();
+    void setPenWidth(int width);
     // Carries out a pending clear. The picture is the same before and after for anyone who looks.
     void settle() const {
         if (_clearTo) _raster.fill(*_clearTo);
@@ -87,6 +93,7 @@ private:
         if (_pump == Pump::Yield) CP::yield();
     }
 
+    double _ratio;
     mutable QImage _image;
     mutable platform::Raster _raster;
     mutable std::optional<QRgb> _clearTo; // a clear not yet carried out
@@ -95,6 +102,7 @@ private:
     double _curU = 0, _curV = 0;
     CPColor _pen = CPColor::toRGB(0);
     CPColor _fill = CPColor::toRGB(15);
+    int _logicalPenWidth = 1;
     platform::PenWidth _penWidth = platform::PenWidth::One;
     platform::StrokeBatch _batch;
     bool _frozen = false;

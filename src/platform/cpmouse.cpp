@@ -48,8 +48,8 @@ void CPMouse::showNote(int column, int row) {
 void CPMouse::refreshNote() {
     const CanvasView* view = _window.view();
     if (!view) return;
-    const std::optional<QPoint> pointer = view->pointer();
-    showNote(pointer ? pointer->x() : 0, pointer ? pointer->y() : 0);
+    const std::optional<QPoint> pixel = view->pointerPixel();
+    showNote(pixel ? pixel->x() : 0, pixel ? pixel->y() : 0);
 }
 
 void CPMouse::setCursor(int id) {

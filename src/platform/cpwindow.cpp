@@ -12,7 +12,8 @@
 #include <QScreen>
 
 CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position)
-    : _canvas(std::make_unique<CPCanvas>(clientSize, CPCanvas::Pump::Yield)), _menu(menu) {
+    : _canvas(std::make_unique<CPCanvas>(clientSize, CPCanvas::Pump::Yield, screenPixelRatio())),
+      _menu(menu) {
     setWindowTitle(title);
     _view = new CanvasView(*_canvas, this);
     setCentralWidget(_view);
@@ -36,6 +37,11 @@ CPWindow::~CPWindow() {
 
 CPMenuBase* CPWindow::menu() const {
     return _menu;
+}
+
+double CPWindow::screenPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 int CPWindow::maxWidth() {

@@ -31,6 +31,8 @@ public:
     // Client size of a full-screen window on the primary screen.
     static int maxWidth();
     static int maxHeight();
+    // Device pixels to one logical pixel on the primary screen: 2 on a 4K screen at 200 %.
+    static double screenPixelRatio();
 
     void registerClose(void (*callback)()) { _onClose = callback; }
     void attach(CPKeyboard& keyboard);

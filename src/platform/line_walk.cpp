@@ -1,6 +1,7 @@
-// The walks that are not inlined: a long line in two halves, and a line two pixels wide
-// (line_walk.h).
+// The walks that are not inlined: a long line in two halves, and a wide line (line_walk.h).
 #include "platform/line_walk.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,8 +21,9 @@ void walkWide(Walk w, std::uint32_t color, Neighbour n) {
     const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
     for (int i = 0;; ++i) {
-        if (n.across >= n.mainFrom) *w.p = color;
-        if (n.across < n.neighbourTo) w.p[n.offset] = color;
+        const int first = std::max(0, n.lo - n.across), last = std::min(n.beside, n.hi - n.across);
+        for (int k = first; k <= last; ++k)
+            w.p[k * n.offset] = color;
         if (i == w.count) return;
         const std::ptrdiff_t step = stepOf(fraction, w.slope, straight, diagonal);
         w.p += step;

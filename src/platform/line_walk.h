@@ -165,15 +165,15 @@ void walkInTwo(std::uint32_t* p, std::uint32_t* q, int steps, std::uint32_t slop
         step();
 }
 
-// A second pixel beside each of the walk's, `offset` away across it; `across` is the walk's
-// minor coordinate at its first pixel and moves by `sign` per carry. The walk's own pixel is set
-// while across >= mainFrom, the neighbour while across < neighbourTo.
+// Pixels beside each of the walk's: `beside` more, `offset` apart across it. `across` is the
+// walk's minor coordinate at its first pixel and moves by `sign` per carry; the pixel k beside
+// (0 for the walk's own) is set while across + k lies in [lo, hi].
 struct Neighbour {
     std::ptrdiff_t offset;
-    int across, sign, mainFrom, neighbourTo;
+    int across, sign, lo, hi, beside;
 };
 
-// Sets the pixels of a walk and their neighbours.
+// Sets the pixels of a walk and those beside them.
 void walkWide(Walk w, std::uint32_t color, Neighbour n);
 
 } // namespace platform

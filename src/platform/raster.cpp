@@ -43,16 +43,15 @@ Steps stepsAcross(const Line& l, int start, int lo, int hi) {
             k.last >= l.across ? w.count : w.firstWithCarries(k.last + 1) - 1};
 }
 
-// The steps of a stroke from (x0, y0) whose pixels lie in the rows; with width two, also those
-// whose neighbour below does.
+// The steps of a stroke from (x0, y0) whose pixels lie in the rows; with a wide pen, also those
+// whose neighbours below do.
 Steps stepsInRows(const Line& l, int y0, Rows rows, PenWidth width) {
     if (l.major == Axis::Y) return stepsAlong(y0, l.majorSign, rows.first, rows.last, l.walk.count);
-    const int below = width == PenWidth::Two ? 1 : 0;
-    return stepsAcross(l, y0, rows.first - below, rows.last);
+    return stepsAcross(l, y0, rows.first - pixelsBeside(width), rows.last);
 }
 
-// The stroke's pixels in rows [rows.first, rows.last]; with width two, the neighbours in those
-// rows too. The neighbour of a mostly horizontal line lies in the row below its pixel.
+// The stroke's pixels in rows [rows.first, rows.last]; with a wide pen, the neighbours in those
+// rows too. The neighbours of a mostly horizontal line lie in the rows below its pixel.
 void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows rows) {
     const int x0 = st.x0, y0 = st.y0;
     if (st.x1 < 0) { // a single pixel
@@ -70,9 +69,10 @@ void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows r
     if (width == PenWidth::One) return walk(w, st.color);
     const int across = int(l.walk.carries(steps.first)) * l.minorSign;
     if (l.major == Axis::X)
-        walkWide(w, st.color, {s.stride, y0 + across, l.minorSign, rows.first, rows.last});
+        walkWide(w, st.color,
+                 {s.stride, y0 + across, l.minorSign, rows.first, rows.last, pixelsBeside(width)});
     else
-        walkWide(w, st.color, {1, x0 + across, l.minorSign, 0, s.width - 1});
+        walkWide(w, st.color, {1, x0 + across, l.minorSign, 0, s.width - 1, pixelsBeside(width)});
 }
 
 } // namespace

@@ -33,7 +33,13 @@
 
 namespace platform {
 
-enum class PenWidth { One = 1, Two = 2 };
+// Lines 1 to 4 pixels wide: thin and thick lines, at up to twice the screen's pixel density.
+enum class PenWidth { One = 1, Two = 2, Three = 3, Four = 4 };
+
+// The pixels a wide line sets beside each of its own, across its minor direction.
+inline int pixelsBeside(PenWidth width) {
+    return int(width) - 1;
+}
 
 // A segment reduced to what the rasteriser draws of it: its end pixels after clipping, both inside
 // the image (which therefore has at most 32 767 pixels a side), and its opaque colour. A single
@@ -44,10 +50,10 @@ struct PixelStroke {
     explicit operator bool() const { return color != 0; }
 };
 
-// The rows a stroke can set: with width two, the row below its last one too (which may lie below
-// the image, where nothing is drawn).
+// The rows a stroke can set: with a wide pen, the rows below its last one too (which may lie
+// below the image, where nothing is drawn).
 inline Rows rowsOf(const PixelStroke& s, PenWidth width) {
-    return {std::min(s.y0, s.y1), std::max(s.y0, s.y1) + (width == PenWidth::Two ? 1 : 0)};
+    return {std::min(s.y0, s.y1), std::max(s.y0, s.y1) + pixelsBeside(width)};
 }
 
 class Raster {
@@ -55,8 +61,8 @@ public:
     explicit Raster(QImage* image);
 
     // Segment between two points, both end pixels included; a segment with a NaN coordinate
-    // draws nothing. Width Two also sets the neighbour across the line's minor direction (the
-    // row below for a mostly horizontal line, the column to the right for a mostly vertical one).
+    // draws nothing. A wider pen also sets the neighbours across the line's minor direction (the
+    // rows below a mostly horizontal line, the columns to the right of a mostly vertical one).
     void line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width);
     // One pixel, nothing when the point lies outside the visible range.
     void pixel(double u, double v, QRgb color);

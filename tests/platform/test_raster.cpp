@@ -125,12 +125,47 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
          join(exactLine(19, 0, 17, 9), join(columnOf(19, 3, 6), columnOf(18, 7, 9)))},
         {"wide shallow upwards from the bottom row", 0.5, 9.5, 9.5, 7.5, PenWidth::Two,
          join(exactLine(0, 9, 9, 7), join(rowOf(9, 3, 6), rowOf(8, 7, 9)))},
+        {"four wide horizontal adds three rows below", 2.5, 4.5, 5.5, 4.5, PenWidth::Four,
+         join(join(rowOf(4, 2, 5), rowOf(5, 2, 5)), join(rowOf(6, 2, 5), rowOf(7, 2, 5)))},
+        {"four wide vertical adds three columns right", 6.5, 1.5, 6.5, 2.5, PenWidth::Four,
+         join(join(columnOf(6, 1, 2), columnOf(7, 1, 2)),
+              join(columnOf(8, 1, 2), columnOf(9, 1, 2)))},
+        {"four wide cut by the bottom edge", 2.5, 8.5, 5.5, 8.5, PenWidth::Four,
+         join(rowOf(8, 2, 5), rowOf(9, 2, 5))},
+        {"four wide cut by the right edge", 18.5, 1.5, 18.5, 2.5, PenWidth::Four,
+         join(columnOf(18, 1, 2), columnOf(19, 1, 2))},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         QImage image = blank(20, 10);
         Raster(&image).line(c.u0, c.v0, c.u1, c.v1, pen, c.width);
         EXPECT_EQ(drawn(image), c.expected);
+    }
+}
+
+// A line of width w is its one-pixel line and the w - 1 lines beside it: below a mostly horizontal
+// line, right of a mostly vertical one, cut where the image ends.
+TEST(RasterLine, WidePensRepeatTheLineBesideItself) {
+    const int w = 13, h = 11;
+    QImage image = blank(w, h);
+    for (const PenWidth width : {PenWidth::Two, PenWidth::Three, PenWidth::Four}) {
+        for (int from = 0; from < w * h; from += 5) {
+            for (int to = 0; to < w * h; to += 3) {
+                const int x0 = from % w, y0 = from / w, x1 = to % w, y1 = to / w;
+                const bool horizontal = std::abs(x1 - x0) >= std::abs(y1 - y0);
+                Pixels expected;
+                for (const auto& [x, y] : exactLine(x0, y0, x1, y1)) {
+                    for (int k = 0; k < int(width); ++k) {
+                        const int bx = horizontal ? x : x + k, by = horizontal ? y + k : y;
+                        if (bx < w && by < h) expected.insert({bx, by});
+                    }
+                }
+                image.fill(background);
+                Raster(&image).line(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen, width);
+                ASSERT_EQ(drawn(image), expected)
+                    << x0 << "," << y0 << " to " << x1 << "," << y1 << " width " << int(width);
+            }
+        }
     }
 }
 
@@ -180,13 +215,13 @@ TEST(RasterLine, LongSegmentsRoundExactly) {
     }
 }
 
-// Band by band, a stroke sets exactly what it sets at once; with width two that includes the
-// neighbour row below a mostly horizontal line, which may lie in the next band.
+// Band by band, a stroke sets exactly what it sets at once; with a wide pen that includes the
+// rows below a mostly horizontal line, which may lie in the next bands.
 TEST(RasterStroke, RowBandsTogetherDrawTheWholeStroke) {
     const int w = 23, h = 17;
     QImage whole = blank(w, h), banded = blank(w, h);
     Raster a(&whole), b(&banded);
-    for (const PenWidth width : {PenWidth::One, PenWidth::Two}) {
+    for (const PenWidth width : {PenWidth::One, PenWidth::Two, PenWidth::Four}) {
         for (int band : {1, 2, 5, 16}) {
             for (int from = 0; from < w * h; from += 3) {
                 for (int to = 0; to < w * h; to += 7) {

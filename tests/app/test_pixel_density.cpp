@@ -1,0 +1,60 @@
+// The program on a screen of any pixel density: the window keeps its logical size and world, and
+// the canvas has the device's pixels. CTest also runs these at QT_SCALE_FACTOR=2.
+#include "app_fixture.h"
+
+#include "app/scene.h"
+#include "core/world_mapping.h"
+#include "platform/canvas_view.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+class PixelDensity : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+    }
+    double ratio() const { return CPWindow::screenPixelRatio(); }
+    void sendMouse(QEvent::Type type, QPointF p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QWidget* view = wnd().view();
+        QMouseEvent event(type, p, view->mapToGlobal(p), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    }
+    // The device pixel under a logical point of the view.
+    int devicePixel(double logical) const { return int(std::floor(logical * ratio())); }
+};
+
+} // namespace
+
+TEST_F(PixelDensity, CanvasHasTheDevicePixelsOfTheWindowsLogicalSize) {
+    if (qgetenv("QT_SCALE_FACTOR") == "2") {
+        ASSERT_EQ(ratio(), 2.0);
+    }
+    const core::PixelSize client = core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight());
+    EXPECT_EQ(wnd().view()->size(), QSize(client.width, client.height));
+    EXPECT_EQ(wnd().canvas().width(), std::lround(client.width * ratio()));
+    EXPECT_EQ(wnd().canvas().height(), std::lround(client.height * ratio()));
+    EXPECT_EQ(map().width(), wnd().canvas().width());
+    EXPECT_EQ(XMAX, core::worldRight(client.width, client.height, YMAX));
+}
+
+TEST_F(PixelDensity, DragFollowsThePointerOntoTheDevicePixel) {
+    Charge* c = addCharge(50, 50, 1000);
+    ASSERT_EQ(pass(), 1);
+    const QPointF grab(map().column(50) / ratio(), map().row(50) / ratio());
+    sendMouse(QEvent::MouseMove, grab, Qt::NoButton, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    const QPointF to = grab + QPointF(10.5, -20.25);
+    sendMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(c->xPos(), map().worldX(devicePixel(to.x())));
+    EXPECT_DOUBLE_EQ(c->yPos(), map().worldY(devicePixel(to.y())));
+    sendMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(pass(), 1);
+    // The charge's disc is drawn where the mapping puts it, in the device's pixels.
+    EXPECT_NE(pixelAt(c->xPos(), c->yPos()), wnd().canvas().image().pixel(0, 0));
+}
