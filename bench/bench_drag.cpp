@@ -6,6 +6,11 @@
 //
 // cpu_ms is the process's CPU time per move, pause included: work, and threads that keep a core
 // busy while they wait for more. Compare it with the move's wall time.
+//
+// BM_DragAfterPause tells apart two reasons why a move after a pause is slow. It times the move
+// right after the pause and, as `next_ms`, a second move right after that one. If only the first
+// is slow, the program's threads wake slowly; if both are, the processors themselves run slower
+// after idling and take longer than one move to recover, which no placement of threads changes.
 #include "bench_support.h"
 #include "program_scene.h"
 
@@ -41,13 +46,35 @@ void BM_Drag(benchmark::State& state) {
     state.counters["cpu_ms"] = (processCpuMs() - cpuBefore) / double(state.iterations());
 }
 
+double passMs(bench::ProgramScene& scene) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.nudge();
+    recalc = 1;
+    mainLoopPass(Wait::No);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void BM_DragAfterPause(benchmark::State& state) {
+    bench::ProgramScene scene;
+    const auto pause = std::chrono::milliseconds(state.range(0));
+    double next = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(pause);
+        state.SetIterationTime(passMs(scene) / 1e3);
+        next += passMs(scene);
+    }
+    state.counters["next_ms"] = next / double(state.iterations());
+}
+
 void timing(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly();
+    b->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
     b->ArgName("pause_ms");
 }
 
 } // namespace
 
-BENCHMARK(BM_Drag)->Arg(0)->Arg(16)->Arg(200)->Apply(timing)->Iterations(20);
+BENCHMARK(BM_Drag)->Arg(0)->Arg(16)->Arg(200)->Apply(timing)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_DragAfterPause)->Arg(16)->Arg(200)->Apply(timing)->UseManualTime()->Iterations(10);
 
 VOLTARIS_BENCH_MAIN();

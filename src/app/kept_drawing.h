@@ -20,7 +20,7 @@ using LineSegments = std::vector<LineSegment>;
 
 struct KeptLines {
     std::vector<LineSegments> lines;
-    int penWidth = 1;
+    int penWidth = 1; // in device pixels
 };
 struct KeptMarks {
     std::vector<platform::PixelBox> boxes;

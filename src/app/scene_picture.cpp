@@ -23,7 +23,7 @@ void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMark
     platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
 }
 
-// As Charge::show: the disc in the box of its radius, outlined one pixel wide.
+// As Charge::show: the disc in the box of its radius, outlined one device pixel wide.
 void paintCharges(QPainter& painter, const core::WorldMapping& map) {
     painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
     for (CPPtrListIterator<Charge> it(charges,
@@ -39,9 +39,11 @@ void paintCharges(QPainter& painter, const core::WorldMapping& map) {
 } // namespace
 
 void paintScene(QPainter& painter) {
-    const core::WorldMapping& map = theWnd->canvas().mapping();
+    const CPCanvas& canvas = theWnd->canvas();
+    const core::WorldMapping& map = canvas.mapping();
+    const int thin = canvas.devicePenWidth(1); // the probes' pen
     painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)), QColor::fromRgb(bkColor.rgb()));
-    platform::paintFigures(painter, map, 1, ProbeArrays::current().size(),
+    platform::paintFigures(painter, map, thin, ProbeArrays::current().size(),
                            probeFigures(modus, grainLength()));
     for (const KeptLayer& layer : keptDrawing())
         std::visit([&](const auto& kept) { paintLayer(painter, map, kept); }, layer);

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/scene.h"
 #include "app/vector.h"
+#include "platform/cp.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ core::Scene currentScene() {
 }
 
 void applyScene(const core::Scene& scene, CPWindow& window) {
+    // New charges draw themselves, and drawing dispatches events: a command arriving now would
+    // find the scene half built, so it waits.
+    const CP::SuspendEvents whileRebuilt;
     const core::Scene now = currentScene();
     if (scene.charges != now.charges) replaceCharges(scene.charges, window);
     if (!sameField(scene, now)) replaceField(scene, window);
@@ -69,6 +73,7 @@ void applyScene(const core::Scene& scene, CPWindow& window) {
 }
 
 void insertCharge(std::size_t index, const core::SceneCharge& charge, CPWindow& window) {
+    const CP::SuspendEvents whileInserted; // as in applyScene
     charges.insertAt(index, new Charge(charge.x, charge.y, charge.q, window));
     recalc = 1;
 }

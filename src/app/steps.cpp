@@ -4,8 +4,12 @@
 #include "app/globals.h"
 #include "app/scene_state.h"
 #include "app/vector.h"
+#include "platform/cp.h"
 
+// The history moves on only when a step returns, so a second Undo dispatched while this one
+// draws would take back the same step again: events wait until it is done.
 void Step::undo() {
+    const CP::SuspendEvents whileApplied;
     apply(Way::back);
     recalc = 1;
 }
@@ -15,6 +19,7 @@ void Step::redo() {
         _next = Redo::toApply;
         return;
     }
+    const CP::SuspendEvents whileApplied;
     apply(Way::forward);
     recalc = 1;
 }

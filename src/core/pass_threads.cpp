@@ -37,7 +37,8 @@ cpu_set_t setOf(const std::vector<int>& cpus, int except = -1) {
 
 // For the pass, the calling thread stays on the processor it runs on, and the worker may run on
 // any other; afterwards the calling thread may go anywhere again. The scheduler still chooses the
-// worker's processor, so a busy one is avoided.
+// worker's processor, so a busy one is avoided. Only the workers inside the arena are kept, so a
+// pass costs the same system calls however often they came and went before.
 class Placement : public tbb::task_scheduler_observer {
 public:
     Placement(tbb::task_arena& arena, std::vector<int> cpus)
@@ -50,29 +51,44 @@ public:
         // TBB hands the observer over inside its own, uninstrumented code; this pair makes the
         // order of construction and use one that the thread sanitizer sees too.
         if (!_built.load(std::memory_order_acquire)) return;
+        const std::lock_guard<std::mutex> lock(_mutex);
         if (worker) {
-            const std::lock_guard<std::mutex> lock(_mutex);
             _workers.push_back(pthread_self());
+            if (_passCpu >= 0) keepOff(pthread_self(), _passCpu);
             return;
         }
         const int here = sched_getcpu();
         if (here < 0) return;
-        const cpu_set_t one = setOf({here}), others = setOf(_cpus, here);
+        const cpu_set_t one = setOf({here});
         pthread_setaffinity_np(pthread_self(), sizeof one, &one);
-        const std::lock_guard<std::mutex> lock(_mutex);
+        _passCpu = here;
         for (const pthread_t w : _workers)
-            pthread_setaffinity_np(w, sizeof others, &others);
+            keepOff(w, here);
     }
     void on_scheduler_exit(bool worker) override {
-        if (!worker) pthread_setaffinity_np(pthread_self(), sizeof _all, &_all);
+        if (!_built.load(std::memory_order_acquire)) return;
+        const std::lock_guard<std::mutex> lock(_mutex);
+        if (worker) {
+            std::erase_if(_workers, [](pthread_t w) { return pthread_equal(w, pthread_self()); });
+            return;
+        }
+        if (_passCpu < 0) return;
+        pthread_setaffinity_np(pthread_self(), sizeof _all, &_all);
+        _passCpu = -1;
     }
 
 private:
+    void keepOff(pthread_t worker, int cpu) const {
+        const cpu_set_t others = setOf(_cpus, cpu);
+        pthread_setaffinity_np(worker, sizeof others, &others);
+    }
+
     const std::vector<int> _cpus;
     const cpu_set_t _all;
     std::atomic<bool> _built{false};
     std::mutex _mutex;
-    std::vector<pthread_t> _workers;
+    std::vector<pthread_t> _workers; // inside the arena now
+    int _passCpu = -1;               // the calling thread's processor while a pass runs
 };
 
 struct PassThreads {

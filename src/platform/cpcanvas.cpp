@@ -116,8 +116,12 @@ void CPCanvas::penWidthM(int width) {
 // Thin or thick, in logical pixels; the device's pixels are as many times wider.
 void CPCanvas::setPenWidth(int width) {
     _logicalPenWidth = width >= 2 ? 2 : 1;
-    const long device = std::lround(_logicalPenWidth * _ratio);
-    _penWidth = platform::PenWidth(std::clamp<long>(device, 1, long(platform::PenWidth::Four)));
+    _penWidth = platform::PenWidth(devicePenWidth(_logicalPenWidth));
+}
+
+int CPCanvas::devicePenWidth(int logicalWidth) const {
+    const long device = std::lround(logicalWidth * _ratio);
+    return int(std::clamp<long>(device, 1, long(platform::PenWidth::Four)));
 }
 
 void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures) {

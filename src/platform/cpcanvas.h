@@ -67,6 +67,8 @@ public:
     double pixelRatio() const { return _ratio; }
     CPSize logicalSize() const;
     int penWidth() const { return _logicalPenWidth; }
+    // A pen of `logicalWidth` (1 thin, 2 thick) in device pixels, as the picture draws it.
+    int devicePenWidth(int logicalWidth) const;
     const QImage& image() const {
         settle();
         return _image;

@@ -2,13 +2,19 @@
 // the canvas has the device's pixels. CTest also runs these at QT_SCALE_FACTOR=2.
 #include "app_fixture.h"
 
+#include "app/commands.h"
+#include "app/field_lines.h"
 #include "app/scene.h"
 #include "core/world_mapping.h"
 #include "platform/canvas_view.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,4 +63,43 @@ TEST_F(PixelDensity, DragFollowsThePointerOntoTheDevicePixel) {
     ASSERT_EQ(pass(), 1);
     // The charge's disc is drawn where the mapping puts it, in the device's pixels.
     EXPECT_NE(pixelAt(c->xPos(), c->yPos()), wnd().canvas().image().pixel(0, 0));
+}
+
+// Save Picture As SVG draws the lines as wide as the screen does, in device pixels: thin probe
+// arrows and thick field lines.
+TEST_F(PixelDensity, VectorPictureDrawsLinesAsWideAsTheScreen) {
+    addCharge(40, 50, 1000);
+    addCharge(90, 45, -600);
+    for (double x = 5; x < XMAX; x += 10)
+        for (double y = 5; y < YMAX; y += 10)
+            newVector(x, y, wnd());
+    pass();
+    menuItem(thickFieldLines)->trigger();
+    drawFieldLines(wnd(), 24);
+    const QImage screen = wnd().canvas().image().convertToFormat(QImage::Format_RGB32);
+
+    QTemporaryDir out;
+    const QString path = out.filePath("scene.svg");
+    DialogScript script({{path.toStdString(), ok}});
+    menuItem(savePicture)->trigger();
+    QSvgRenderer svg(path);
+    ASSERT_TRUE(svg.isValid());
+    QImage drawn(screen.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+
+    const auto lit = [](const QImage& image) {
+        long n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                n += std::max({qRed(c), qGreen(c), qBlue(c)}) > 128;
+            }
+        return n;
+    };
+    const double ratioOfLit = double(lit(drawn)) / double(lit(screen));
+    EXPECT_GT(ratioOfLit, 0.8);
+    EXPECT_LT(ratioOfLit, 1.25);
 }

@@ -262,3 +262,27 @@ TEST_F(Undo, RefusedWhileLongWorkRuns) {
 }
 
 } // namespace
+
+// A command that arrives while the charges are rebuilt (their drawing dispatches events) waits
+// until that is done: the same as the two commands one after the other.
+TEST_F(Undo, CommandArrivingDuringARebuildWaitsForIt) {
+    for (int i = 0; i < 40; ++i)
+        addCharge(10 + i, 20, 100);
+    const core::Scene many = currentScene();
+    const auto undoArrives = [&] {
+        QTest::qSleep(5); // the next yield dispatches
+        QMetaObject::invokeMethod(menuItem(undoCommand), "trigger", Qt::QueuedConnection);
+    };
+    make(Edit::clearAll);
+    undoArrives();
+    undo(); // then the arriving Undo finds nothing to undo
+    EXPECT_EQ(currentScene().charges.size(), many.charges.size()) << "an undo in an undo";
+    EXPECT_TRUE(currentScene() == many);
+
+    redo();
+    undoArrives();
+    applyScene(many, wnd()); // as Open Lesson does; the arriving Undo brings `many` back again
+    pass();
+    EXPECT_EQ(currentScene().charges.size(), many.charges.size()) << "an undo in an opening";
+    EXPECT_TRUE(currentScene() == many);
+}
