@@ -2,7 +2,9 @@
 
 #include "core/numbers.h"
 
+#include <charconv>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -10,6 +12,19 @@ namespace core {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
+
+// A number as %g writes it, but with an exponent in Mathematica's form: 1.5e-07 becomes 1.5*^-7,
+// since Mathematica reads 1.5e-07 as 1.5 e - 7, with e its constant.
+std::string number(double value) {
+    std::string text = writeStreamDouble(value);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    const std::size_t digits = e + (text[e + 1] == '+' ? 2 : 1); // from_chars takes no '+'
+    int exponent = 0;
+    std::from_chars(text.data() + digits, text.data() + text.size(), exponent);
+    text.resize(e);
+    return text + "*^" + std::to_string(exponent);
+}
 
 void append(std::string& out, std::initializer_list<std::string_view> pieces) {
     for (std::string_view piece : pieces)
@@ -19,18 +34,16 @@ void append(std::string& out, std::initializer_list<std::string_view> pieces) {
 // "{x, xmin, xmax}, {y, ymin, ymax}" of both plots.
 std::string plotRange(const WorldRect& world) {
     std::string range;
-    append(range,
-           {"{x, ", writeStreamDouble(world.xmin), ", ", writeStreamDouble(world.xmax), "}, {y, ",
-            writeStreamDouble(world.ymin), ", ", writeStreamDouble(world.ymax), "}"});
+    append(range, {"{x, ", number(world.xmin), ", ", number(world.xmax), "}, {y, ",
+                   number(world.ymin), ", ", number(world.ymax), "}"});
     return range;
 }
 
 std::string potentialTerms(const ChargeArray& charges) {
     std::string terms;
     for (std::size_t i = 0; i < charges.size(); ++i)
-        append(terms,
-               {"+", writeStreamDouble(charges.q[i]), "/Sqrt[(x-", writeStreamDouble(charges.x[i]),
-                ")^2+(y-", writeStreamDouble(charges.y[i]), ")^2]"});
+        append(terms, {"+", number(charges.q[i]), "/Sqrt[(x-", number(charges.x[i]), ")^2+(y-",
+                       number(charges.y[i]), ")^2]"});
     return terms;
 }
 

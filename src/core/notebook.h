@@ -1,7 +1,8 @@
 // The potential of the charges as a Mathematica notebook: three input cells, defining
 //   v = sum of q / Sqrt[(x - xi)^2 + (y - yi)^2]
 // and plotting it over the world rectangle as a surface (Plot3D) and as contour lines
-// (ContourPlot). Nine lines, each ending in CR LF; numbers in a stream's default form.
+// (ContourPlot). Nine lines, each ending in CR LF; numbers in a stream's default form (%g), an
+// exponent in Mathematica's form (1.5*^-7).
 #pragma once
 
 #include "core/field.h"

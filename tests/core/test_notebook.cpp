@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "+12.3457/Sqrt[(x-12.3457)^2+(y-100)^2]"},
         TermsRow{"largest_amounts_and_fractions",
                  {{0.5, 0, 100000}, {142.857142, 0.25, -100000}},
-                 "+100000/Sqrt[(x-0.5)^2+(y-0)^2]+-100000/Sqrt[(x-142.857)^2+(y-0.25)^2]"}),
+                 "+100000/Sqrt[(x-0.5)^2+(y-0)^2]+-100000/Sqrt[(x-142.857)^2+(y-0.25)^2]"},
+        // Mathematica reads 1e-05 as 1 e - 5, so exponents take its own form
+        TermsRow{"exponents_in_mathematicas_form",
+                 {{1234567, 0.00001, 0.000025}, {-2e-300, 1e21, -1.5e-7}},
+                 "+2.5*^-5/Sqrt[(x-1.23457*^6)^2+(y-1*^-5)^2]"
+                 "+-1.5*^-7/Sqrt[(x--2*^-300)^2+(y-1*^21)^2]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NotebookUnderLocale : public UnderLocale {};

@@ -1,6 +1,6 @@
 // The notebook for arbitrary charges and world limits: always the nine lines, each ending in
 // CR LF, and every number in them reads back as its value at 6 significant digits (printf %.6g
-// in the classic locale, which the fuzzer runs in).
+// in the classic locale, which the fuzzer runs in), any exponent in Mathematica's form (*^).
 #include "core/notebook.h"
 
 #include <cmath>
@@ -24,11 +24,17 @@ double at6Digits(double v) {
 double expectNumber(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) std::abort();
     text.remove_prefix(prefix.size());
-    const std::string rest(text.substr(0, 40));
+    std::string rest(text.substr(0, 40));
     char* end = nullptr;
+    std::strtod(rest.c_str(), &end);
+    const std::size_t mantissa = std::size_t(end - rest.c_str());
+    if (mantissa == 0 || rest.substr(0, mantissa).find_first_of("eE") != std::string::npos)
+        std::abort(); // a number, with no exponent that Mathematica would misread
+    const bool exponent = rest.compare(mantissa, 2, "*^") == 0;
+    if (exponent) rest.replace(mantissa, 2, "e");
     const double v = std::strtod(rest.c_str(), &end);
-    if (end == rest.c_str()) std::abort();
-    text.remove_prefix(std::size_t(end - rest.c_str()));
+    // "*^" stood where the one "e" stands now
+    text.remove_prefix(std::size_t(end - rest.c_str()) + (exponent ? 1 : 0));
     return v;
 }
 
