@@ -44,14 +44,33 @@ Steps stepsAcross(const Line& l, int start, int lo, int hi) {
 }
 
 // The steps of a stroke from (x0, y0) whose pixels lie in the rows; with a wide pen, also those
-// whose neighbours below do.
-Steps stepsInRows(const Line& l, int y0, Rows rows, PenWidth width) {
+// whose neighbours above or below do.
+Steps stepsInRows(const Line& l, int y0, Rows rows, PenWidth width, Side side) {
     if (l.major == Axis::Y) return stepsAlong(y0, l.majorSign, rows.first, rows.last, l.walk.count);
+    if (side == Side::Above) return stepsAcross(l, y0, rows.first, rows.last + pixelsBeside(width));
     return stepsAcross(l, y0, rows.first - pixelsBeside(width), rows.last);
 }
 
+// The walk's neighbours on `side`, within the rows and the image's columns. Above and left are
+// counted in -y and -x, so that the k-th neighbour still lies at across + k.
+Neighbour neighbourOf(const Scanlines& s, Side side, int across, int minorSign, Rows rows,
+                      PenWidth width) {
+    const int beside = pixelsBeside(width);
+    switch (side) {
+    case Side::Below:
+        return {s.stride, across, minorSign, rows.first, rows.last, beside};
+    case Side::Above:
+        return {-s.stride, -across, -minorSign, -rows.last, -rows.first, beside};
+    case Side::Right:
+        return {1, across, minorSign, 0, s.width - 1, beside};
+    case Side::Left:
+        break;
+    }
+    return {-1, -across, -minorSign, 1 - s.width, 0, beside};
+}
+
 // The stroke's pixels in rows [rows.first, rows.last]; with a wide pen, the neighbours in those
-// rows too. The neighbours of a mostly horizontal line lie in the rows below its pixel.
+// rows too (raster.h sideOf).
 void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows rows) {
     const int x0 = st.x0, y0 = st.y0;
     if (st.x1 < 0) { // a single pixel
@@ -63,16 +82,14 @@ void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows r
     const bool within = own.first >= rows.first && own.last <= rows.last;
     if (within && width == PenWidth::One) return wholeStroke(s, st, ShortLinesFrom::Table);
     const Line l = lineOf(s.row(y0) + x0, st.x1 - x0, st.y1 - y0, s.stride);
-    const Steps steps = within ? Steps{0, l.walk.count} : stepsInRows(l, y0, rows, width);
+    const Side side = sideOf(st);
+    const Steps steps = within ? Steps{0, l.walk.count} : stepsInRows(l, y0, rows, width, side);
     if (steps.first > steps.last) return;
     const Walk w = l.walk.part(steps);
     if (width == PenWidth::One) return walk(w, st.color);
     const int across = int(l.walk.carries(steps.first)) * l.minorSign;
-    if (l.major == Axis::X)
-        walkWide(w, st.color,
-                 {s.stride, y0 + across, l.minorSign, rows.first, rows.last, pixelsBeside(width)});
-    else
-        walkWide(w, st.color, {1, x0 + across, l.minorSign, 0, s.width - 1, pixelsBeside(width)});
+    const int minorAt = (l.major == Axis::X ? y0 : x0) + across;
+    walkWide(w, st.color, neighbourOf(s, side, minorAt, l.minorSign, rows, width));
 }
 
 } // namespace

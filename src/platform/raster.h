@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -50,10 +51,30 @@ struct PixelStroke {
     explicit operator bool() const { return color != 0; }
 };
 
-// The rows a stroke can set: with a wide pen, the rows below its last one too (which may lie
-// below the image, where nothing is drawn).
+// Where a wide line sets the pixels beside its own: across its minor direction, on the right of
+// the way it is drawn, so that the pen keeps to one side of a curve drawn in short segments
+// (below a line drawn rightwards, left of one drawn downwards).
+enum class Side { Below, Above, Left, Right };
+inline Side sideOf(const PixelStroke& s) {
+    const int dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    if (std::abs(dx) >= std::abs(dy)) return dx < 0 ? Side::Above : Side::Below;
+    return dy > 0 ? Side::Left : Side::Right;
+}
+
+// The rows a stroke can set: with a wide pen, the rows beside it too (below the image they may
+// lie, where nothing is drawn; above it they stop at row 0).
 inline Rows rowsOf(const PixelStroke& s, PenWidth width) {
-    return {std::min(s.y0, s.y1), std::max(s.y0, s.y1) + pixelsBeside(width)};
+    const Rows own{std::min(s.y0, s.y1), std::max(s.y0, s.y1)};
+    const int beside = pixelsBeside(width);
+    if (beside == 0) return own; // the thin pen of the whole batch: no side to find
+    switch (sideOf(s)) {
+    case Side::Below:
+        return {own.first, own.last + beside};
+    case Side::Above:
+        return {std::max(own.first - beside, 0), own.last};
+    default:
+        return own;
+    }
 }
 
 class Raster {
@@ -61,8 +82,8 @@ public:
     explicit Raster(QImage* image);
 
     // Segment between two points, both end pixels included; a segment with a NaN coordinate
-    // draws nothing. A wider pen also sets the neighbours across the line's minor direction (the
-    // rows below a mostly horizontal line, the columns to the right of a mostly vertical one).
+    // draws nothing. A wider pen also sets the neighbours across the line's minor direction, on
+    // the side that sideOf gives.
     void line(double u0, double v0, double u1, double v1, QRgb color, PenWidth width);
     // One pixel, nothing when the point lies outside the visible range.
     void pixel(double u, double v, QRgb color);

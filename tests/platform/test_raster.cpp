@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -78,6 +79,14 @@ Pixels join(Pixels a, const Pixels& b) {
     return a;
 }
 
+// The pixels moved by (dx, dy), those that leave the 20 x 10 image dropped.
+Pixels shifted(const Pixels& pixels, int dx, int dy) {
+    Pixels out;
+    for (const auto& [x, y] : pixels)
+        if (x + dx >= 0 && x + dx < 20 && y + dy >= 0 && y + dy < 10) out.insert({x + dx, y + dy});
+    return out;
+}
+
 Pixels exactLine(int x0, int y0, int x1, int y1) {
     return exact::line(x0, y0, x1, y1);
 }
@@ -114,25 +123,34 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
         {"wholly above", -10, -5, 30, -2, PenWidth::One, {}},
         {"on the invisible left border", -1, 2, -1, 8, PenWidth::One, {}},
         {"right of the image", 20, 0, 25, 9, PenWidth::One, {}},
-        {"wide horizontal adds the row below", 2.5, 4.5, 5.5, 4.5, PenWidth::Two,
+        {"wide rightwards adds the row below", 2.5, 4.5, 5.5, 4.5, PenWidth::Two,
          join(rowOf(4, 2, 5), rowOf(5, 2, 5))},
-        {"wide vertical adds the column right", 6.5, 1.5, 6.5, 3.5, PenWidth::Two,
+        {"wide leftwards adds the row above", 5.5, 4.5, 2.5, 4.5, PenWidth::Two,
+         join(rowOf(4, 2, 5), rowOf(3, 2, 5))},
+        {"wide upwards adds the column right", 6.5, 3.5, 6.5, 1.5, PenWidth::Two,
          join(columnOf(6, 1, 3), columnOf(7, 1, 3))},
+        {"wide downwards adds the column left", 6.5, 1.5, 6.5, 3.5, PenWidth::Two,
+         join(columnOf(6, 1, 3), columnOf(5, 1, 3))},
         {"wide on the bottom row", 2.5, 9.5, 5.5, 9.5, PenWidth::Two, rowOf(9, 2, 5)},
-        {"wide on the right column", 19.5, 1.5, 19.5, 3.5, PenWidth::Two, columnOf(19, 1, 3)},
+        {"wide leftwards on the top row", 5.5, 0.5, 2.5, 0.5, PenWidth::Two, rowOf(0, 2, 5)},
+        {"wide upwards on the right column", 19.5, 3.5, 19.5, 1.5, PenWidth::Two,
+         columnOf(19, 1, 3)},
+        {"wide downwards on the left column", 0.5, 1.5, 0.5, 3.5, PenWidth::Two, columnOf(0, 1, 3)},
         {"wide single pixel", 7.5, 3.5, 7.5, 3.5, PenWidth::Two, {{7, 3}, {7, 4}}},
-        {"wide steep leftwards from the right column", 19.5, 0.5, 17.5, 9.5, PenWidth::Two,
-         join(exactLine(19, 0, 17, 9), join(columnOf(19, 3, 6), columnOf(18, 7, 9)))},
+        {"wide steep downwards from the right column", 19.5, 0.5, 17.5, 9.5, PenWidth::Two,
+         join(exactLine(19, 0, 17, 9), shifted(exactLine(19, 0, 17, 9), -1, 0))},
         {"wide shallow upwards from the bottom row", 0.5, 9.5, 9.5, 7.5, PenWidth::Two,
          join(exactLine(0, 9, 9, 7), join(rowOf(9, 3, 6), rowOf(8, 7, 9)))},
-        {"four wide horizontal adds three rows below", 2.5, 4.5, 5.5, 4.5, PenWidth::Four,
+        {"four wide rightwards adds three rows below", 2.5, 4.5, 5.5, 4.5, PenWidth::Four,
          join(join(rowOf(4, 2, 5), rowOf(5, 2, 5)), join(rowOf(6, 2, 5), rowOf(7, 2, 5)))},
-        {"four wide vertical adds three columns right", 6.5, 1.5, 6.5, 2.5, PenWidth::Four,
-         join(join(columnOf(6, 1, 2), columnOf(7, 1, 2)),
-              join(columnOf(8, 1, 2), columnOf(9, 1, 2)))},
+        {"four wide downwards adds three columns left", 6.5, 1.5, 6.5, 2.5, PenWidth::Four,
+         join(join(columnOf(6, 1, 2), columnOf(5, 1, 2)),
+              join(columnOf(4, 1, 2), columnOf(3, 1, 2)))},
         {"four wide cut by the bottom edge", 2.5, 8.5, 5.5, 8.5, PenWidth::Four,
          join(rowOf(8, 2, 5), rowOf(9, 2, 5))},
-        {"four wide cut by the right edge", 18.5, 1.5, 18.5, 2.5, PenWidth::Four,
+        {"four wide leftwards cut by the top edge", 5.5, 1.5, 2.5, 1.5, PenWidth::Four,
+         join(rowOf(1, 2, 5), rowOf(0, 2, 5))},
+        {"four wide upwards cut by the right edge", 18.5, 2.5, 18.5, 1.5, PenWidth::Four,
          join(columnOf(18, 1, 2), columnOf(19, 1, 2))},
     };
     for (const LineCase& c : cases) {
@@ -143,8 +161,9 @@ TEST(RasterLine, SetsThePixelsOfTheSegment) {
     }
 }
 
-// A line of width w is its one-pixel line and the w - 1 lines beside it: below a mostly horizontal
-// line, right of a mostly vertical one, cut where the image ends.
+// A line of width w is its one-pixel line and the w - 1 lines beside it, on the right of the way
+// it is drawn: below a mostly horizontal line drawn rightwards, above one drawn leftwards, left of
+// a mostly vertical one drawn downwards, right of one drawn upwards; cut where the image ends.
 TEST(RasterLine, WidePensRepeatTheLineBesideItself) {
     const int w = 13, h = 11;
     QImage image = blank(w, h);
@@ -153,17 +172,76 @@ TEST(RasterLine, WidePensRepeatTheLineBesideItself) {
             for (int to = 0; to < w * h; to += 3) {
                 const int x0 = from % w, y0 = from / w, x1 = to % w, y1 = to / w;
                 const bool horizontal = std::abs(x1 - x0) >= std::abs(y1 - y0);
+                const int side = horizontal ? (x1 < x0 ? -1 : 1) : (y1 > y0 ? -1 : 1);
                 Pixels expected;
                 for (const auto& [x, y] : exactLine(x0, y0, x1, y1)) {
                     for (int k = 0; k < int(width); ++k) {
-                        const int bx = horizontal ? x : x + k, by = horizontal ? y + k : y;
-                        if (bx < w && by < h) expected.insert({bx, by});
+                        const int bx = horizontal ? x : x + side * k;
+                        const int by = horizontal ? y + side * k : y;
+                        if (bx >= 0 && bx < w && by >= 0 && by < h) expected.insert({bx, by});
                     }
                 }
                 image.fill(background);
                 Raster(&image).line(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, pen, width);
                 ASSERT_EQ(drawn(image), expected)
                     << x0 << "," << y0 << " to " << x1 << "," << y1 << " width " << int(width);
+            }
+        }
+    }
+}
+
+// A thick curve drawn as short segments, now mostly horizontal, now mostly vertical, keeps its
+// pen on one side of the way it is drawn; a pen that changed sides left a hook at every join.
+// Row by row, the pixels beside then extend the thin curve's pixels on one side only.
+TEST(RasterLine, ThickCurveKeepsItsPenOnOneSide) {
+    enum class Extends { Left, Right };
+    struct CurveCase {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        Extends extends;
+    };
+    const std::vector<std::pair<double, double>> falling = {
+        {2.5, 2.5}, {6.5, 5.5}, {9.5, 9.5}, {13.5, 12.5}, {16.5, 16.5}};
+    const std::vector<std::pair<double, double>> rising = {
+        {2.5, 16.5}, {6.5, 13.5}, {9.5, 9.5}, {13.5, 6.5}, {16.5, 2.5}};
+    const auto reversed = [](std::vector<std::pair<double, double>> p) {
+        std::reverse(p.begin(), p.end());
+        return p;
+    };
+    const CurveCase cases[] = {
+        {"falling to the right, drawn downwards", falling, Extends::Left},
+        {"falling to the right, drawn upwards", reversed(falling), Extends::Right},
+        {"rising to the right, drawn upwards", rising, Extends::Right},
+        {"rising to the right, drawn downwards", reversed(rising), Extends::Left},
+    };
+    // Each row's leftmost and rightmost pixel.
+    const auto ends = [](const Pixels& pixels) {
+        std::map<int, std::pair<int, int>> rows;
+        for (const auto& [x, y] : pixels) {
+            const auto [it, added] = rows.try_emplace(y, x, x);
+            it->second = {std::min(it->second.first, x), std::max(it->second.second, x)};
+        }
+        return rows;
+    };
+    for (const CurveCase& c : cases) {
+        const auto draw = [&](PenWidth width) {
+            QImage image = blank(24, 24);
+            for (std::size_t i = 1; i < c.points.size(); ++i)
+                Raster(&image).line(c.points[i - 1].first, c.points[i - 1].second,
+                                    c.points[i].first, c.points[i].second, pen, width);
+            return ends(drawn(image));
+        };
+        const auto thin = draw(PenWidth::One);
+        for (const PenWidth width : {PenWidth::Two, PenWidth::Four}) {
+            SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(int(width)));
+            for (const auto& [row, thick] : draw(width)) {
+                const auto own = thin.find(row);
+                if (own == thin.end()) continue; // a row of pixels beside only
+                if (c.extends == Extends::Left) {
+                    EXPECT_EQ(thick.second, own->second.second) << "row " << row;
+                } else {
+                    EXPECT_EQ(thick.first, own->second.first) << "row " << row;
+                }
             }
         }
     }
