@@ -28,6 +28,13 @@ double processCpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// One move of the first charge, and the main loop's pass after it.
+void move(bench::ProgramScene& scene) {
+    scene.nudge();
+    recalc = 1;
+    mainLoopPass(Wait::No);
+}
+
 // Moves of the first charge, `pauseMs` apart; with no pause, back to back.
 void BM_Drag(benchmark::State& state) {
     bench::ProgramScene scene;
@@ -39,18 +46,14 @@ void BM_Drag(benchmark::State& state) {
             std::this_thread::sleep_for(pause);
             state.ResumeTiming();
         }
-        scene.nudge();
-        recalc = 1;
-        mainLoopPass(Wait::No);
+        move(scene);
     }
     state.counters["cpu_ms"] = (processCpuMs() - cpuBefore) / double(state.iterations());
 }
 
 double passMs(bench::ProgramScene& scene) {
     const auto start = std::chrono::steady_clock::now();
-    scene.nudge();
-    recalc = 1;
-    mainLoopPass(Wait::No);
+    move(scene);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -192,4 +193,12 @@ Charge* AppTest::addCharge(double x, double y, double q) {
 
 QRgb AppTest::pixelAt(double x, double y) {
     return wnd().canvas().image().pixel(map().column(x), map().row(y));
+}
+
+QImage atCanvasSize(QSvgRenderer& svg, QSize canvas) {
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
 }

@@ -11,7 +11,9 @@
 #include "platform/cpmouse.h"
 #include "platform/cpwindow.h"
 
+#include <QImage>
 #include <QPointer>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -89,6 +91,9 @@ QDialog* visibleStatus();
 std::vector<QTextBrowser*> helpWindows();
 // Clicks the button with this id of a dialog.
 void clickButton(QDialog& dialog, int id);
+// A vector picture drawn at the canvas's size, its page one unit a pixel, over magenta (which
+// shows where it paints nothing).
+QImage atCanvasSize(QSvgRenderer& svg, QSize canvas);
 
 class AppTest : public ::testing::Test {
 protected:

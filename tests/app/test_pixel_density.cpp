@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -84,11 +83,7 @@ TEST_F(PixelDensity, VectorPictureDrawsLinesAsWideAsTheScreen) {
     menuItem(savePicture)->trigger();
     QSvgRenderer svg(path);
     ASSERT_TRUE(svg.isValid());
-    QImage drawn(screen.size(), QImage::Format_RGB32);
-    drawn.fill(Qt::black);
-    QPainter painter(&drawn);
-    svg.render(&painter);
-    painter.end();
+    const QImage drawn = atCanvasSize(svg, screen.size()); // the background painted over it
 
     const auto lit = [](const QImage& image) {
         long n = 0;

@@ -92,15 +92,6 @@ protected:
     QTemporaryDir _out;
 };
 
-// The page is the picture, one unit a pixel.
-QImage atCanvasSize(QSvgRenderer& svg, QSize canvas) {
-    QImage image(canvas, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    svg.render(&painter);
-    return image;
-}
-
 TEST_P(VectorPicture, SvgLooksLikeTheScreen) {
     drawScene(GetParam().shown);
     const QByteArray svg = save("scene.svg");
