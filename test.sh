@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything (warnings are errors) and runs every test: the
 # suite in the release build, again under AddressSanitizer and UBSan and under ThreadSanitizer,
 # each fuzz target for 30 seconds, and the install (desktop files, the installed program started

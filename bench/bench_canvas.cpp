@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrows of a full field: 90 000 probe vectors (a 300 x 300 grid) drawn into a frozen
 // 1163 x 838 canvas. The redraw draws them as one batch (BM_CanvasFigures, CPCanvas::drawFigures
 // on every core); the others draw them one arrow at a time, the way Vector::show does for a single

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A charge dragged as a user drags it: the mouse sends a move every frame or so, and a teacher
 // pauses, while the benchmarks of bench_main_loop run their passes back to back. Each move here
 // follows a pause (16 ms: one move per frame; 200 ms: a pause to talk), then the whole main-loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long drawing commands on the benchmark scene: ten charges in a 1163 x 838 window, meant to
 // run on two cores (taskset -c 0,1).
 //   BM_Equipotentials/full: one whole scan with H = 50 and D = 5, step 1, into the frozen

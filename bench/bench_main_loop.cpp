@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the main loop after a charge has moved, on a full field: 90 000 probe vectors (a
 // 300 x 300 grid in the order Image > Show Field makes them) and ten charges in a 1163 x 838
 // window. A pass recomputes E = sum k q (P - c) / |P - c|^3 at every probe and redraws the scene

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of a full field: 90 000 probe vectors (a 300 x 300 grid made with newVector) over the
 // ten charges of the main-loop benchmark. Counters, in MB, of the memory the program holds from
 // the allocator (mallinfo2), which every repetition measures alike:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up with a settings file of any content: the whole of startUp() (settings, window, menu)
 // and shutDown(), with an ordinary file, with 50 MB of blank lines, which is not read, and with
 // the largest file that is read (1 MB of blank lines after the options).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the benchmark programs: a main that runs the benchmarks inside a QApplication
 // on the offscreen platform, and the ratio of a reference benchmark to ours printed after the
 // table. The scene every hot path is measured on is in scene.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save Picture As SVG and PDF of the full field: the 90 000 arrows (or grains) of the benchmark
 // scene and its ten charges, painted as vectors into memory (the file dialog and the write to
 // disk are left out). `MB` is the size of the file. BM_SvgRender: the SVG read back and drawn at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event pump in a tight loop: CP::yield() called back to back with nothing pending, as every
 // canvas operation calls it. Between dispatches it only reads the coarse clock, so a call should
 // cost a few nanoseconds; the occasional dispatch (at most one per clock tick) is included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's state as start-up, the charges of scene.h and Image > Show Field leave it, for the
 // benchmarks and the soak: the main window of 1163 x 838 pixels and its world, white on black,
 // colours on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene the benchmarks and the soak run on: a 300 x 300 probe grid over the world of a
 // 1163 x 838 window, and charges spread over it as a teacher spreads them.
 #pragma once

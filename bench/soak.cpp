@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: a long lesson in one run. 100 charges and a 300 x 300 field grid; a charge is dragged
 // pass after pass, and every cycle of passes draws field lines and equipotentials (a preview and
 // a full picture in turn). Not timed: it checks that nothing leaks (run it under AddressSanitizer,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build as a package would, into a temporary folder: checks the desktop entry and the
 # metainfo, starts the installed program offscreen for a moment, and builds the Debian package.
 set -euo pipefail

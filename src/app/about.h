@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: shown for three seconds at start and by Help > About.
 #pragma once
 

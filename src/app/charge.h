@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A point charge of the scene, drawn as a disc of radius 1 world unit: red when positive, blue
 // when negative, outlined in black.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's colours: the background and foreground of the White Background option, and the
 // colour scale of field strength.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command asks for H and D, and can draw a coarse preview (cells of 7 pixels) first, as often
 // as the user likes, before the full picture. The picture from the start of the command is put
 // back before each drawing and on Cancel, so one command leaves at most one set of lines; so are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Equipotentials: the lines of equal potential at the multiples of a difference D up
 // to a highest potential H, drawn over the picture in the foreground colour.
 #pragma once

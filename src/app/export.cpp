@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export To Mathematica: the potential of the charges as a notebook, written to the file
 // the user chooses. Cancel writes nothing; a failed write is reported and the old file kept.
 #include "app/charge.h"

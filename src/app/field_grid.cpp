@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Field: N x N probe vectors over the world, in column order (left to right, each
 // column bottom to top), from XMIN to XMAX and YMIN to YMAX inclusive.
 #include "app/field_grid.h"

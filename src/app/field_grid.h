@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field grid of Image > Show Field.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Field Lines: from every charge, N lines start one unit from it at evenly spaced
 // angles and are traced along the field in steps of 0.5, each step drawn in the colour of the
 // strength where it began. Lines of a positive charge run with the field and are drawn; those of

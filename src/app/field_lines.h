@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Field Lines: lines traced from every charge along the field, coloured by its
 // strength.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program-wide state: the scene, the world rectangle, the flags and the display colours.
 // Written only by the program thread; a batch of drawing also reads the colours and flags on
 // worker threads while that thread waits for it.

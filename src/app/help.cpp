@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help. F1 (also with Shift or Ctrl) opens the manual like Help > Contents; every other key of
 // the canvas is consumed.
 #include "app/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of the scene's edits, for Edit > Undo and Redo (QUndoStack). Every edit is recorded
 // as one step when it has been made; undoing a step puts the scene back as it was before it. The
 // options and the display mode are settings, not edits, and are not recorded.

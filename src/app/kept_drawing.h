@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the long commands drew into the picture since the last scene redraw, in drawing order:
 // the field lines' segments and the equipotentials' marks. The vector picture of the scene draws
 // them again; the scene redraw, which erases them from the picture, drops them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open Lesson and Save Lesson As: the scene and the display mode in a lesson file. A file
 // that cannot be read as a lesson changes nothing; the message names it and its first fault.
 #include "app/commands.h"

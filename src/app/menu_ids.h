@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ids of the menu commands, as the menu resource gives them. The picture commands are the
 // kit's own; their ids come from it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // States: idle (arrow cursor), hovering over a charge (pointing hand), dragging it (no cursor).
 // The oldest charge within reach (distance < 1, the drawn radius) is the one under the pointer.
 #include "app/mouse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse handler: hover, create, drag and delete charges; place probe vectors. Each edit is
 // recorded in the history as it happens; a whole drag is one step.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/probe_arrays.h"
 
 #include "app/globals.h"

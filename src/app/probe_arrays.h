@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the field of every probe vector lives: the probes of `vectors`, oldest first, as
 // contiguous arrays, so that the field of all of them is computed on every core
 // (recomputeField) and the batch draws them from there (showVectors). A Vector reads its own

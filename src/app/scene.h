@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standing picture: probe vectors in the current display mode, charges on top.
 #pragma once
 

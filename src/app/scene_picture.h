@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture on screen as vectors, for Save Picture As SVG or PDF: the background, the probe
 // vectors, what the long commands drew since the scene redraw (field lines as segments,
 // equipotentials as an image of their marks at the canvas's resolution) and the charges on top.

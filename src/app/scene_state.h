@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene as data (core::Scene), for the history of edits and the lesson files, and the edits
 // that put a scene, or one charge of it, back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress dialog of the long drawing commands: one line of text, a percentage bar and a
 // Cancel button. The command sets the text, moves the bar as it works and asks after each move
 // whether Cancel was pressed; the dialog itself never stops anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the history of edits (QUndoCommand). Each is recorded after the user made the
 // edit: QUndoStack::push runs redo at once, and that first redo finds the edit done. Charges are
 // named by their place in `charges`, which undo and redo keep as it was: a deleted charge comes

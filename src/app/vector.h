@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A probe point with the field of all charges computed there, drawn as an arrow (the field vector
 // itself, one world unit per unit of field, with barbs of length 1) or as a grain.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probes drawn as one batch (showVectors): their figures as segments, a chunk of probes at a
 // time on every core, with the bits and in the order of the show calls.
 #include "app/color.h"

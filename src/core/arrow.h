@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a probe vector is drawn, in world units.
 //
 // Arrow: the shaft runs from the probe P to the tip T = P + E, one world unit per field unit; two

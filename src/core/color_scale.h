@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour scale of the field strength: magenta (0) through blue (4), cyan (8), green (12) and
 // yellow (16) to red (20 and above), in bands of 4 field units with a slope of 255/4 per unit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/column_levels.h"
 
 #include "core/potential.h"

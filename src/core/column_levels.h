@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level index of every point of a column of the equipotential scan: for each point (x, y),
 // exactly levelIndex(potentialAt(charges, x, y), difference).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan that finds the equipotential lines of the charges over the window.
 //
 // The grid: columns x = xmin, xmin + dx, ... while x <= xmax and rows y = ymin, ymin + dy, ...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Electric field of point charges in the plane:
 //   E(P) = sum over charges c of f_c (P - c),  f_c = k q_c / |P - c|^3,
 // each factor bounded above by maxFactor (a negative factor is not limited). A charge lying on P

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracing one field line through the field of the charges.
 //
 // A trace starts at a point and steps along the direction field: the field E(P) of all charges

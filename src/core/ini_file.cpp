@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private-profile (INI) files: reading, and read-modify-write under a lock.
 //
 // QSettings cannot stand in for the Windows functions: on Linux it matches names with case,

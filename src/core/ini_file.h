@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections of INI settings files, read and written the way the Windows private-profile
 // functions do it (the format: core/ini_text.h).
 //

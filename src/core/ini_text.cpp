@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line walker and the edits are written once for both encodings, over code units: char for
 // 8-bit files, char16_t for UTF-16. Working on the units themselves, rather than on a conversion
 // to UTF-8 and back, keeps every other line exactly as stored, unpaired surrogates included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a private-profile (INI) file: finding a value and editing one line, on the file's
 // bytes as stored.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson: the scene as a small JSON file, to be opened again as the same picture.
 //
 //   {"version": 1,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential of the charges as a Mathematica notebook: three input cells, defining
 //   v = sum of q / Sqrt[(x - xi)^2 + (y - yi)^2]
 // and plotting it over the world rectangle as a surface (Plot3D) and as contour lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers typed into the dialogs, and writing numbers into files, independent of the
 // user's locale.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tbb::parallel_for, with the order that TBB guarantees told to the thread sanitizer.
 //
 // TBB promises that what the calling thread did before parallel_for happens before every call of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pass_threads.h"
 
 #include <oneapi/tbb/task_arena.h>

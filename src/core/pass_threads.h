@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threads of one pass of the main loop: the calling thread and one worker of TBB, each kept
 // on a processor of its own while the pass runs.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Potential of point charges in the plane, without the field constant:
 //   phi(P) = sum over charges c of q_c / |P - c|,
 // summed in array order (oldest first); a charge lying on P adds nothing. One charge of 1000 gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the program writes a file: whole and atomically, or not at all.
 //
 // The bytes go to a temporary file beside the target (QSaveFile), unbuffered, so a write that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a scene accepts: the amount of a charge and the size of the field grid.
 #pragma once
 

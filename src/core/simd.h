@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program chooses vector instructions: one way, written down here.
 //
 // Code is built for the baseline of the architecture (on x86-64 SSE2: two doubles or four floats a

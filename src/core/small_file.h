@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a small file whole, for a read-modify-write.
 //
 // The file is opened without blocking and checked on the opened descriptor, so a FIFO or a device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // World <-> pixel mapping of the canvas, and the start-up window geometry.
 //
 // A world point (x, y) of a W x H canvas lands on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget that shows a canvas: it paints from the backing picture and forwards mouse and key
 // events. Of its own it draws only the note beside the pointer, over the picture on the screen.
 #pragma once

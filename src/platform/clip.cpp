@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipping of a segment to an image's visible range: Liang-Barsky in double precision, with ends
 // far away, infinite or NaN taken care of (clip.h).
 #include "platform/clip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What of a segment lies in an image: the visible range, and clipping to it in double precision.
 //
 // Coordinates are continuous pixel coordinates (u, v): a point lies on pixel (trunc(u), trunc(v)),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event pump and small shared types of the platform kit.
 //
 // CP::yield() dispatches what is pending and returns at once. It is called in tight loops (every

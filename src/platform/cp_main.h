@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process entry: the kit starts Qt, calls the program's entry (CP_gmain) once, and ends the
 // process when it returns.
 #pragma once

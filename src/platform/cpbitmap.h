@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of part of a canvas's picture, kept to be put back later.
 #pragma once
 

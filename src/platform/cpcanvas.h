@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: a backing picture drawn in world coordinates.
 //
 // All drawing goes into the QImage; a widget that shows the canvas paints from it. While frozen,

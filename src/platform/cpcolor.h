@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colour as red, green and blue bytes, stored as one word with red in the lowest byte.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs built from .ui templates, found by name without regard to case.
 //
 // Controls are addressed by the integer dynamic property "cpId" of the template's widgets; the

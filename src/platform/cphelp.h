@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's manual: HTML pages in the resource folder "help", shown in a help window of the
 // kit's own, a text browser with Back, Forward and Home, as desktop programs on Linux show their
 // manual. SVG pictures in the pages are drawn at the screen's pixel density.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key events of a window, as virtual-key codes. A handler's nonzero result means handled.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Doubly linked list with a current position, and iterators that can register with it.
 //
 // Entries are appended at the tail, or put back at a given place; walks go from the head.

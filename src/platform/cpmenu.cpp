@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/cpmenu.h"
 
 #include "platform/cpwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu, built from a menu resource, with command callbacks and item states.
 //
 // A menu resource is a JSON array of popups: {"text": "&File", "items": [{"id": 113, "text":

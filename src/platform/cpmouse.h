@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse events of a window's canvas, with the pointer in world coordinates.
 //
 // While a button is held the canvas keeps the mouse, so moves and the release outside the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file path, and the file dialog that chooses one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing settings of the program; the printing itself comes with the window's picture
 // commands.
 #pragma once

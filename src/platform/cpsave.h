@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file that the user chose: whole and atomically, or not at all, and a failure told.
 #pragma once
 

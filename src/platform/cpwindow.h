@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a fixed-size canvas with a menu bar.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in dialog templates: a label with the string property "cpPicture" shows the picture
 // of that name from the resource folder "images" (found without regard to case). An SVG picture
 // is drawn at the screen's pixel density, so it stays sharp; its aspect is kept, centred.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discs, rectangles and boxes as runs of pixels in each row of their box (figures.h).
 #include "platform/figures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filled figures in an image's scanlines: discs inscribed in a box, rectangles, boxes of whole
 // pixels and whole rows, each drawn as runs of pixels in a row.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window behind CPHelp: one per program, with its own history.
 #pragma once
 

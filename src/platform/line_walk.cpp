@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walks that are not inlined: a long line in two halves, and a wide line (line_walk.h).
 #include "platform/line_walk.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of a line, walked along its major axis by Bresenham's rule in fixed point.
 //
 // A line from pixel (0, 0) to (dx, dy) has n + 1 pixels, n = max(|dx|, |dy|): pixel i lies i

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and copying the window's picture, and the menu items of the picture commands.
 #include "platform/picture_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing, saving and copying the window's picture: the kit's own commands, in the File menu of
 // the window's menu resource (on Linux a program cannot add to the window's system menu). Each
 // works on the picture as it stands, field lines and all. A grayed item does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the window's picture: one page with the caption, the picture and its frame.
 #include "platform/picture_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short text beside the pointer (the program's readout), painted over the picture on the screen
 // and never into it: below and to the right of the pointer, on its other side where the view's
 // edge would cut it off.

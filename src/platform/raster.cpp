@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rasteriser: strokes drawn whole or one band of rows at a time, and the image they go into
 // (raster.h).
 #include "platform/raster.h"

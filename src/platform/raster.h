@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's own rasteriser: lines, pixels, filled ellipses and rectangles written straight
 // into the backing QImage's scanlines.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image memory the rasteriser writes: 32-bit pixels in rows, and the boxes and rows of it
 // that drawing is given in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of short lines, filled from the walk's own closed form (short_lines.h).
 #include "platform/short_lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of every short line as a table of offsets, so that drawing one is a fixed run of
 // stores with no loop.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many small figures drawn on every core, pixel for pixel as their canvas calls would draw them.
 //
 // A figure is given as segments and pixels in world coordinates: a segment stands for move to its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures and marks of the canvas as vectors (platform/vector_picture.h).
 #include "platform/vector_picture.h"
 

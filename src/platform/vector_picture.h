@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's picture as vectors, for SVG and PDF files. The page is the canvas's picture, one
 // unit a pixel, pixel (c, r) the square from (c, r) to (c + 1, r + 1): the world rectangle and the
 // half pixel around it that the screen shows too. Line widths are those of the screen, and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the program's start-up offscreen with a settings file of its own, and answers its dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its two pictures are drawn from their resources, and it tells the version.
 #include "app/about.h"
 #include "app/version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While long work runs: the scene commands are refused and mouse input dropped; Exit ends the
 // work at once.
 #include "app_fixture.h"

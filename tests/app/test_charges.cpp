@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the amount of a new charge from the "New Electrical Charge" dialog.
 #include "app_fixture.h"
 

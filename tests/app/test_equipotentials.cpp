@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Equipotentials: the dialog's values, the marks drawn into the picture, the preview
 // and the picture put back.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export To Mathematica through the real save dialog: the notebook lands in the chosen
 // file, whole or not at all, and a failed write is told.
 #include "app_fixture.h"

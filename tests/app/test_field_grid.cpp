@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Field and the drawing of probe vectors.
 #include "app_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Field Lines, checked against the lines drawn one canvas call at a time as the
 // command describes them: the start points, the direction field, the stop rules, the colours and
 // the second, drawn trace of a negative charge's escaping lines.

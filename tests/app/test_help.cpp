@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help: F1 (also with Shift or Ctrl) opens the manual in one help window; the manual's pages
 // link only to pages and pictures that exist, and every page can be reached.
 #include "app_fixture.h"

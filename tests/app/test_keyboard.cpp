@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys of the main window: the menu's mnemonics and shortcuts keep working, F1 opens help, and
 // every other key of the canvas is consumed.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Save Lesson As and Open Lesson: a saved scene opens again as the same picture; a file
 // that is not a lesson changes nothing and is told with its name and first fault.
 #include "app_fixture.h"

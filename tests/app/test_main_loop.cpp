@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main loop's coalescing, the clear commands and shutdown.
 #include "app_fixture.h"
 

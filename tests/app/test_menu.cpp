@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu: every item runs its own command, and an item is grayed while its command runs.
 #include "app_fixture.h"
 

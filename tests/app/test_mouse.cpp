@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse handler's states: idle, hovering over a charge, dragging it.
 #include "app_fixture.h"
 

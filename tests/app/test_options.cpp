@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display options: read at start, written the moment they change, shown as check marks.
 #include "app_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's picture from the File menu: saved pixel for pixel, copied to the clipboard, and
 // printed on one page with caption and frame; a grayed item does nothing.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a screen of any pixel density: the window keeps its logical size and world, and
 // the canvas has the device's pixels. CTest also runs these at QT_SCALE_FACTOR=2.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file lies when the program's folder has a name that is not valid UTF-8: a
 // copy of a probe program is run from such a folder and tells the path it would use.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress dialog: the whole percentage it shows, Cancel and Escape, and what follows them.
 #include "app_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Undo and Redo: every edit of the scene is one step, which undo takes back to the same
 // scene and picture and redo makes again; the options and the display mode are not steps.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save Picture As SVG and PDF: a drawing of the scene and of what the long commands left on
 // screen, that looks like the screen.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry of a probe vector: the arrow's shaft and barbs in every direction, and the grain.
 #include "core/arrow.h"
 

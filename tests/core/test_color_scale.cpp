@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour scale: band limits, truncation, clamping at both ends.
 #include "core/color_scale.h"
 

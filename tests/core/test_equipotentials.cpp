@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The potential, its level index, and the equipotential scan against the point-by-point scan.
 #include "core/equipotential_scan.h"
 #include "core/potential.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field of point charges: the worked example, the bound of the factor, probes on charges, and
 // the parallel evaluation of all probes against the one-probe rule.
 #include "core/field.h"

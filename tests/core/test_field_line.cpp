@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracing one field line: straight lines of one charge, arrival at another, the stop rules and
 // the traces that run into a null point of the field.
 #include "core/field_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private-profile files: each case puts bytes in a file, runs one operation and checks the
 // bytes that come out (or the value read).
 #include "core/ini_file.h"

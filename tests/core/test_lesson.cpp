@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: what is written reads back as the same lesson, bit for bit, in any locale; a file
 // that is not a lesson is refused with its first fault.
 #include "core/lesson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook text: nine lines with CR LF, one term per charge, numbers as a stream writes them
 // in the classic locale, also when the process runs under a locale with decimal commas.
 #include "core/notebook.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the charge amount (stream double) and the grid size (C integer literal), including
 // under a process locale that writes decimal commas or other group separators.
 #include "core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pass's threads: each pass places them with the same few system calls, however often the
 // worker left the arena and came back before (as it does in the pauses of a drag).
 #include "core/parallel_for.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file whole or not at all, also on a disk that is full.
 #include "core/safe_save.h"
 

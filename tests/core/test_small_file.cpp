@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file whole: a read that stops short, fails or finds more than the file's size is
 // never taken for the file.
 #include "core/small_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading every key of arbitrary file content: each line that looks like an entry is looked up
 // under the section header above it. Nothing may crash, and a value found is a piece of one
 // line: no line break in it; in an 8-bit file a part of the file's bytes, in a UTF-16 file at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write into arbitrary file content, then a read-back: the key reads as the value written, and
 // every other line keeps its bytes and its ending. The input holds the section, the key and the
 // value (each ended by a backslash and one more byte), then the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading arbitrary bytes as a lesson. Nothing may crash; a refused file has a fault to tell; a
 // lesson accepted keeps the limits of a scene and reads back the same after it is written.
 #include "core/lesson.h"

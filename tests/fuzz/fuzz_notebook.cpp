@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook for arbitrary charges and world limits: always the nine lines, each ending in
 // CR LF, and every number in them reads back as its value at 6 significant digits (printf %.6g
 // in the classic locale, which the fuzzer runs in), any exponent in Mathematica's form (*^).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number readers against the C library in the classic locale.
 //
 // readAtol must equal strtol(text, nullptr, 10): atol itself is undefined on overflow, where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oracle of the line walk: the pixels of a line computed exactly, in integers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clear of the canvas waits for the next drawing, and every drawing, and every look at the
 // picture, finds it carried out first.
 #include "platform/cpcanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours of the kit: the palette indices, and the word a colour is stored in.
 #include "platform/cpcolor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line walk against its oracle: every pixel of a line, walked whole and from any step on in
 // closed form, and the first step of each run across.
 #include "platform/line_walk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene lists: append at the tail, walk from the head, registered iterators survive removal.
 #include "platform/cplist.h"
 

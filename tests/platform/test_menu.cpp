@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu kit: a check mark is the handler's business, not the click's.
 #include "platform/cpmenu.h"
 #include "platform/cpwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen of twice the pixel density the canvas draws into the device's pixels: the world
 // mapping spans them, and pens are twice as wide, so the drawing keeps its size and is sharp.
 #include "platform/cpcanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The note beside the pointer: below and to its right, or on the other side where the view's
 // edge would cut it off.
 #include "platform/pointer_note.h"

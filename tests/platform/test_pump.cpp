@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event pump: suspended while handlers run, otherwise dispatching what is pending.
 #include "platform/cp.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's rasteriser: which pixels lines, pixels, ellipses and rectangles set.
 #include "platform/raster.h"
 

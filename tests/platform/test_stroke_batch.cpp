@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures drawn as one batch leave the picture, and the pen, that their canvas calls one after
 // another leave.
 #include "platform/cpcanvas.h"

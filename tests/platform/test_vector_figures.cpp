@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures as vectors: drawn in layers of one colour that leave the picture of the figures drawn
 // one by one, clipped to the page in double precision.
 #include "platform/vector_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for the core: no Qt application needed.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for the layers that need a QApplication: widgets run offscreen.
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the settings file that the program would use when started from where this probe lies,
 // as the bytes of its path.
 #include "app/voltaris.h"

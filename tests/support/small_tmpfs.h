@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small tmpfs of a test's own, mounted on a temporary folder and filled up on request: a real
 // full disk. Mounting needs the right to (root in its own mount namespace); where it is not
 // given, mounted() is false and the test skips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test that runs under a process locale (C++ global and C), given by name as its parameter,
 // and puts the previous locales back afterwards. Skipped where the locale is not installed.
 #pragma once
