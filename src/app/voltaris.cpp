@@ -14,6 +14,7 @@
 #include "app/scene.h"
 #include "app/scene_picture.h"
 #include "app/vector.h"
+#include "app/version.h"
 #include "core/ini_file.h"
 #include "core/pass_threads.h"
 #include "core/world_mapping.h"
@@ -81,7 +82,9 @@ void registerCommands(CPMenu& menu) {
 
 QString defaultIniPath() {
     const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return core::settingsFilePath(CPPath::executable().directory(), userDir);
+    const QString exeDir = CPPath::executable().directory();
+    return core::settingsFilePath(exeDir, userDir,
+                                  core::installationOf(exeDir, QString::fromUtf8(dataFromProgram)));
 }
 
 void startUp(const StartOptions& options) {

@@ -11,8 +11,8 @@ struct StartOptions {
     QString iniFile; // empty: beside the executable, or in the user's configuration directory
 };
 
-// voltaris.ini beside the executable, or in the user's configuration folder
-// (core::settingsFilePath).
+// voltaris.ini in the user's configuration folder for an installed program; beside the
+// executable, where it can be kept, for a build folder or a portable copy (core::settingsFilePath).
 QString defaultIniPath();
 
 // Builds the window, menu and handlers and registers the commands (everything before the loop).

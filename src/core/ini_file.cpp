@@ -223,9 +223,11 @@ int WinIniSection::deleteSection() {
     return section().deleteSection();
 }
 
-QString settingsFilePath(const QString& exeDir, const QString& userConfigDir) {
+QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
+                         Installation installation) {
     const QString name = QStringLiteral("voltaris.ini");
-    if (exeDir.isEmpty() || QDir::isRelativePath(exeDir)) return QDir(userConfigDir).filePath(name);
+    if (installation == Installation::Installed || exeDir.isEmpty() || QDir::isRelativePath(exeDir))
+        return QDir(userConfigDir).filePath(name);
     const QString besideExe = QDir(exeDir).filePath(name);
     const QFileInfo dir(exeDir);
     if (QFileInfo::exists(besideExe) || (dir.isDir() && dir.isWritable())) return besideExe;

@@ -8,6 +8,8 @@
 // and is never rewritten.
 #pragma once
 
+#include "core/installation.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -61,10 +63,13 @@ private:
     std::optional<std::string> _sectionName;
 };
 
-// Where voltaris.ini lives: beside the executable when that directory is writable or the file
-// already exists there, otherwise in userConfigDir (created by the first write). An empty or
-// relative exeDir (the executable could not be named) counts as unknown: never a path relative
-// to the current directory.
-QString settingsFilePath(const QString& exeDir, const QString& userConfigDir);
+// Where voltaris.ini lives. An installed program always uses userConfigDir (created by the first
+// write), whoever runs it: root could write into the installation's folders, and every user
+// would then read root's file. A portable program (a build folder or a copied one) keeps the
+// file beside the executable when that directory is writable or the file already exists there,
+// otherwise it too uses userConfigDir. An empty or relative exeDir (the executable could not be
+// named) counts as unknown: never a path relative to the current directory.
+QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
+                         Installation installation);
 
 } // namespace core

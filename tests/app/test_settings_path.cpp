@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the settings file lies when the program's folder has a name that is not valid UTF-8: a
-// copy of a probe program is run from such a folder and tells the path it would use.
+// Where the settings file lies, told by a copy of a probe program run from the folder at hand:
+// a build folder or an installed copy, by root or by a user, and a folder whose name is not
+// valid UTF-8.
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +16,11 @@
 extern char** environ;
 
 namespace {
+
+void putFile(const QString& path) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write("\n");
+}
 
 bool copyExecutable(const QByteArray& from, const QByteArray& to) {
     QFile in(QFile::decodeName(from));
@@ -26,30 +32,39 @@ bool copyExecutable(const QByteArray& from, const QByteArray& to) {
     return close(out) == 0 && ok;
 }
 
+enum class RunAs { Self, Nobody };
+constexpr uid_t nobody = 65534;
+
+bool runningAsRoot() {
+    return geteuid() == 0;
+}
+
 // Runs the program (a path of bytes) and gives what it printed.
-std::string outputOf(const QByteArray& program) {
+std::string outputOf(const QByteArray& program, RunAs who = RunAs::Self) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return "<no pipe>";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    char* argv[] = {const_cast<char*>(program.constData()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        if (who == RunAs::Nobody &&
+            (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(127);
+        char* argv[] = {const_cast<char*>(program.constData()), nullptr};
+        execve(program.constData(), argv, environ);
+        _exit(127);
+    }
     close(pipeFds[1]);
     std::string out;
     char buffer[512];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; pid > 0 && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
         out.append(buffer, size_t(n));
     close(pipeFds[0]);
-    if (spawned != 0) return "<not started>";
+    if (pid < 0) return "<not started>";
     waitpid(pid, nullptr, 0);
     return out;
 }
 
-enum class Folder { Utf8, NotUtf8 };
 enum class Expect { BesideTheProgram, InTheConfigFolder };
 
 struct FolderRow {
@@ -95,5 +110,58 @@ INSTANTIATE_TEST_SUITE_P(Names, ProgramFolder,
                                                    "e",
                                                    Expect::InTheConfigFolder}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+enum class Layout { BuildFolder, Installed };
+enum class FileBeside { No, Yes };
+
+struct InstallRow {
+    const char* name;
+    Layout layout;
+    RunAs who; // Self is root where the row says so
+    FileBeside file;
+    Expect where;
+};
+void PrintTo(const InstallRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class InstalledProgram : public testing::TestWithParam<InstallRow> {};
+
+// An installed program's folders are written by nobody, root included; a build folder keeps
+// its file beside the program.
+TEST_P(InstalledProgram, KeepsItsSettingsOutOfItsFolders) {
+    const InstallRow& r = GetParam();
+    if (!runningAsRoot()) GTEST_SKIP() << "needs root: root's run and a user's run";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray root = QFile::encodeName(dir.path());
+    ASSERT_EQ(chmod(root.constData(), 0755), 0); // the user reaches the program
+    const QByteArray bin = root + "/prefix/bin";
+    ASSERT_EQ(system(("mkdir -p " + bin + " " + root + "/prefix/share/voltaris").constData()), 0);
+    if (r.layout == Layout::Installed)
+        putFile(QFile::decodeName(root + "/prefix/share/voltaris/installed"));
+    if (r.file == FileBeside::Yes) putFile(QFile::decodeName(bin + "/voltaris.ini"));
+    ASSERT_TRUE(copyExecutable(VOLTARIS_SETTINGS_PATH_PROBE, bin + "/voltaris"));
+    const QByteArray config = root + "/config";
+    setenv("XDG_CONFIG_HOME", config.constData(), 1);
+    const std::string path = outputOf(bin + "/voltaris", r.who);
+    unsetenv("XDG_CONFIG_HOME");
+    const QByteArray expected = r.where == Expect::BesideTheProgram
+                                    ? bin + "/voltaris.ini"
+                                    : config + "/voltaris/voltaris.ini";
+    EXPECT_EQ(path, expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, InstalledProgram,
+    testing::Values(InstallRow{"BuildFolder", Layout::BuildFolder, RunAs::Self, FileBeside::No,
+                               Expect::BesideTheProgram},
+                    InstallRow{"InstalledRunAsRoot", Layout::Installed, RunAs::Self, FileBeside::No,
+                               Expect::InTheConfigFolder},
+                    InstallRow{"InstalledRunAsUser", Layout::Installed, RunAs::Nobody,
+                               FileBeside::No, Expect::InTheConfigFolder},
+                    InstallRow{"InstalledWithFileBeside", Layout::Installed, RunAs::Self,
+                               FileBeside::Yes, Expect::InTheConfigFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -381,6 +381,7 @@ struct PathCase {
     ExeDir exeDir;
     ExistingFile file;
     Expect where;
+    core::Installation installation = core::Installation::Portable;
 };
 // Test names carry the row; ctest needs no dump of its bytes.
 void PrintTo(const PathCase& c, std::ostream* os) {
@@ -404,7 +405,8 @@ TEST_P(SettingsFilePath, ChoosesDirectory) {
     const QString exeDir = c.exeDir == ExeDir::Unknown    ? QString()
                            : c.exeDir == ExeDir::Relative ? QStringLiteral("bin")
                                                           : exe.path();
-    const QString path = core::settingsFilePath(exeDir, config.path() + "/voltaris");
+    const QString path =
+        core::settingsFilePath(exeDir, config.path() + "/voltaris", c.installation);
     chmod(exePath.constData(), 0755);
     const QString expected = c.where == Expect::BesideExe
                                  ? exe.filePath("voltaris.ini")
@@ -420,7 +422,12 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ReadOnlyExeDir", ExeDir::ReadOnly, ExistingFile::No, Expect::InConfigDir},
         PathCase{"ReadOnlyExeDirWithFile", ExeDir::ReadOnly, ExistingFile::Yes, Expect::BesideExe},
         PathCase{"UnknownExeDir", ExeDir::Unknown, ExistingFile::No, Expect::InConfigDir},
-        PathCase{"RelativeExeDir", ExeDir::Relative, ExistingFile::No, Expect::InConfigDir}),
+        PathCase{"RelativeExeDir", ExeDir::Relative, ExistingFile::No, Expect::InConfigDir},
+        // An installed program never keeps its file beside itself, even where it could.
+        PathCase{"InstalledWritableExeDir", ExeDir::Writable, ExistingFile::No, Expect::InConfigDir,
+                 core::Installation::Installed},
+        PathCase{"InstalledWithFileBeside", ExeDir::Writable, ExistingFile::Yes,
+                 Expect::InConfigDir, core::Installation::Installed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
