@@ -100,9 +100,21 @@ void CPDialog::setOwner(CPWindow* owner) {
         _dialog->setParent(owner, _dialog->windowFlags() | Qt::Dialog);
 }
 
+void CPDialog::focusFirstEdit() {
+    // The first edit field in the order of the Tab key, as a dialog's focus starts there.
+    for (QWidget* w = _dialog->nextInFocusChain(); w && w != _dialog; w = w->nextInFocusChain()) {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit || !edit->isEnabled() || !(edit->focusPolicy() & Qt::TabFocus)) continue;
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        return;
+    }
+}
+
 int CPModalDialog::showModal(CPWindow& owner, CPPosition position) {
     setOwner(&owner);
     place(&owner, position);
+    focusFirstEdit();
     const int result = widget()->exec();
     return result == QDialog::Rejected ? cancelButton : result;
 }
@@ -120,6 +132,7 @@ void CPModelessDialog::showModeless(CPWindow& owner, CPPosition position) {
 
 // Shown on top, with the keyboard, so that Escape reaches it.
 void CPModelessDialog::bringUp() {
+    focusFirstEdit();
     widget()->show();
     widget()->raise();
     widget()->activateWindow();

@@ -47,6 +47,8 @@ protected:
 
     void place(CPWindow* owner, CPPosition position);
     void setOwner(CPWindow* owner);
+    // Gives the first edit field the keyboard with its text selected, so typing replaces it.
+    void focusFirstEdit();
     void buttonClicked(int id);
 
 private:

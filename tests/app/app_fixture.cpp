@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <array>
@@ -69,7 +70,11 @@ void DialogScript::poll() {
 void DialogScript::answerTemplate(QDialog* dialog, const DialogAnswer& a) {
     auto* edit = dialog->findChild<QLineEdit*>();
     if (edit) _lastSeen = edit->text().toStdString();
-    if (edit && a.text) edit->setText(QString::fromStdString(*a.text));
+    if (edit)
+        _selected.push_back(dialog->focusWidget() == edit && edit->selectedText() == edit->text());
+    if (edit && a.text && a.entry == Entry::Set) edit->setText(QString::fromStdString(*a.text));
+    if (a.text && a.entry == Entry::Typed && dialog->focusWidget())
+        QTest::keyClicks(dialog->focusWidget(), QString::fromStdString(*a.text));
     for (const auto& [id, text] : a.fields)
         for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
             if (e->property("cpId").toInt() == id) e->setText(QString::fromStdString(text));

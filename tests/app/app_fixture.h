@@ -34,12 +34,15 @@ class QTextBrowser;
 // One answer to a modal dialog: the text to type into its (first) edit field, or the file name to
 // choose in a file dialog (none: leave it), and the button to press: OK or Cancel, or in a message
 // box a button of the role that accepts or rejects. Dialogs with more controls also take the texts
-// of edit fields by id and the state of their check box.
+// of edit fields by id and the state of their check box. The text is set, or typed as keys
+// into the field that has the keyboard.
+enum class Entry { Set, Typed };
 struct DialogAnswer {
     std::optional<std::string> text;
     int button = 1;
     std::vector<std::pair<int, std::string>> fields = {};
     std::optional<bool> checked = std::nullopt;
+    Entry entry = Entry::Set;
 };
 inline constexpr int ok = CPDialog::okButton, cancel = CPDialog::cancelButton;
 
@@ -58,6 +61,9 @@ public:
     std::string lastSeenText() const { return _lastSeen; }
     // The title of the dialog answered last.
     std::string lastTitle() const { return _lastTitle; }
+    // For each showing of a dialog of the program's own: its first edit field had the keyboard
+    // with all its text selected.
+    const std::vector<bool>& selectedAtShowing() const { return _selected; }
 
 private:
     void poll();
@@ -69,6 +75,7 @@ private:
     QTimer _timer;
     int _shown = 0, _unexpected = 0, _warnings = 0;
     std::string _lastSeen, _lastWarning, _lastTitle;
+    std::vector<bool> _selected;
     QPointer<QDialog> _answering; // accepted, but its accept has not returned yet
 };
 
