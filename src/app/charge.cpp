@@ -49,7 +49,7 @@ void newCharge(double x, double y, CPWindow& window) {
     double amount = 1000;
     const std::optional<double> q =
         askUntilAccepted(dialog, window, [&]() -> std::optional<double> {
-            if (auto read = core::readStreamDouble(edit.text())) amount = *read;
+            if (auto read = core::readGroupedDouble(edit.text())) amount = *read;
             if (amount == 0 || std::fabs(amount) > core::maxChargeAmount) return std::nullopt;
             return amount;
         });

@@ -122,6 +122,21 @@ std::optional<double> readStreamDouble(std::string_view text) {
     return value;
 }
 
+std::optional<double> readGroupedDouble(std::string_view text) {
+    const std::string_view number = afterBlanks(text);
+    std::size_t i = !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+    std::string plain(number.substr(0, i));
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        const bool separator = c == '\'' && i > 0 && isDigit(number[i - 1]) &&
+                               i + 1 < number.size() && isDigit(number[i + 1]);
+        if (!isDigit(c) && !separator) break;
+        if (!separator) plain += c;
+    }
+    plain += number.substr(i);
+    return readStreamDouble(plain);
+}
+
 // By hand rather than std::from_chars, which takes neither blanks, a '+' nor the 0x / 0 prefixes,
 // and rather than strtol and atol, whose notion of blanks and digits follows the process locale,
 // which QApplication sets from the environment.

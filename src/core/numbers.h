@@ -22,6 +22,12 @@ namespace core {
 // so range checks reject it; underflow yields what strtod gives (0 or a subnormal).
 std::optional<double> readStreamDouble(std::string_view text);
 
+// A number as the charge dialog's prompt writes it ("100'000"): readStreamDouble, with an
+// apostrophe between two digits of the whole part taken as a digit-group separator
+// ("-12'345.5" -> -12345.5). Any other apostrophe ends the number there ("100'" -> 100,
+// "1.2'5" -> 1.2).
+std::optional<double> readGroupedDouble(std::string_view text);
+
 // A C integer literal (like strtol base 0, but independent of the process locale): blanks skipped,
 // optional sign, 0x/0X hex, other leading 0 octal, else decimal; stops at the first char that
 // cannot continue ("20 points" -> 20, "010" -> 8, "0x1A" -> 26, "09" -> 0, "0x" -> 0, "0xg" -> 0).

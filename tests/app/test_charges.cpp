@@ -39,7 +39,7 @@ TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
     }
 }
 
-// The reading itself is core::readStreamDouble's (its own table); these rows are the dialog's
+// The reading itself is core::readGroupedDouble's (its own table); these rows are the dialog's
 // rules around it: the range, and text without a number keeping the amount read last.
 INSTANTIATE_TEST_SUITE_P(
     Entries, Amount,
@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         AmountRow{"empty_first", {{""}}, 1000, 1}, AmountRow{"letters_first", {{"abc"}}, 1000, 1},
         AmountRow{"zero_then_letters", {{"0"}, {"abc"}, {std::nullopt, cancel}}, std::nullopt, 3},
         AmountRow{"cancel_after_rejections", {{"0"}, {"1e9"}, {"5", cancel}}, std::nullopt, 3},
-        AmountRow{"retry_then_accept", {{"2e5"}, {"-7"}}, -7, 2}),
+        AmountRow{"retry_then_accept", {{"2e5"}, {"-7"}}, -7, 2},
+        AmountRow{"groups_as_the_prompt_writes_them", {{"100'000"}}, 100000, 1},
+        AmountRow{"negative_groups_with_fraction", {{"-12'345.5"}}, -12345.5, 1},
+        AmountRow{"groups_above_range", {{"100'001"}, {std::nullopt, cancel}}, std::nullopt, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Amount, TextStaysBetweenShowings) {

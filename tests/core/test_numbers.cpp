@@ -69,6 +69,31 @@ TEST_P(ReadStreamDouble, ReadsLikeStreamExtraction) {
 INSTANTIATE_TEST_SUITE_P(Table, ReadStreamDouble, testing::ValuesIn(doubleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Digit groups as the charge dialog's prompt writes them; the rest is readStreamDouble's.
+const DoubleCase groupedCases[] = {
+    {"Groups", "100'000", 100000.0},
+    {"NegativeWithFraction", "-12'345.5", -12345.5},
+    {"BlanksAndPlus", "  +1'000", 1000.0},
+    {"EveryDigitGrouped", "1'0'0", 100.0},
+    {"TwoApostrophesEnd", "100''000", 100.0},
+    {"TrailingApostropheEnds", "100'", 100.0},
+    {"LeadingApostropheIsNoNumber", "'100", std::nullopt},
+    {"AfterSignIsNoNumber", "-'100", std::nullopt},
+    {"NotInTheFraction", "1.2'5", 1.2},
+    {"NotInTheExponent", "1e1'0", 10.0},
+    {"NoApostrophe", "250abc", 250.0},
+};
+
+class ReadGroupedDouble : public testing::TestWithParam<DoubleCase> {};
+
+TEST_P(ReadGroupedDouble, TakesApostrophesBetweenDigitsOfTheWholePart) {
+    const DoubleCase& c = GetParam();
+    EXPECT_EQ(core::readGroupedDouble(c.text), c.expected) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadGroupedDouble, testing::ValuesIn(groupedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_P(UnderLocale, NumbersStayClassic) {
     EXPECT_EQ(readStreamDouble("-3.5"), -3.5);
     EXPECT_EQ(readStreamDouble("1,5"), 1.0);

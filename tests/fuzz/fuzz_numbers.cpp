@@ -6,7 +6,9 @@
 // readCInteger must equal strtol(text, &end, 0): the same value, and nullopt exactly when strtol
 // converts nothing. readStreamDouble must equal strtod, except where it means to differ: it
 // takes no hexadecimal number (only its "0" is read), no "inf" and no "nan" (nothing is read),
-// and an overflow gives +-DBL_MAX where strtod gives +-HUGE_VAL.
+// and an overflow gives +-DBL_MAX where strtod gives +-HUGE_VAL. readGroupedDouble must equal
+// readStreamDouble of the text with every apostrophe between two digits of the whole part taken
+// out, found here by a second, plainer rule: repeatedly drop such an apostrophe.
 #include "core/numbers.h"
 
 #include <cfloat>
@@ -61,6 +63,28 @@ void checkDouble(const std::string& text) {
     }
 }
 
+// The text with digit-group apostrophes of the whole part dropped, one at a time.
+std::string withoutGroups(const std::string& text) {
+    std::string t = text;
+    const std::size_t start = t.size() - afterSign(t).size();
+    const auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    std::size_t i = start;
+    while (digit(i) || (i > start && t[i] == '\'' && digit(i - 1) && digit(i + 1))) {
+        if (t[i] == '\'')
+            t.erase(i, 1);
+        else
+            ++i;
+    }
+    return t;
+}
+
+void checkGrouped(const std::string& text) {
+    const auto got = core::readGroupedDouble(text);
+    const auto expected = core::readStreamDouble(withoutGroups(text));
+    if (got.has_value() != expected.has_value()) std::abort();
+    if (got && std::memcmp(&*got, &*expected, sizeof *got) != 0) std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -70,5 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkInteger(text);
     checkAtol(text);
     checkDouble(text);
+    checkGrouped(text);
     return 0;
 }
