@@ -2,6 +2,7 @@
 #include "platform/cpmenu.h"
 
 #include "platform/cpwindow.h"
+#include "platform/letter_menu.h"
 
 #include <QAction>
 #include <QFile>
@@ -81,7 +82,8 @@ QJsonArray loadMenuResource(const QString& name) {
 CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
     for (const QJsonValue& popupValue : loadMenuResource(name.name)) {
         const QJsonObject popup = popupValue.toObject();
-        QMenu* menu = _bar->addMenu(popup.value(QStringLiteral("text")).toString());
+        auto* menu = new platform::LetterMenu(popup.value(QStringLiteral("text")).toString(), _bar);
+        _bar->addMenu(menu);
         for (const QJsonValue& itemValue : popup.value(QStringLiteral("items")).toArray()) {
             const QJsonObject item = itemValue.toObject();
             if (item.value(QStringLiteral("separator")).toBool()) {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu: every item runs its own command, and an item is grayed while its command runs.
+// The menu: every item runs its own command, and an item is grayed while its command runs. Every
+// letter an item marks is its own: a letter of one item runs it, a shared one moves among them.
 #include "app_fixture.h"
 
 #include "app/history.h"
 #include "app/options.h"
 #include "app/scene.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +108,21 @@ protected:
     }
 };
 
+TEST_F(Menu, ScreenReadersHearTheTextsWithoutMarks) {
+    QMenu* image = qobject_cast<QMenu*>(menuItem(showField)->associatedObjects().value(0));
+    ASSERT_NE(image, nullptr);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(image);
+    ASSERT_NE(access, nullptr);
+    QStringList heard;
+    for (int i = 0; i < access->childCount(); ++i)
+        heard << access->child(i)->text(QAccessible::Name) + " | " +
+                     access->child(i)->text(QAccessible::Accelerator);
+    // The letter that runs an item alone; Show Field Lines has none.
+    EXPECT_EQ(heard, (QStringList{"Show Field... | Alt+F", "Show Field Lines... | ",
+                                  "Show Equipotentials... | Alt+E", " | ",
+                                  "Clear Field & Charges | ", "Clear Field | Alt+R"}));
+}
+
 TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
     QAction* item = menuItem(showField);
     bool enabledDuringDialog = true;
@@ -115,5 +134,64 @@ TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
     EXPECT_FALSE(enabledDuringDialog);
     EXPECT_TRUE(item->isEnabled());
 }
+
+// Letters typed into a menu opened with Alt and its title's letter, which selects its first item:
+// the item they run, or the item they select with nothing run.
+struct LetterRow {
+    const char* name;
+    Qt::Key title;
+    const char* keys; // '\n' is Return
+    std::optional<MenuId> ran;
+    std::optional<MenuId> selected;
+};
+void PrintTo(const LetterRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const LetterRow letterRows[] = {
+    {"image_f", Qt::Key_M, "F", showField, std::nullopt},
+    {"image_e", Qt::Key_M, "e", showEquipotentials, std::nullopt},
+    {"image_r", Qt::Key_M, "r", clearField, std::nullopt},
+    {"image_s", Qt::Key_M, "s", std::nullopt, showFieldLines},
+    {"image_ss_wraps", Qt::Key_M, "ss", std::nullopt, showField},
+    {"image_l", Qt::Key_M, "l", std::nullopt, showFieldLines},
+    {"image_ll_return", Qt::Key_M, "ll\n", clearFieldAndCharges, std::nullopt},
+    {"file_o", Qt::Key_F, "o", openLesson, std::nullopt},
+    {"edit_u_grayed", Qt::Key_E, "u", std::nullopt, std::nullopt},
+};
+
+class MenuLetter : public AppTest, public ::testing::WithParamInterface<LetterRow> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+        focusCanvas();
+    }
+};
+
+TEST_P(MenuLetter, RunsItsItemOrMovesAmongItsItems) {
+    const LetterRow& r = GetParam();
+    QTest::keyClick(&wnd(), r.title, Qt::AltModifier);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<QAction*> ran;
+    QObject recorder;
+    for (QAction* a : menu->actions())
+        QObject::connect(a, &QAction::triggered, &recorder, [&ran, a] { ran.push_back(a); });
+    DialogScript script({{std::nullopt, cancel}});
+    for (const char* key = r.keys; *key; ++key)
+        *key == '\n' ? QTest::keyClick(menu, Qt::Key_Return) : QTest::keyClick(menu, *key);
+    const std::vector<QAction*> expected =
+        r.ran ? std::vector{menuItem(*r.ran)} : std::vector<QAction*>{};
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(menu->isVisible(), !r.ran);
+    if (!r.ran) {
+        EXPECT_EQ(menu->activeAction(), r.selected ? menuItem(*r.selected) : nullptr);
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, MenuLetter, ::testing::ValuesIn(letterRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu kit: a check mark is the handler's business, not the click's.
+// The menu kit: a check mark is the handler's business, not the click's; an item's text marks
+// its letters with '&', and is shown without the marks.
 #include "platform/cpmenu.h"
 #include "platform/cpwindow.h"
+#include "platform/menu_letters.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -38,6 +40,29 @@ TEST(MenuCheckMark, ClickLeavesItToTheHandler) {
         EXPECT_EQ(item.isChecked(), mark) << "as the handler left it";
     }
     seenItem = nullptr;
+}
+
+struct MarkRow {
+    const char* text;
+    const char* letters; // case-folded
+    const char* shown;
+};
+const MarkRow marks[] = {
+    {"&Show &Field...", "sf", "Show Field..."},
+    {"C&lear Field && Charges", "l", "Clear Field & Charges"},
+    {"Save Pict&ure As...", "u", "Save Picture As..."},
+    {"Export To Mathematica...", "", "Export To Mathematica..."},
+    {"a&&&b&&", "b", "a&b&"},
+    {"Last &", "", "Last "},
+};
+
+TEST(MenuMarks, LettersAndShownText) {
+    for (const MarkRow& r : marks) {
+        SCOPED_TRACE(r.text);
+        const QString text = QString::fromUtf8(r.text);
+        EXPECT_EQ(platform::markedLetters(text), QString::fromUtf8(r.letters));
+        EXPECT_EQ(platform::withoutMarks(text), QString::fromUtf8(r.shown));
+    }
 }
 
 } // namespace
