@@ -11,6 +11,7 @@
 #include "platform/cpmouse.h"
 #include "platform/cpwindow.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -20,8 +21,14 @@ namespace {
 // A probe is under the pointer within this many logical pixels.
 constexpr double probeReach = 2;
 
-QString number(double value) {
+// The charge's amount as typed: up to six significant digits.
+QString amount(double value) {
     return QString::fromStdString(core::writeStreamDouble(value));
+}
+
+// Four significant digits, as %g writes them; QString::number is in no locale. -0 reads 0.
+QString fourDigits(double value) {
+    return QString::number(value + 0.0, 'g', 4);
 }
 
 // In [0, 360); none for a field of 0.
@@ -32,11 +39,11 @@ std::optional<double> degrees(double ex, double ey) {
     return d >= 360 ? 0 : d;
 }
 
-QString fieldText(double ex, double ey, double phi) {
-    QString text = QStringLiteral("|E| = %1").arg(number(core::fieldMagnitude(ex, ey)));
-    if (const std::optional<double> d = degrees(ex, ey))
-        text += QStringLiteral(" at %1\u00b0").arg(number(*d));
-    return text + QStringLiteral("\n\u03c6 = %1").arg(number(phi));
+// To a tenth of a degree: 359.96 reads 0.0, never 360.0 or -0.0.
+QString tenthsOfDegree(double degrees) {
+    double tenths = std::round(degrees * 10);
+    if (tenths >= 3600) tenths -= 3600;
+    return QString::number(tenths / 10 + 0.0, 'f', 1);
 }
 
 // The oldest charge within its drawn radius, as the mouse handler finds it.
@@ -66,16 +73,26 @@ std::optional<std::size_t> probeAt(double x, double y) {
 } // namespace
 
 QString readoutText(double x, double y) {
-    if (const Charge* c = chargeAt(x, y)) return QStringLiteral("q = %1").arg(number(c->getQ()));
+    if (const Charge* c = chargeAt(x, y))
+        return QCoreApplication::translate("Readout", "q = %1").arg(amount(c->getQ()));
     static core::ChargeArray sources;
     gatherCharges(sources);
     if (const std::optional<std::size_t> i = probeAt(x, y)) {
         const ProbeArrays& p = ProbeArrays::current();
-        return QStringLiteral("Probe\n") +
-               fieldText(p.ex[*i], p.ey[*i], core::potentialAt(sources, p.px[*i], p.py[*i]));
+        return QCoreApplication::translate("Readout", "Probe") + QLatin1Char('\n') +
+               fieldReadoutText(p.ex[*i], p.ey[*i], core::potentialAt(sources, p.px[*i], p.py[*i]));
     }
     const core::FieldVec e = core::fieldAt(sources, x, y);
-    return fieldText(e.x, e.y, core::potentialAt(sources, x, y));
+    return fieldReadoutText(e.x, e.y, core::potentialAt(sources, x, y));
+}
+
+QString fieldReadoutText(double ex, double ey, double phi) {
+    QString text = QCoreApplication::translate("Readout", "|E| = %1")
+                       .arg(fourDigits(core::fieldMagnitude(ex, ey)));
+    if (const std::optional<double> d = degrees(ex, ey))
+        text += QCoreApplication::translate("Readout", " at %1\u00b0").arg(tenthsOfDegree(*d));
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate("Readout", "\u03c6 = %1").arg(fourDigits(phi));
 }
 
 void applyReadout() {

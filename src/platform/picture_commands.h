@@ -25,9 +25,11 @@ void savePicture(CPWindow& window);
 // The picture onto the clipboard, as an image.
 void copyPicture(CPWindow& window);
 
-// One page: the window's title as a caption above the picture (if the print frame asks for it),
-// the picture scaled to fit the page with its aspect kept, without loss, and the print frame
-// around it. A PDF file is written whole or not at all, as every file; a failure is told.
+// One page, landscape for a picture wider than tall, else portrait: the window's title as a
+// caption above the picture (if the print frame asks for it), the picture scaled to fit the page
+// with its aspect kept, and the print frame around it. The picture is the window's vector picture
+// where it has one (CPWindow::setVectorPicture), else its pixels without loss. A PDF file is
+// written whole or not at all, as every file; a failure is told.
 void printOn(QPrinter& printer, CPWindow& window);
 
 } // namespace platform

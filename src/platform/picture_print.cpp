@@ -5,8 +5,10 @@
 #include "platform/cpprinter.h"
 #include "platform/cpsave.h"
 #include "platform/cpwindow.h"
+#include "platform/vector_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -62,8 +64,39 @@ void drawOutline(QPainter& painter, const QRectF& picture, CPColor outline, qrea
     painter.drawRect(outlineOf(picture, width));
 }
 
+// What the page shows: the window's vector picture where it has one, else its pixels.
+struct Picture {
+    QSizeF size; // the canvas's pixels
+    QImage pixels;
+    PicturePainter vectors;
+};
+
+// The canvas's pixels, the vector picture's page (pageOf) too.
+QSizeF sizeOf(const CPCanvas& canvas) {
+    return QSizeF(canvas.width(), canvas.height());
+}
+
+Picture pictureOf(CPWindow& window) {
+    if (window.vectorPicture()) return {sizeOf(window.canvas()), {}, window.vectorPicture()};
+    return {sizeOf(window.canvas()), window.canvas().image().copy(), {}};
+}
+
+QPageLayout::Orientation orientationOf(QSizeF picture) {
+    return picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The whole canvas is scaled into its place on the page, its pens with it (the vector picture's
+// line widths are in the canvas's device pixels): the page looks like the screen, whatever the
+// printer's resolution and the screen's pixel ratio, and lines stay sharp at any resolution.
+void drawPicture(QPainter& painter, const QRectF& place, const Picture& picture) {
+    if (picture.vectors)
+        paintScaled(painter, place, picture.size, picture.vectors);
+    else
+        painter.drawImage(place, picture.pixels);
+}
+
 // Paints the page; false when the device cannot be painted on.
-bool paintPage(QPagedPaintDevice& device, const QImage& picture, const QString& caption) {
+bool paintPage(QPagedPaintDevice& device, const Picture& picture, const QString& caption) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -74,10 +107,10 @@ bool paintPage(QPagedPaintDevice& device, const QImage& picture, const QString& 
     const qreal captionHeight = caption.isEmpty() ? 0 : painter.fontMetrics().height();
     const CPWindow::PrintFrame frame = CPWindow::printFrame();
     const qreal frameRoom = (framePoints + shadowPoints) * dotsPerPoint;
-    const PageLayout page = layOut(QRectF(0, 0, device.width(), device.height()),
-                                   QSizeF(picture.size()), captionHeight, frameRoom);
+    const PageLayout page = layOut(QRectF(0, 0, device.width(), device.height()), picture.size,
+                                   captionHeight, frameRoom);
     drawShadow(painter, page.picture, frame.shadow, dotsPerPoint);
-    painter.drawImage(page.picture, picture);
+    drawPicture(painter, page.picture, picture);
     drawOutline(painter, page.picture, frame.outline, dotsPerPoint);
     painter.setPen(Qt::black);
     painter.drawText(page.caption, Qt::AlignHCenter | Qt::AlignBottom, caption);
@@ -87,7 +120,8 @@ bool paintPage(QPagedPaintDevice& device, const QImage& picture, const QString& 
 } // namespace
 
 void printOn(QPrinter& printer, CPWindow& window) {
-    const QImage picture = window.canvas().image().copy();
+    const Picture picture = pictureOf(window);
+    printer.setPageOrientation(orientationOf(picture.size));
     const bool titled = CPWindow::printFrame().caption == CPWindow::Caption::Title;
     const QString caption = titled ? window.windowTitle() : QString();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -104,13 +138,16 @@ void printOn(QPrinter& printer, CPWindow& window) {
         return;
     }
     if (!paintPage(printer, picture, caption))
-        QMessageBox::warning(&window, window.windowTitle(),
-                             QStringLiteral("The picture could not be printed."));
+        QMessageBox::warning(
+            &window, window.windowTitle(),
+            QCoreApplication::translate("Print", "The picture could not be printed."));
 }
 
 void printPicture(CPWindow& window) {
     QPrinter printer(CPPrinter::printerMode());
     printer.setDocName(window.windowTitle());
+    // The dialog shows the page as it will be printed.
+    printer.setPageOrientation(orientationOf(sizeOf(window.canvas())));
     QPrintDialog dialog(&printer, &window);
     if (dialog.exec() != QDialog::Accepted) return;
     printOn(printer, window);

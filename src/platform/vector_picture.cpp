@@ -19,9 +19,7 @@ bool paintOn(QPaintDevice& device, QSizeF page, const PicturePainter& paint) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.scale(device.width() / page.width(), device.height() / page.height());
-    painter.setClipRect(QRectF(QPointF(0, 0), page));
-    paint(painter);
+    paintScaled(painter, QRectF(0, 0, device.width(), device.height()), page, paint);
     return painter.end();
 }
 
@@ -59,6 +57,16 @@ QSizeF pageOf(const core::WorldMapping& map) {
 
 QPointF pagePoint(const core::WorldMapping& map, double x, double y) {
     return QPointF(map.u(x), map.v(y));
+}
+
+void paintScaled(QPainter& painter, const QRectF& target, QSizeF page,
+                 const PicturePainter& paint) {
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / page.width(), target.height() / page.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), page), Qt::IntersectClip);
+    paint(painter);
+    painter.restore();
 }
 
 QByteArray vectorPicture(VectorFormat format, QSizeF page, const QString& title,

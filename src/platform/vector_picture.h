@@ -18,6 +18,7 @@
 #include <functional>
 
 class QPainter;
+class QRectF;
 
 namespace platform {
 
@@ -30,6 +31,10 @@ enum class VectorFormat { Svg, Pdf };
 QSizeF pageOf(const core::WorldMapping& map);
 // Where a world point lies on the page.
 QPointF pagePoint(const core::WorldMapping& map, double x, double y);
+
+// Paints the picture with its page scaled into the target, a rectangle of the painter's device,
+// and clipped to it. Everything on the page scales alike, line widths included.
+void paintScaled(QPainter& painter, const QRectF& target, QSizeF page, const PicturePainter& paint);
 
 // The file's bytes, painted into memory; empty when the device could not be painted on.
 QByteArray vectorPicture(VectorFormat format, QSizeF page, const QString& title,

@@ -201,6 +201,22 @@ QRgb AppTest::pixelAt(double x, double y) {
     return wnd().canvas().image().pixel(map().column(x), map().row(y));
 }
 
+double blockDifference(const QImage& a, const QImage& b) {
+    const QSize small = a.size() / 8;
+    const QImage p = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    const QImage q = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb c = p.pixel(x, y), d = q.pixel(x, y);
+            sum += std::abs(qRed(c) - qRed(d)) + std::abs(qGreen(c) - qGreen(d)) +
+                   std::abs(qBlue(c) - qBlue(d));
+        }
+    return sum / (3.0 * small.width() * small.height());
+}
+
 QImage atCanvasSize(QSvgRenderer& svg, QSize canvas) {
     QImage image(canvas, QImage::Format_RGB32);
     image.fill(Qt::magenta);

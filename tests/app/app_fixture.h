@@ -102,6 +102,9 @@ void clickButton(QDialog& dialog, int id);
 // A vector picture drawn at the canvas's size, its page one unit a pixel, over magenta (which
 // shows where it paints nothing).
 QImage atCanvasSize(QSvgRenderer& svg, QSize canvas);
+// The mean difference per colour channel (0..255) of two pictures of one size seen from afar, in
+// blocks of 8 x 8 pixels.
+double blockDifference(const QImage& a, const QImage& b);
 
 class AppTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // printed on one page with caption and frame; a grayed item does nothing.
 #include "app_fixture.h"
 
+#include "app/field_lines.h"
 #include "platform/canvas_view.h"
 #include "platform/cpmenu.h"
 #include "platform/picture_commands.h"
@@ -95,7 +96,15 @@ class PrintedPage : public Picture {
 protected:
     static constexpr QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
 
-    // Left half red, right half blue.
+    // Printed to a PDF file of that name, as the print dialog's Print to File does.
+    QString print(CPWindow& window, const char* name) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(_out.filePath(name));
+        platform::printOn(printer, window);
+        return _out.filePath(name);
+    }
+    // Left half red, right half blue, in the picture's pixels.
     void paintHalves() {
         CPCanvas& canvas = wnd().canvas();
         canvas.clear(CPColor::toRGB(9));
@@ -103,15 +112,33 @@ protected:
         canvas.fillColor(CPColor::toRGB(12));
         canvas.rectangle(XMIN - 1, YMIN - 1, (XMIN + XMAX) / 2, YMAX + 1);
     }
-    // The pages rendered; empty when pdftoppm cannot be run.
-    QStringList render(const QString& pdf) {
+    // The pages rendered, their names starting so; empty when pdftoppm cannot be run.
+    QStringList render(const QString& pdf, const QString& prefix = QStringLiteral("page")) {
         const QString tool = QStandardPaths::findExecutable("pdftoppm");
         if (tool.isEmpty()) return {};
-        QProcess::execute(tool, {"-r", "100", "-png", pdf, _out.filePath("page")});
-        QStringList pages = QDir(_out.path()).entryList({"page*.png"}, QDir::Files, QDir::Name);
+        QProcess::execute(tool, {"-r", "100", "-png", pdf, _out.filePath(prefix)});
+        QStringList pages =
+            QDir(_out.path()).entryList({prefix + "*.png"}, QDir::Files, QDir::Name);
         for (QString& p : pages)
             p = _out.filePath(p);
         return pages;
+    }
+    // The one page rendered; a null image when there is not exactly one or pdftoppm cannot be run.
+    QImage onePage(const QString& pdf, const QString& prefix = QStringLiteral("page")) {
+        const QStringList pages = render(pdf, prefix);
+        return pages.size() == 1 ? QImage(pages.front()).convertToFormat(QImage::Format_RGB32)
+                                 : QImage();
+    }
+    // The images in the file as pdfimages lists them, below its header of two lines.
+    static int imagesIn(const QString& pdf) {
+        QProcess list;
+        list.start(QStandardPaths::findExecutable("pdfimages"), {"-list", pdf});
+        list.waitForFinished();
+        return int(list.readAllStandardOutput().trimmed().split('\n').size()) - 2;
+    }
+    static bool havePoppler() {
+        return !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
+               !QStandardPaths::findExecutable("pdfimages").isEmpty();
     }
     static QRect boxOf(const QImage& page, QRgb a, QRgb b) {
         QRect box;
@@ -128,13 +155,12 @@ protected:
     }
 };
 
+// A window that prints its pixels, as a plain kit window does.
 TEST_F(PrintedPage, OnePageWithCaptionFrameAndPicture) {
+    wnd().setVectorPicture({});
     paintHalves();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(_out.filePath("picture.pdf"));
-    platform::printOn(printer, wnd());
-    const QStringList pages = render(_out.filePath("picture.pdf"));
+    const QString pdf = print(wnd(), "picture.pdf");
+    const QStringList pages = render(pdf);
     if (pages.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     ASSERT_EQ(pages.size(), 1);
     const QImage page = QImage(pages.front()).convertToFormat(QImage::Format_RGB32);
@@ -164,5 +190,65 @@ TEST_F(PrintedPage, OnePageWithCaptionFrameAndPicture) {
     EXPECT_NEAR(caption.center().x(), c.x(), picture.width() / 20);
     EXPECT_FALSE(darkWithin(page, {c.x(), picture.bottom() + 4}, {0, 1}, 200));
 }
+
+// The program's window prints its vector picture: no image in the file, and a page that looks
+// like the print of its pixels, pens as wide against the picture as on the screen.
+TEST_F(PrintedPage, SceneAsVectorsLooksLikeItsPixels) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    addCharge(40, 50, 1000);
+    addCharge(90, 45, -600);
+    for (double x = 5; x < XMAX; x += 8)
+        for (double y = 5; y < YMAX; y += 8)
+            newVector(x, y, wnd());
+    pass();
+    drawFieldLines(wnd(), 24);
+    const QString vectors = print(wnd(), "vectors.pdf");
+    const platform::PicturePainter scene = wnd().vectorPicture();
+    wnd().setVectorPicture({});
+    const QString pixels = print(wnd(), "pixels.pdf");
+    wnd().setVectorPicture(scene);
+
+    EXPECT_EQ(imagesIn(vectors), 0);
+    EXPECT_EQ(imagesIn(pixels), 1);
+    const QImage drawn = onePage(vectors, "vectors"), shot = onePage(pixels, "pixels");
+    ASSERT_FALSE(drawn.isNull());
+    ASSERT_EQ(drawn.size(), shot.size());
+    // Below 1.6 at a pixel ratio of 1 or 2; with pens one printer's dot wide, not scaled with the
+    // picture, it is 1.8 or more.
+    EXPECT_LT(blockDifference(drawn, shot), 1.6);
+}
+
+struct OrientationRow {
+    const char* name;
+    CPSize canvas;
+    QPageLayout::Orientation page;
+};
+void PrintTo(const OrientationRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class PageOrientation : public PrintedPage, public ::testing::WithParamInterface<OrientationRow> {};
+
+// The page turned as the picture, which fills it across or down.
+TEST_P(PageOrientation, FollowsThePicture) {
+    const OrientationRow& r = GetParam();
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    CPWindow window(QStringLiteral("Plain"), nullptr, r.canvas);
+    window.canvas().clear(CPColor::toRGB(12));
+    const QImage page = onePage(print(window, "page.pdf"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+              r.page);
+    const QRect picture = boxOf(page, red, red);
+    EXPECT_TRUE(picture.width() > page.width() * 3 / 4 || picture.height() > page.height() * 3 / 4)
+        << picture.width() << " x " << picture.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvases, PageOrientation,
+    ::testing::Values(OrientationRow{"wide", {400, 200}, QPageLayout::Landscape},
+                      OrientationRow{"tall", {200, 400}, QPageLayout::Portrait},
+                      OrientationRow{"square", {300, 300}, QPageLayout::Portrait}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

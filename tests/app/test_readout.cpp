@@ -34,17 +34,49 @@ TEST_P(ReadoutValues, FieldDirectionAndPotentialOrTheCharge) {
 INSTANTIATE_TEST_SUITE_P(
     Points, ReadoutValues,
     ::testing::Values(
-        ValueRow{"ten_units_right", 1000, 60, 50, "|E| = 25 at 0\u00b0\n\u03c6 = 100"},
-        ValueRow{"ten_units_above", 1000, 50, 60, "|E| = 25 at 90\u00b0\n\u03c6 = 100"},
-        ValueRow{"ten_units_left", 1000, 40, 50, "|E| = 25 at 180\u00b0\n\u03c6 = 100"},
-        ValueRow{"ten_units_below", 1000, 50, 40, "|E| = 25 at 270\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_right", 1000, 60, 50, "|E| = 25 at 0.0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_above", 1000, 50, 60, "|E| = 25 at 90.0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_left", 1000, 40, 50, "|E| = 25 at 180.0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_below", 1000, 50, 40, "|E| = 25 at 270.0\u00b0\n\u03c6 = 100"},
         ValueRow{"negative_charge_points_to_itself", -1000, 60, 50,
-                 "|E| = 25 at 180\u00b0\n\u03c6 = -100"},
+                 "|E| = 25 at 180.0\u00b0\n\u03c6 = -100"},
         ValueRow{"twenty_units_diagonally", 1000, 50 + 20 / std::numbers::sqrt2,
-                 50 + 20 / std::numbers::sqrt2, "|E| = 6.25 at 45\u00b0\n\u03c6 = 50"},
+                 50 + 20 / std::numbers::sqrt2, "|E| = 6.25 at 45.0\u00b0\n\u03c6 = 50"},
         ValueRow{"over_the_charge", 1000, 50.9, 50, "q = 1000"},
-        ValueRow{"just_off_the_charge", 1000, 51, 50, "|E| = 2500 at 0\u00b0\n\u03c6 = 1000"},
+        ValueRow{"just_off_the_charge", 1000, 51, 50, "|E| = 2500 at 0.0\u00b0\n\u03c6 = 1000"},
         ValueRow{"no_charges_no_direction", 0, 60, 50, "|E| = 0\n\u03c6 = 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TextRow {
+    const char* name;
+    double ex, ey, phi;
+    const char* text;
+};
+void PrintTo(const TextRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class ReadoutText : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(ReadoutText, FourDigitsAndATenthOfADegree) {
+    const TextRow& r = GetParam();
+    EXPECT_EQ(fieldReadoutText(r.ex, r.ey, r.phi).toStdString(), r.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadoutText,
+    ::testing::Values(
+        TextRow{"rounded", 12.41, 0.065, 0.313861, "|E| = 12.41 at 0.3\u00b0\n\u03c6 = 0.3139"},
+        TextRow{"rounded_up", 2.71828, 2.71828, 9.99951, "|E| = 3.844 at 45.0\u00b0\n\u03c6 = 10"},
+        TextRow{"negative_potential", -3, -4, -1234.56, "|E| = 5 at 233.1\u00b0\n\u03c6 = -1235"},
+        TextRow{"just_below_360", 1, -0.0017, 1, "|E| = 1 at 359.9\u00b0\n\u03c6 = 1"},
+        TextRow{"rounds_to_360_reads_0", 1, -0.0005, 1, "|E| = 1 at 0.0\u00b0\n\u03c6 = 1"},
+        TextRow{"negative_zeros", 2, -0.0, -0.0, "|E| = 2 at 0.0\u00b0\n\u03c6 = 0"},
+        TextRow{"huge", 1234567, 0, -98765432, "|E| = 1.235e+06 at 0.0\u00b0\n\u03c6 = -9.877e+07"},
+        TextRow{"from_ten_thousand", 0, 12345, 9999.4,
+                "|E| = 1.235e+04 at 90.0\u00b0\n\u03c6 = 9999"},
+        TextRow{"tiny", 0, -1.23456e-7, 4.5678e-9,
+                "|E| = 1.235e-07 at 270.0\u00b0\n\u03c6 = 4.568e-09"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Readout : public AppTest {
@@ -67,7 +99,7 @@ TEST_F(Readout, OverAProbeItsOwnValues) {
     pass();
     const double pixel = XMAX / (wnd().canvas().width() - 1);
     EXPECT_EQ(readoutText(60 + pixel, 50 + pixel).toStdString(),
-              "Probe\n|E| = 25 at 0\u00b0\n\u03c6 = 100");
+              "Probe\n|E| = 25 at 0.0\u00b0\n\u03c6 = 100");
     EXPECT_EQ(readoutText(60 + 3 * pixel, 50).left(5).toStdString(), "|E| =") << "out of reach";
 }
 

@@ -19,8 +19,6 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include <cmath>
-
 namespace {
 
 enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains };
@@ -61,28 +59,12 @@ protected:
         QFile f(_out.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The mean difference per colour channel (0..255) of the two pictures seen from afar, in
-    // blocks of 8 x 8 pixels. Below 2: a drawing that lacks the field lines or the equipotentials
-    // of these scenes, or shows those a redraw erased, differs by more than 3.
-    static double difference(const QImage& a, const QImage& b) {
-        const QSize small = a.size() / 8;
-        const QImage p = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_RGB32);
-        const QImage q = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_RGB32);
-        double sum = 0;
-        for (int y = 0; y < small.height(); ++y)
-            for (int x = 0; x < small.width(); ++x) {
-                const QRgb c = p.pixel(x, y), d = q.pixel(x, y);
-                sum += std::abs(qRed(c) - qRed(d)) + std::abs(qGreen(c) - qGreen(d)) +
-                       std::abs(qBlue(c) - qBlue(d));
-            }
-        return sum / (3.0 * small.width() * small.height());
-    }
     void expectLikeTheScreen(const QImage& drawn) {
         const QImage screen = wnd().canvas().image();
         ASSERT_EQ(drawn.size(), screen.size());
-        EXPECT_LT(difference(drawn, screen), 2.0);
+        // Below 2: a drawing that lacks the field lines or the equipotentials of these scenes, or
+        // shows those a redraw erased, differs by more than 3.
+        EXPECT_LT(blockDifference(drawn, screen), 2.0);
         // The charges' discs in their colours.
         for (charges.restartAtHead(); charges.hasCurrent(); charges.next()) {
             const Charge& c = *charges.current();
