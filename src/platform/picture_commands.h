@@ -29,7 +29,9 @@ void copyPicture(CPWindow& window);
 // caption above the picture (if the print frame asks for it), the picture scaled to fit the page
 // with its aspect kept, and the print frame around it. The picture is the window's vector picture
 // where it has one (CPWindow::setVectorPicture), else its pixels without loss. A PDF file is
-// written whole or not at all, as every file; a failure is told.
-void printOn(QPrinter& printer, CPWindow& window);
+// written whole or not at all, as every file; a failure is told. AsChosen keeps the orientation
+// that the print dialog, turned to the picture first, came back with.
+enum class PageTurn { ToThePicture, AsChosen };
+void printOn(QPrinter& printer, CPWindow& window, PageTurn turn = PageTurn::ToThePicture);
 
 } // namespace platform

@@ -119,9 +119,9 @@ bool paintPage(QPagedPaintDevice& device, const Picture& picture, const QString&
 
 } // namespace
 
-void printOn(QPrinter& printer, CPWindow& window) {
+void printOn(QPrinter& printer, CPWindow& window, PageTurn turn) {
     const Picture picture = pictureOf(window);
-    printer.setPageOrientation(orientationOf(picture.size));
+    if (turn == PageTurn::ToThePicture) printer.setPageOrientation(orientationOf(picture.size));
     const bool titled = CPWindow::printFrame().caption == CPWindow::Caption::Title;
     const QString caption = titled ? window.windowTitle() : QString();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -146,11 +146,11 @@ void printOn(QPrinter& printer, CPWindow& window) {
 void printPicture(CPWindow& window) {
     QPrinter printer(CPPrinter::printerMode());
     printer.setDocName(window.windowTitle());
-    // The dialog shows the page as it will be printed.
+    // The dialog shows the page turned to the picture; a teacher may still turn it there.
     printer.setPageOrientation(orientationOf(sizeOf(window.canvas())));
     QPrintDialog dialog(&printer, &window);
     if (dialog.exec() != QDialog::Accepted) return;
-    printOn(printer, window);
+    printOn(printer, window, PageTurn::AsChosen);
 }
 
 } // namespace platform
