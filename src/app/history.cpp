@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history.h"
 
+#include "app/bounded_history.h"
+
 #include "app/charge.h"
 #include "app/globals.h"
 #include "app/menu_ids.h"
@@ -11,13 +13,12 @@
 #include "app/voltaris.h"
 #include "platform/cpmenu.h"
 
-#include <QUndoStack>
 #include <memory>
 #include <optional>
 
 namespace {
 
-std::unique_ptr<QUndoStack> stack;
+std::unique_ptr<BoundedHistory> stack;
 
 // A drag is recorded from its first move until it ends; its charge is the one at `index`.
 struct OpenDrag {
@@ -26,11 +27,9 @@ struct OpenDrag {
 };
 std::optional<OpenDrag> drag;
 
-void push(QUndoCommand* step) {
-    if (stack)
-        stack->push(step);
-    else
-        delete step;
+void push(QUndoCommand* made) {
+    std::unique_ptr<QUndoCommand> step(made);
+    if (stack) stack->push(std::move(step), keptBytes(*made));
 }
 
 CPMenuBase* historyMenu = nullptr;
@@ -51,7 +50,7 @@ ChargeMoved* dragMove(const core::ScenePoint& to, QUndoCommand* parent) {
 }
 
 // Undo or redo, after the drag so far has become a step of its own.
-void travel(bool (QUndoStack::*can)() const, void (QUndoStack::*go)()) {
+void travel(bool (BoundedHistory::*can)() const, void (BoundedHistory::*go)()) {
     recordDragEnd();
     if (!stack || !(stack.get()->*can)()) return;
     (stack.get()->*go)();
@@ -61,20 +60,20 @@ void travel(bool (QUndoStack::*can)() const, void (QUndoStack::*go)()) {
 } // namespace
 
 void startHistory(CPMenuBase& menu) {
-    stack = std::make_unique<QUndoStack>();
+    stack = std::make_unique<BoundedHistory>(historyBound);
     historyMenu = &menu;
-    QObject::connect(stack.get(), &QUndoStack::indexChanged, showStates);
+    stack->onChange(showStates);
 }
 
 void endHistory() {
     drag.reset();
-    if (stack) stack->disconnect(); // its destruction clears it, telling of a new index
+    if (stack) stack->onChange({});
     stack.reset();
     historyMenu = nullptr;
 }
 
 int undoableSteps() {
-    return stack ? stack->index() : 0;
+    return stack ? int(stack->index()) : 0;
 }
 
 void recordChargePlaced() {
@@ -123,9 +122,9 @@ void SceneStep::record() {
 }
 
 void doUndo(CPWindow&) {
-    travel(&QUndoStack::canUndo, &QUndoStack::undo);
+    travel(&BoundedHistory::canUndo, &BoundedHistory::undo);
 }
 
 void doRedo(CPWindow&) {
-    travel(&QUndoStack::canRedo, &QUndoStack::redo);
+    travel(&BoundedHistory::canRedo, &BoundedHistory::redo);
 }

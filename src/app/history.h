@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The history of the scene's edits, for Edit > Undo and Redo (QUndoStack). Every edit is recorded
-// as one step when it has been made; undoing a step puts the scene back as it was before it. The
-// options and the display mode are settings, not edits, and are not recorded.
+// The history of the scene's edits, for Edit > Undo and Redo. Every edit is recorded as one step
+// when it has been made; undoing a step puts the scene back as it was before it. The options and
+// the display mode are settings, not edits, and are not recorded. The history keeps at most
+// historyBound: the oldest steps go first.
 #pragma once
 
+#include "app/bounded_history.h"
 #include "core/lesson.h"
 
 #include <cstddef>
@@ -12,6 +14,9 @@
 class Charge;
 class CPMenuBase;
 class CPWindow;
+
+// At most 1 000 steps and 64 MB of scene states: some twenty Open Lessons of the largest scene.
+inline constexpr BoundedHistory::Bound historyBound{1000, std::size_t(64) << 20};
 
 // From start-up on, with the menu whose Undo and Redo items it grays when there is nothing to
 // undo or redo; ended before the menu goes. Without it nothing is recorded.

@@ -50,3 +50,22 @@ void ProbePlaced::apply(Way way) {
 void SceneReplaced::apply(Way way) {
     applyScene(way == Way::forward ? _after : _before, *theWnd);
 }
+
+namespace {
+std::size_t bytesOf(const core::Scene& scene) {
+    return scene.charges.capacity() * sizeof(core::SceneCharge) +
+           scene.probes.capacity() * sizeof(core::ScenePoint);
+}
+} // namespace
+
+std::size_t SceneReplaced::sceneBytes() const {
+    return bytesOf(_before) + bytesOf(_after);
+}
+
+std::size_t keptBytes(const QUndoCommand& step) {
+    std::size_t bytes = sizeof(SceneReplaced);
+    if (const auto* s = dynamic_cast<const Step*>(&step)) bytes += s->sceneBytes();
+    for (int i = 0; i < step.childCount(); ++i)
+        bytes += keptBytes(*step.child(i));
+    return bytes;
+}

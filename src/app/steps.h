@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the history of edits (QUndoCommand). Each is recorded after the user made the
-// edit: QUndoStack::push runs redo at once, and that first redo finds the edit done. Charges are
+// edit: the history runs redo at once, as QUndoStack::push does, and that first redo finds the
+// edit done. Charges are
 // named by their place in `charges`, which undo and redo keep as it was: a deleted charge comes
 // back as a new object with the same amount and position, at the same place.
 #pragma once
@@ -16,6 +17,8 @@ public:
     // Both set recalc.
     void undo() final;
     void redo() final;
+    // The memory of the scene states the step keeps beside itself.
+    virtual std::size_t sceneBytes() const { return 0; }
 
 protected:
     enum class Way { back, forward };
@@ -69,7 +72,13 @@ public:
     SceneReplaced(core::Scene before, core::Scene after)
         : _before(std::move(before)), _after(std::move(after)) {}
 
+    std::size_t sceneBytes() const override;
+
 private:
     void apply(Way way) override;
     core::Scene _before, _after;
 };
+
+// The memory a step keeps, its parts' included: an upper bound on a step object's own size, and
+// the scene states of a whole-scene edit.
+std::size_t keptBytes(const QUndoCommand& step);

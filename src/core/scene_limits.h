@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a scene accepts: the amount of a charge and the size of the field grid.
+// What a scene accepts: the amount of a charge, the size of the field grid, and how many charges
+// and probes it holds.
 #pragma once
 
 namespace core {
@@ -9,5 +10,10 @@ inline constexpr double maxChargeAmount = 100000;
 
 // Grid points per row and column of the field grid.
 inline constexpr int minGridWidth = 2, maxGridWidth = 300;
+
+// Charges and probes (the field grid's included) in one scene: a pass over the largest scene
+// stays under a tenth of a second on 2 cores (bench_main_loop BM_LargestLesson).
+inline constexpr int maxCharges = 1000;
+inline constexpr int maxProbes = 100000;
 
 } // namespace core
