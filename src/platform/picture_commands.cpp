@@ -79,15 +79,17 @@ struct PictureBytes {
     QString error; // why there are none
 };
 
+// Empty when the window draws no vectors or the drawing failed.
+QByteArray drawing(CPWindow& window, PictureType type) {
+    if (!window.vectorPicture()) return {};
+    return vectorPicture(type == PictureType::Svg ? VectorFormat::Svg : VectorFormat::Pdf,
+                         pageOf(window.canvas().mapping()), window.windowTitle(),
+                         window.vectorPicture());
+}
+
 PictureBytes pictureBytes(CPWindow& window, const ImageType& type) {
     if (!type.format) {
-        const QByteArray bytes =
-            window.vectorPicture()
-                ? vectorPicture(type.type == PictureType::Svg ? VectorFormat::Svg
-                                                              : VectorFormat::Pdf,
-                                pageOf(window.canvas().mapping()), window.windowTitle(),
-                                window.vectorPicture())
-                : QByteArray();
+        const QByteArray bytes = drawing(window, type.type);
         if (bytes.isEmpty())
             return {{}, QCoreApplication::translate("platform", "The drawing could not be made.")};
         return {bytes, {}};
