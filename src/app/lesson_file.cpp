@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Open Lesson and Save Lesson As: the scene and the display mode in a lesson file. A file
 // that cannot be read as a lesson changes nothing; the message names it and its first fault.
+#include "app/lesson_file.h"
+
 #include "app/commands.h"
 #include "app/globals.h"
 #include "app/history.h"
@@ -13,11 +15,22 @@
 #include "platform/cpsave.h"
 #include "platform/cpwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
 const QString lessonFiles = QStringLiteral("Lessons (*.voltaris)|*.voltaris|");
+
+// The display mode is a setting: it is not part of the step.
+void showAs(core::ProbeDisplay display, CPWindow& window) {
+    if (display == core::ProbeDisplay::arrows)
+        doFieldAsVector(window);
+    else
+        doFieldAsGrain(window);
+}
+
+} // namespace
 
 core::LessonRead readLessonFile(const QString& path) {
     core::FileRead file = core::readSmallFile(path, core::maxLessonBytes);
@@ -32,29 +45,27 @@ core::LessonRead readLessonFile(const QString& path) {
     return core::parseLesson(file.bytes);
 }
 
-// The display mode is a setting: it is not part of the step.
-void showAs(core::ProbeDisplay display, CPWindow& window) {
-    if (display == core::ProbeDisplay::arrows)
-        doFieldAsVector(window);
-    else
-        doFieldAsGrain(window);
+void showLesson(const core::Lesson& lesson, CPWindow& window) {
+    SceneStep step;
+    applyScene(lesson.scene, window);
+    step.record();
+    showAs(lesson.display, window);
 }
 
-} // namespace
+void openLessonFile(CPWindow& window, const QString& path) {
+    const core::LessonRead read = readLessonFile(path);
+    if (!read.lesson) {
+        CP::warning(QCoreApplication::translate("Lesson", "The lesson %1 could not be opened:\n%2")
+                        .arg(QDir::toNativeSeparators(path), read.fault));
+        return;
+    }
+    showLesson(*read.lesson, window);
+}
 
 void doOpenLesson(CPWindow& window) {
     CPPath path;
     if (path.openFileDialog(&window, lessonFiles) == CPPath::cancelled) return;
-    const core::LessonRead read = readLessonFile(path.str());
-    if (!read.lesson) {
-        CP::warning(QStringLiteral("The lesson %1 could not be opened:\n%2")
-                        .arg(QDir::toNativeSeparators(path.str()), read.fault));
-        return;
-    }
-    SceneStep step;
-    applyScene(read.lesson->scene, window);
-    step.record();
-    showAs(read.lesson->display, window);
+    openLessonFile(window, path.str());
 }
 
 void doSaveLessonAs(CPWindow& window) {

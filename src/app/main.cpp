@@ -1,6 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+#include "app/voltaris.h"
 #include "platform/cp_main.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// Read before any window system is asked for: help, the version and a usage error need no
+// display.
+StartCommand startCommand(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    return readCommandLine(QCoreApplication::arguments());
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+// A picture run prints nothing but its own fault: Qt's notes (such as a missing runtime folder)
+// are dropped, its errors kept.
+void keepQtErrors(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) qtHandler(type, context, text);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    return CP_WinMain(argc, argv, CP_gmain);
+    const StartCommand command = startCommand(argc, argv);
+    if (command.run == Run::Exit) return command.exitStatus;
+    // A picture is drawn without a display, over ssh and in scripts too.
+    if (command.run == Run::Picture) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtHandler = qInstallMessageHandler(keepQtErrors);
+    }
+    return CP_WinMain(argc, argv, [&command] { return CP_gmain(command); });
 }

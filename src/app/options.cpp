@@ -56,8 +56,8 @@ void setIniOption(const char* key, const char* value) {
     if (options.setValue(key, value) == 0) tellFailedSave(options.lastError());
 }
 
-void getIniOptions() {
-    if (!iniPath.isFile()) {
+void getIniOptions(MissingSettings missing) {
+    if (missing == MissingSettings::WriteDefaults && !iniPath.isFile()) {
         setIniOption("UseColors", "true");
         setIniOption("WhiteBackground", "false");
         setIniOption("ThickLine", "false");

@@ -4,9 +4,11 @@
 
 class CPWindow;
 
+enum class MissingSettings { WriteDefaults, Leave };
 // Reads Use Colors, White Background and Thick Field Lines, and Show Readout; writes the defaults
-// of the first three when the file is missing. Show Readout is written only when it is toggled.
-void getIniOptions();
+// of the first three when the file is missing, unless told to leave it. Show Readout is written
+// only when it is toggled.
+void getIniOptions(MissingSettings missing = MissingSettings::WriteDefaults);
 void setIniOption(const char* key, const char* value);
 
 void doUseColors(CPWindow& window);

@@ -3,10 +3,13 @@
 
 #include "app/about.h"
 #include "app/color.h"
+#include "app/command_line.h"
 #include "app/commands.h"
 #include "app/globals.h"
 #include "app/history.h"
 #include "app/kept_drawing.h"
+#include "app/lesson_file.h"
+#include "app/lesson_picture.h"
 #include "app/menu_ids.h"
 #include "app/mouse.h"
 #include "app/options.h"
@@ -18,7 +21,7 @@
 #include "core/ini_file.h"
 #include "core/pass_threads.h"
 #include "core/world_mapping.h"
-#include "platform/cp_main.h"
+#include "platform/canvas_view.h"
 #include "platform/cpdialog.h"
 #include "platform/cpkeyboard.h"
 #include "platform/cpmenu.h"
@@ -78,6 +81,11 @@ void registerCommands(CPMenu& menu) {
     menu.registerMenuItem(redoCommand, doRedo, keep);
 }
 
+// A lesson dropped on the window waits for no long work: it would change the charges under it.
+CanvasView::Drops acceptsDrops() {
+    return busy ? CanvasView::Drops::Refused : CanvasView::Drops::Taken;
+}
+
 } // namespace
 
 QString defaultIniPath() {
@@ -89,14 +97,17 @@ QString defaultIniPath() {
 
 void startUp(const StartOptions& options) {
     iniPath = CPPath(options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile);
-    getIniOptions();
+    const bool onScreen = options.mode == StartMode::Window;
+    getIniOptions(onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);
     pickDisplayColors();
 
-    const core::PixelSize client = core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight());
+    const core::PixelSize client =
+        options.canvas.value_or(core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight()));
     objects.theKbd = std::make_unique<CPKeyboard>();
     objects.theMenu = std::make_unique<CPMenu>("Menu");
-    objects.theWnd = std::make_unique<CPWindow>(QStringLiteral("Voltaris"), objects.theMenu.get(),
-                                                CPSize{client.width, client.height});
+    objects.theWnd = std::make_unique<CPWindow>(
+        QStringLiteral("Voltaris"), objects.theMenu.get(), CPSize{client.width, client.height},
+        CPPosition{}, onScreen ? CPWindow::Showing::OnScreen : CPWindow::Showing::PictureOnly);
     theWnd = objects.theWnd.get();
     objects.theMouse = std::make_unique<CPMouse>(*theWnd);
 
@@ -123,8 +134,11 @@ void startUp(const StartOptions& options) {
     if (isReadoutShown) objects.theMenu->setMenuItemState(showReadout, CPMenuBase::checked);
     applyReadout();
     theWnd->setVectorPicture(paintScene);
+    theWnd->view()->setFileDrop(
+        [window = theWnd](const QString& path) { openLessonFile(*window, path); }, acceptsDrops);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
+    if (!options.lesson.isEmpty()) openLessonFile(*theWnd, options.lesson);
 }
 
 int mainLoopPass(Wait wait) {
@@ -162,11 +176,13 @@ void shutDown() {
     objects.theKbd.reset();
 }
 
-void gmain() {
-    startUp({});
+int gmain(const StartCommand& command) {
+    if (command.run == Run::Picture) return drawLessonPicture(command);
+    startUp({StartAbout::Show, {}, StartMode::Window, std::nullopt, command.lesson});
     while (!quit)
         mainLoopPass(Wait::UntilEvent);
     shutDown();
+    return 0;
 }
 
 CPMouse* mainMouse() {
@@ -180,10 +196,10 @@ void doCloseWindow() {
     quit = 1;
 }
 
-void CP_gmain() {
+int CP_gmain(const StartCommand& command) {
     CP::VersionCheck(CP::version);
     CPPrinter::setFrame(CPColor::toRGB(0), CPColor::toRGB(-1));
     CPPrinter::setResolution(-4, 0);
     CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), 1);
-    gmain();
+    return gmain(command);
 }

@@ -2,13 +2,24 @@
 // Start-up, the main loop and shutdown.
 #pragma once
 
+#include "core/world_mapping.h"
+
 #include <QString>
+#include <optional>
+
+struct StartCommand;
 
 enum class StartAbout { Show, Skip };
+// Window: the window on the screen. Picture: a window that is never shown, one canvas pixel a
+// logical pixel, for a picture file; the settings file is only read.
+enum class StartMode { Window, Picture };
 
 struct StartOptions {
     StartAbout about = StartAbout::Show;
     QString iniFile; // empty: beside the executable, or in the user's configuration directory
+    StartMode mode = StartMode::Window;
+    std::optional<core::PixelSize> canvas = {}; // none: the canvas that fits the screen
+    QString lesson = {};                        // opened last, as Open Lesson opens it; empty: none
 };
 
 // voltaris.ini in the user's configuration folder for an installed program; beside the
@@ -29,7 +40,10 @@ void scenePass();
 // Deletes the scene and destroys the window and handlers in reverse order of creation.
 void shutDown();
 
-void gmain();
+// The run that the command line asks for; returns the process's exit status.
+int gmain(const StartCommand& command);
+// The kit set up, then gmain.
+int CP_gmain(const StartCommand& command);
 
 class CPMouse;
 // The main window's mouse handler while the program runs.

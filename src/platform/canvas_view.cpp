@@ -4,9 +4,12 @@
 #include "platform/cpcanvas.h"
 #include "platform/pointer_note.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 #include <cmath>
 
 CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
@@ -75,11 +78,19 @@ void CanvasView::forward(QMouseEvent* event, MouseAction action) {
     if (_mouse) _mouse(action, button, devicePixel(p));
 }
 
-void CanvasView::mousePressEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Press);
+}
 // A double click's second press arrives as a plain press.
-void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) { forward(event, MouseAction::Press); }
-void CanvasView::mouseReleaseEvent(QMouseEvent* event) { forward(event, MouseAction::Release); }
-void CanvasView::mouseMoveEvent(QMouseEvent* event) { forward(event, MouseAction::Move); }
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Press);
+}
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Release);
+}
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Move);
+}
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
     if (_key && _key(event, true))
@@ -93,4 +104,41 @@ void CanvasView::keyReleaseEvent(QKeyEvent* event) {
         event->accept();
     else
         QWidget::keyReleaseEvent(event);
+}
+
+void CanvasView::setFileDrop(FileDropSink sink, DropGate gate) {
+    _fileDrop = std::move(sink);
+    _dropGate = std::move(gate);
+    setAcceptDrops(bool(_fileDrop));
+}
+
+std::optional<QString> CanvasView::droppedFile(const QMimeData* data) const {
+    if (!_fileDrop || !data || (_dropGate && _dropGate() == Drops::Refused)) return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    return urls.front().toLocalFile();
+}
+
+void CanvasView::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void CanvasView::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CanvasView::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = droppedFile(event->mimeData());
+    if (!file) return event->ignore();
+    event->acceptProposedAction();
+    // The drag's source waits for the drop to end; what the file starts (a message, say) waits.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path = *file] {
+            if (_fileDrop && (!_dropGate || _dropGate() == Drops::Taken)) _fileDrop(path);
+        },
+        Qt::QueuedConnection);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class CPCanvas;
+class QMimeData;
 
 class CanvasView : public QWidget {
     Q_OBJECT
@@ -17,11 +18,17 @@ public:
     using MouseSink = std::function<void(MouseAction, Button, QPoint pixel)>;
     // Returns true when the key was handled.
     using KeySink = std::function<bool(QKeyEvent*, bool press)>;
+    // A single local file dropped on the view; its path goes to the sink once the drop is over.
+    using FileDropSink = std::function<void(const QString& path)>;
+    enum class Drops { Taken, Refused };
+    // Whether a drop is taken now: asked as a drag enters and moves, and again before the sink.
+    using DropGate = std::function<Drops()>;
 
     explicit CanvasView(CPCanvas& canvas, QWidget* parent = nullptr);
 
     void setMouseSink(MouseSink sink) { _mouse = std::move(sink); }
     void setKeySink(KeySink sink) { _key = std::move(sink); }
+    void setFileDrop(FileDropSink sink, DropGate gate);
 
     // The note beside the pointer (platform/pointer_note.h); an empty text shows none. It goes
     // when the pointer leaves the view.
@@ -40,14 +47,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // The file of a drop that would be taken now.
+    std::optional<QString> droppedFile(const QMimeData* data) const;
     void forward(QMouseEvent* event, MouseAction action);
     QPoint devicePixel(QPointF logical) const;
 
     CPCanvas& _canvas;
     MouseSink _mouse;
     KeySink _key;
+    FileDropSink _fileDrop;
+    DropGate _dropGate;
     QString _note;
     QRect _noteArea;
     std::optional<QPoint> _pointer, _pointerPixel;

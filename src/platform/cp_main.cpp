@@ -3,11 +3,10 @@
 
 #include <QApplication>
 
-int CP_WinMain(int argc, char** argv, void (*programEntry)()) {
+int CP_WinMain(int argc, char** argv, const std::function<int()>& programEntry) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("voltaris"));
-    // The program ends when CP_gmain returns, not when its last window closes.
+    // The program ends when its entry returns, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
-    programEntry();
-    return 0;
+    return programEntry();
 }

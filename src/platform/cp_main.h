@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Process entry: the kit starts Qt, calls the program's entry (CP_gmain) once, and ends the
-// process when it returns.
+// Process entry: the kit starts Qt, runs the program's entry once, and ends the process with the
+// status that the entry returns.
 #pragma once
 
-int CP_WinMain(int argc, char** argv, void (*programEntry)());
+#include <functional>
 
-// Defined by the program.
-void CP_gmain();
+int CP_WinMain(int argc, char** argv, const std::function<int()>& programEntry);

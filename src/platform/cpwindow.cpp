@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QScreen>
 
-CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position)
-    : _canvas(std::make_unique<CPCanvas>(clientSize, CPCanvas::Pump::Yield, screenPixelRatio())),
+CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position,
+                   Showing showing)
+    : _canvas(std::make_unique<CPCanvas>(clientSize, CPCanvas::Pump::Yield,
+                                         showing == Showing::OnScreen ? screenPixelRatio() : 1.0)),
       _menu(menu) {
     setWindowTitle(title);
     _view = new CanvasView(*_canvas, this);
@@ -25,6 +27,7 @@ CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosi
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (!position.isDontCare()) move(position.x, position.y);
+    if (showing == Showing::PictureOnly) return;
     show();
     _view->setFocus();
 }

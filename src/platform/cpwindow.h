@@ -17,8 +17,12 @@ class CPMenuBase;
 class CPWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // OnScreen: shown at once, its canvas in the screen's device pixels. PictureOnly: never
+    // shown, one canvas pixel a logical pixel, for drawing a picture without a display.
+    enum class Showing { OnScreen, PictureOnly };
     // clientSize is the canvas size; the user cannot resize the window.
-    CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position = {});
+    CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position = {},
+             Showing showing = Showing::OnScreen);
     ~CPWindow() override;
 
     CPCanvas& canvas() { return *_canvas; }

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -27,22 +28,20 @@ void registerPictureCommands(CPMenuBase& menu) {
 
 namespace {
 
-enum class Drawn { Pixels, Svg, Pdf };
-
 struct ImageType {
     const char *description, *patterns; // as the file dialog shows them
-    Drawn drawn;
-    const char* format; // for QImageWriter
+    PictureType type;
+    const char* format; // for QImageWriter; none for the vector types
     int quality;        // for QImageWriter; for PNG it would be the inverse of the compression
 };
 constexpr int writerDefault = -1, jpegQuality = 95;
 // The first is the default; the vector types come last, for a window that can draw them.
 constexpr ImageType imageTypes[] = {
-    {"PNG image", "*.png", Drawn::Pixels, "png", writerDefault},
-    {"BMP image", "*.bmp", Drawn::Pixels, "bmp", writerDefault},
-    {"JPEG image", "*.jpg;*.jpeg", Drawn::Pixels, "jpeg", jpegQuality},
-    {"SVG drawing", "*.svg", Drawn::Svg, nullptr, 0},
-    {"PDF document", "*.pdf", Drawn::Pdf, nullptr, 0}};
+    {"PNG image", "*.png", PictureType::Png, "png", writerDefault},
+    {"BMP image", "*.bmp", PictureType::Bmp, "bmp", writerDefault},
+    {"JPEG image", "*.jpg;*.jpeg", PictureType::Jpeg, "jpeg", jpegQuality},
+    {"SVG drawing", "*.svg", PictureType::Svg, nullptr, 0},
+    {"PDF document", "*.pdf", PictureType::Pdf, nullptr, 0}};
 constexpr std::size_t pixelTypes = 3;
 
 std::span<const ImageType> typesFor(const CPWindow& window) {
@@ -57,35 +56,64 @@ QString imageFilter(std::span<const ImageType> types) {
     return filter;
 }
 
+const ImageType* typeByExtension(const QString& path, std::span<const ImageType> types) {
+    const QString pattern = QStringLiteral("*.") + QFileInfo(path).suffix().toLower();
+    for (const ImageType& t : types)
+        if (QString::fromLatin1(t.patterns).split(QLatin1Char(';')).contains(pattern)) return &t;
+    return nullptr;
+}
+
 // By the file's extension when it names one of the types, else by the type chosen in the dialog.
 const ImageType& typeOf(const CPPath& path, std::span<const ImageType> types) {
-    const QString pattern = QStringLiteral("*.") + QFileInfo(path.str()).suffix().toLower();
-    for (const ImageType& t : types)
-        if (QString::fromLatin1(t.patterns).split(QLatin1Char(';')).contains(pattern)) return t;
+    if (const ImageType* t = typeByExtension(path.str(), types)) return *t;
     return types[std::size_t(std::clamp(path.fileType(), 0, int(types.size()) - 1))];
 }
 
-// The file's bytes; empty after a failure, which has been told.
-QByteArray pictureBytes(CPWindow& window, const CPPath& path, const ImageType& type) {
-    if (type.drawn != Drawn::Pixels) {
-        const QByteArray bytes = vectorPicture(
-            type.drawn == Drawn::Svg ? VectorFormat::Svg : VectorFormat::Pdf,
-            pageOf(window.canvas().mapping()), window.windowTitle(), window.vectorPicture());
+const ImageType& entryOf(PictureType type) {
+    return *std::find_if(std::begin(imageTypes), std::end(imageTypes),
+                         [type](const ImageType& t) { return t.type == type; });
+}
+
+struct PictureBytes {
+    QByteArray bytes;
+    QString error; // why there are none
+};
+
+// Empty when the window draws no vectors or the drawing failed.
+QByteArray drawing(CPWindow& window, PictureType type) {
+    if (!window.vectorPicture()) return {};
+    return vectorPicture(type == PictureType::Svg ? VectorFormat::Svg : VectorFormat::Pdf,
+                         pageOf(window.canvas().mapping()), window.windowTitle(),
+                         window.vectorPicture());
+}
+
+PictureBytes pictureBytes(CPWindow& window, const ImageType& type) {
+    if (!type.format) {
+        const QByteArray bytes = drawing(window, type.type);
         if (bytes.isEmpty())
-            CP::reportWriteFailure(&window, path.str(),
-                                   QStringLiteral("The drawing could not be made."));
-        return bytes;
+            return {{}, QCoreApplication::translate("platform", "The drawing could not be made.")};
+        return {bytes, {}};
     }
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     QImageWriter writer(&bytes, type.format);
     writer.setQuality(type.quality);
-    if (writer.write(window.canvas().image())) return bytes.data();
-    CP::reportWriteFailure(&window, path.str(), writer.errorString());
-    return {};
+    if (writer.write(window.canvas().image())) return {bytes.data(), {}};
+    return {{}, writer.errorString()};
 }
 
 } // namespace
+
+std::optional<PictureType> pictureTypeOf(const QString& path) {
+    if (const ImageType* t = typeByExtension(path, imageTypes)) return t->type;
+    return std::nullopt;
+}
+
+core::SaveResult writePicture(CPWindow& window, const QString& path, PictureType type) {
+    const PictureBytes picture = pictureBytes(window, entryOf(type));
+    if (picture.bytes.isEmpty()) return {false, picture.error};
+    return core::saveFileAtomically(path, picture.bytes);
+}
 
 void savePicture(CPWindow& window) {
     const std::span<const ImageType> types = typesFor(window);
@@ -93,8 +121,8 @@ void savePicture(CPWindow& window) {
     if (path.saveFileDialog(&window, imageFilter(types), {},
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
-    const QByteArray bytes = pictureBytes(window, path, typeOf(path, types));
-    if (!bytes.isEmpty()) CP::saveChosenFile(&window, path.str(), bytes);
+    const core::SaveResult saved = writePicture(window, path.str(), typeOf(path, types).type);
+    if (!saved) CP::reportWriteFailure(&window, path.str(), saved.error);
 }
 
 void copyPicture(CPWindow& window) {

@@ -4,6 +4,11 @@
 // works on the picture as it stands, field lines and all. A grayed item does nothing.
 #pragma once
 
+#include "core/safe_save.h"
+
+#include <QString>
+#include <optional>
+
 class CPMenuBase;
 class CPWindow;
 class QPrinter;
@@ -24,6 +29,15 @@ void printPicture(CPWindow& window);
 void savePicture(CPWindow& window);
 // The picture onto the clipboard, as an image.
 void copyPicture(CPWindow& window);
+
+// The types of picture file that Save Picture As writes; SVG and PDF need a window that draws
+// its picture as vectors.
+enum class PictureType { Png, Bmp, Jpeg, Svg, Pdf };
+// The type that the file's extension names (.png, .bmp, .jpg, .jpeg, .svg or .pdf, in any case).
+std::optional<PictureType> pictureTypeOf(const QString& path);
+// The window's picture as it stands, written into the file as Save Picture As writes it: whole
+// or not at all. A failure gives the reason and is not told here.
+core::SaveResult writePicture(CPWindow& window, const QString& path, PictureType type);
 
 // One page, landscape for a picture wider than tall, else portrait: the window's title as a
 // caption above the picture (if the print frame asks for it), the picture scaled to fit the page

@@ -145,12 +145,18 @@ void AppTest::SetUp() {
 }
 
 void AppTest::start(std::optional<std::string> iniContents) {
+    startWith({}, std::move(iniContents));
+}
+
+void AppTest::startWith(StartOptions options, std::optional<std::string> iniContents) {
     if (iniContents) {
         QFile f(iniFile());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(iniContents->data(), qint64(iniContents->size()));
     }
-    startUp({StartAbout::Skip, iniFile()});
+    options.about = StartAbout::Skip;
+    options.iniFile = iniFile();
+    startUp(options);
     ASSERT_NE(theWnd, nullptr);
     mainLoopPass(Wait::No);
 }

@@ -113,6 +113,8 @@ protected:
 
     // Starts the program with these settings-file contents (none: no file).
     void start(std::optional<std::string> iniContents = std::nullopt);
+    // The same with these start options; the settings file and the About box are the fixture's.
+    void startWith(StartOptions options, std::optional<std::string> iniContents = std::nullopt);
     // Gives the main window's canvas the keyboard, as a click into the window would.
     void focusCanvas();
     QString iniFile() const { return _dir.filePath("voltaris.ini"); }

@@ -3,17 +3,23 @@
 // that is not a lesson changes nothing and is told with its name and first fault.
 #include "app_fixture.h"
 
+#include "app/busy.h"
 #include "app/commands.h"
 #include "app/field_grid.h"
 #include "app/history.h"
+#include "app/lesson_file.h"
 #include "app/options.h"
 #include "app/scene.h"
 #include "app/scene_state.h"
 #include "platform/canvas_view.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -165,6 +171,92 @@ TEST_F(Lessons, CtrlOAsksForALesson) {
     EXPECT_EQ(script.shown(), 1);
     EXPECT_EQ(script.unexpected(), 0);
 }
+
+// A lesson given at start, and one dropped on the window, open as Open Lesson opens them.
+const QByteArray droppedLesson = R"({"version": 1,
+    "charges": [{"q": 1000, "x": 30, "y": 50}, {"q": -400, "x": 60, "y": 20}],
+    "probes": [{"x": 10, "y": 90}], "grid": {"shown": true, "size": 5}, "display": "grains"})";
+
+class LessonFromOutside : public AppTest {
+protected:
+    QString writeLesson(const char* name) {
+        const QString path = _files.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(droppedLesson);
+        return path;
+    }
+    void expectOpened() {
+        EXPECT_EQ(currentScene(), core::parseLesson(droppedLesson).lesson->scene);
+        EXPECT_EQ(modus, grain);
+        EXPECT_EQ(undoableSteps(), 1) << "opening is one step";
+    }
+    QTemporaryDir _files;
+};
+
+TEST_F(LessonFromOutside, GivenAtStartOpensOnceTheWindowIsUp) {
+    DialogScript script({});
+    startWith({StartAbout::Skip, {}, StartMode::Window, std::nullopt, writeLesson("a.voltaris")});
+    pass();
+    expectOpened();
+    EXPECT_EQ(script.shown(), 0);
+}
+
+enum class Work { None, Busy };
+
+struct DropRow {
+    const char* name;
+    int files;       // local lesson files dropped
+    const char* url; // or this address; none: files only
+    Work work;
+    CanvasView::Drops expected;
+};
+void PrintTo(const DropRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class DroppedLesson : public LessonFromOutside, public ::testing::WithParamInterface<DropRow> {};
+
+TEST_P(DroppedLesson, OpensOrIsRefused) {
+    const DropRow& r = GetParam();
+    start();
+    QList<QUrl> urls;
+    for (int i = 0; i < r.files; ++i)
+        urls.append(QUrl::fromLocalFile(writeLesson(i == 0 ? "a.voltaris" : "b.voltaris")));
+    if (r.url) urls.append(QUrl(r.url));
+    QMimeData data;
+    data.setUrls(urls);
+    if (r.work == Work::Busy) setBusy(wnd(), 1);
+
+    DialogScript script({});
+    const QPoint at(20, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(wnd().view(), &enter);
+    const bool taken = r.expected == CanvasView::Drops::Taken;
+    EXPECT_EQ(enter.isAccepted(), taken);
+    if (enter.isAccepted()) {
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd().view(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+    }
+    pass();
+    if (r.work == Work::Busy) setBusy(wnd(), 0);
+    pass();
+    EXPECT_EQ(script.shown(), 0);
+    if (taken)
+        expectOpened();
+    else
+        EXPECT_EQ(currentScene(), core::Scene{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DroppedLesson,
+    ::testing::Values(DropRow{"one_file", 1, nullptr, Work::None, CanvasView::Drops::Taken},
+                      DropRow{"while_busy", 1, nullptr, Work::Busy, CanvasView::Drops::Refused},
+                      DropRow{"two_files", 2, nullptr, Work::None, CanvasView::Drops::Refused},
+                      DropRow{"web_address", 0, "https://example.org/a.voltaris", Work::None,
+                              CanvasView::Drops::Refused}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The options are the user's own: a lesson neither holds nor changes them, and using lessons and
 // the history leaves the settings file as it was, byte for byte.

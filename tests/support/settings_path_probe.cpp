@@ -8,8 +8,9 @@
 #include <cstdio>
 
 namespace {
-void printSettingsPath() {
+int printSettingsPath() {
     std::fputs(QFile::encodeName(defaultIniPath()).constData(), stdout);
+    return 0;
 }
 } // namespace
 

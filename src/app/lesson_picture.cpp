@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/lesson_picture.h"
+
+#include "app/command_line.h"
+#include "app/globals.h"
+#include "app/lesson_file.h"
+#include "app/voltaris.h"
+#include "platform/picture_commands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("LessonPicture", text);
+}
+
+// One line, whatever the fault's own lines.
+int fail(const QString& text) {
+    QString line = QStringLiteral("voltaris: ") + text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
+    return 1;
+}
+
+} // namespace
+
+int drawLessonPicture(const StartCommand& command) {
+    const core::LessonRead read = readLessonFile(command.lesson);
+    if (!read.lesson)
+        return fail(tr("the lesson %1 could not be opened: %2")
+                        .arg(QDir::toNativeSeparators(command.lesson), read.fault));
+    startUp({StartAbout::Skip, defaultIniPath(), StartMode::Picture, command.canvas});
+    showLesson(*read.lesson, *theWnd);
+    mainLoopPass(Wait::No);
+    const core::SaveResult saved = platform::writePicture(*theWnd, command.picture, command.type);
+    shutDown();
+    if (!saved)
+        return fail(tr("%1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(command.picture), saved.error));
+    return 0;
+}
