@@ -9,6 +9,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
+#include <QUtf8StringView>
 #include <cmath>
 
 namespace core {
@@ -191,6 +192,12 @@ std::optional<Lesson> Reader::lesson(const QJsonObject& top) {
     return std::nullopt;
 }
 
+// Valid UTF-8 without a NUL byte, which JSON never holds. UTF-16 and UTF-32 fail either way: their
+// byte order marks are not UTF-8, and without one every ASCII character comes with a NUL.
+bool isUtf8Text(const QByteArray& bytes) {
+    return !bytes.contains('\0') && QUtf8StringView(bytes).isValidUtf8();
+}
+
 } // namespace
 
 QByteArray lessonJson(const Lesson& lesson) {
@@ -205,6 +212,7 @@ QByteArray lessonJson(const Lesson& lesson) {
 }
 
 LessonRead parseLesson(const QByteArray& bytes) {
+    if (!isUtf8Text(bytes)) return {std::nullopt, QStringLiteral("It is not UTF-8 text.")};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)

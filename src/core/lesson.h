@@ -53,7 +53,8 @@ inline constexpr qint64 maxLessonBytes = 10 * 1024 * 1024;
 
 QByteArray lessonJson(const Lesson& lesson);
 
-// The lesson, or the first fault found in the bytes.
+// The lesson, or the first fault found in the bytes. They are UTF-8 text (a UTF-8 byte order mark
+// is passed over); JSON in another encoding is refused as not UTF-8 text.
 struct LessonRead {
     std::optional<Lesson> lesson;
     QString fault;

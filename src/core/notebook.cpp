@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ std::string number(double value) {
     return text + "*^" + std::to_string(exponent);
 }
 
+// "-" and the position of a charge, to follow x or y; a negative one is added instead, "+1.5" for
+// -1.5, since Mathematica reads "--" as its decrement. -0 is written as 0 is.
+std::string minus(double position) {
+    if (std::signbit(position) && position != 0) return "+" + number(-position);
+    return "-" + number(position == 0 ? 0.0 : position);
+}
+
 void append(std::string& out, std::initializer_list<std::string_view> pieces) {
     for (std::string_view piece : pieces)
         out += piece;
@@ -43,8 +51,8 @@ std::string plotRange(const WorldRect& world) {
 std::string potentialTerms(const ChargeArray& charges) {
     std::string terms;
     for (std::size_t i = 0; i < charges.size(); ++i)
-        append(terms, {"+", number(charges.q[i]), "/Sqrt[(x-", number(charges.x[i]), ")^2+(y-",
-                       number(charges.y[i]), ")^2]"});
+        append(terms, {"+", number(charges.q[i]), "/Sqrt[(x", minus(charges.x[i]), ")^2+(y",
+                       minus(charges.y[i]), ")^2]"});
     return terms;
 }
 

@@ -13,7 +13,8 @@
 
 namespace core {
 
-// One term per charge, in array order, each starting with "+" (so -500 gives "+-500").
+// One term per charge, in array order, each starting with "+" (so -500 gives "+-500"); a negative
+// position is added, (x+1.5) for -1.5, as "--" would be Mathematica's decrement.
 std::string notebookText(const core::ChargeArray& charges, const core::WorldRect& world);
 
 } // namespace core

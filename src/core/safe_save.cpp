@@ -4,13 +4,35 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 
 namespace core {
+
+namespace {
+
+// The file the bytes go to: the path itself, or the regular file a link there leads to, so the
+// link stays a link. None when what stands there is not a regular file (a FIFO, a device, a
+// socket, a folder) or is a link that leads nowhere (dangling, or a loop). The look comes before
+// the rename: it guards against a mistake, not against someone swapping the file in between.
+std::optional<QString> regularTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath(); // empty when the link leads nowhere
+        if (target.isEmpty() || !QFileInfo(target).isFile()) return std::nullopt;
+        return target;
+    }
+    if (info.exists() && !info.isFile()) return std::nullopt;
+    return path;
+}
+
+} // namespace
 
 SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes) {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir)) return {false, QStringLiteral("Cannot create the folder %1").arg(dir)};
-    QSaveFile file(path);
+    const std::optional<QString> target = regularTarget(path);
+    if (!target) return {false, QStringLiteral("It is not a regular file")};
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {false, file.errorString()};
     const char* data = bytes.data();

@@ -5,6 +5,10 @@
 // disk refuses fails at once instead of inside commit(), where Qt 6.4 can lose the error of its
 // final flush and rename a short file over a good one. The temporary file is renamed over the
 // target only when every byte has been written; on any error the target stays as it was.
+//
+// Only a regular file is replaced: a target that is a FIFO, a device, a socket, a folder or a link
+// that leads nowhere is refused and left as it is. Through a link to a regular file the bytes go
+// to that file, and the link stays.
 #pragma once
 
 #include <QByteArrayView>
@@ -18,7 +22,8 @@ struct SaveResult {
     explicit operator bool() const { return ok; }
 };
 
-// Creates the target's directory if needed.
+// Creates the target's directory if needed. A target that is not a regular file fails with "It is
+// not a regular file".
 SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes);
 
 } // namespace core

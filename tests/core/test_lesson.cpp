@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -90,6 +91,20 @@ std::string lessonWith(const std::string& charges, const std::string& rest = {})
            "}";
 }
 
+// The text as an editor might save it in UTF-16 or UTF-32: each character of `ascii` in a unit of
+// `width` bytes, after the byte order mark `bom`.
+enum class Endian { little, big };
+std::string widened(std::string_view bom, const std::string& ascii, std::size_t width,
+                    Endian endian) {
+    std::string out(bom);
+    for (const char c : ascii) {
+        std::string unit(width, '\0');
+        unit[endian == Endian::little ? 0 : width - 1] = c;
+        out += unit;
+    }
+    return out;
+}
+
 struct BadRow {
     const char* name;
     std::string bytes;
@@ -116,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"empty", "", "not a JSON file"},
         BadRow{"not_json", "charges: 1000 at 30, 50\n", "not a JSON file"},
         BadRow{"cut_short", lessonWith(good).substr(0, 40), "not a JSON file"},
+        BadRow{"utf16_le_with_bom", widened("\xFF\xFE", lessonWith(good), 2, Endian::little),
+               "It is not UTF-8 text."},
+        BadRow{"utf16_be", widened("", lessonWith(good), 2, Endian::big), "It is not UTF-8 text."},
+        BadRow{"utf32_be_with_bom",
+               widened(std::string_view("\0\0\xFE\xFF", 4), lessonWith(good), 4, Endian::big),
+               "It is not UTF-8 text."},
+        BadRow{"invalid_utf8", lessonWith(good, ", \"comment\": \"caf\xE9\""),
+               "It is not UTF-8 text."},
         BadRow{"a_list", "[1, 2]", "no JSON object"},
         BadRow{"no_version", R"({"charges": []})", "The lesson has no \"version\""},
         BadRow{"version_as_text", R"({"version": "1"})",
@@ -162,6 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "display": "dots"})",
                "\"display\" is neither"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lesson, AUtf8ByteOrderMarkIsPassedOver) {
+    const core::LessonRead read = core::parseLesson("\xEF\xBB\xBF" + core::lessonJson(sample()));
+    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    expectSameLesson(*read.lesson, sample());
+}
 
 TEST(Lesson, LimitsOfTheAmountAreAccepted) {
     const core::LessonRead read = core::parseLesson(QByteArray::fromStdString(

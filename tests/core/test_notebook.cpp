@@ -76,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         TermsRow{"exponents_in_mathematicas_form",
                  {{1234567, 0.00001, 0.000025}, {-2e-300, 1e21, -1.5e-7}},
                  "+2.5*^-5/Sqrt[(x-1.23457*^6)^2+(y-1*^-5)^2]"
-                 "+-1.5*^-7/Sqrt[(x--2*^-300)^2+(y-1*^21)^2]"}),
+                 "+-1.5*^-7/Sqrt[(x+2*^-300)^2+(y-1*^21)^2]"},
+        // Mathematica reads "--" as its decrement, so a negative position is added
+        TermsRow{"negative_positions_are_added",
+                 {{-1.5, -20, 1000}, {-142.857142, 3, -5}},
+                 "+1000/Sqrt[(x+1.5)^2+(y+20)^2]+-5/Sqrt[(x+142.857)^2+(y-3)^2]"},
+        TermsRow{"negative_zero_as_zero", {{-0.0, -0.0, 7}}, "+7/Sqrt[(x-0)^2+(y-0)^2]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NotebookUnderLocale : public UnderLocale {};

@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing a file whole or not at all, also on a disk that is full.
+// Writing a file whole or not at all, also on a disk that is full; never over what is not a plain
+// file, and through a link to the file it leads to.
 #include "core/safe_save.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "support/small_tmpfs.h"
 
@@ -36,6 +46,108 @@ TEST(SafeSave, FolderThatCannotBeMadeFailsWithAReason) {
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
 }
+
+// What stands at the save target "links/target" before the save. The folder "real" holds the file
+// "file.txt", which a link may lead to.
+enum class Outcome { refused, writtenThrough };
+
+struct TargetRow {
+    const char* name;
+    bool (*make)(const QByteArray& target); // false when it cannot be made here
+    Outcome outcome;
+};
+void PrintTo(const TargetRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+bool bindSocket(const QByteArray& target) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(target.size()) >= sizeof address.sun_path) return false;
+    std::copy(target.begin(), target.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+}
+
+// The path of `name` taken from the folder that holds `target`.
+QByteArray beside(const QByteArray& target, const char* name) {
+    return QFile::encodeName(QDir::cleanPath(QFile::decodeName(target) + "/../" + name));
+}
+
+const TargetRow targetRows[] = {
+    {"fifo", [](const QByteArray& t) { return ::mkfifo(t, 0644) == 0; }, Outcome::refused},
+    // the system's null device, made only where making devices is allowed (root)
+    {"device", [](const QByteArray& t) { return ::mknod(t, S_IFCHR | 0666, makedev(1, 3)) == 0; },
+     Outcome::refused},
+    {"socket", bindSocket, Outcome::refused},
+    {"dangling_link", [](const QByteArray& t) { return ::symlink("missing.txt", t) == 0; },
+     Outcome::refused},
+    {"link_loop",
+     [](const QByteArray& t) {
+         return ::symlink("other", t) == 0 && ::symlink("target", beside(t, "other")) == 0;
+     },
+     Outcome::refused},
+    {"link_to_a_file",
+     [](const QByteArray& t) { return ::symlink(beside(t, "../real/file.txt"), t) == 0; },
+     Outcome::writtenThrough},
+    {"relative_link_to_another_folder",
+     [](const QByteArray& t) { return ::symlink("../real/file.txt", t) == 0; },
+     Outcome::writtenThrough},
+};
+
+class SaveTarget : public testing::TestWithParam<TargetRow> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(_dir.path()).mkpath("links") && QDir(_dir.path()).mkpath("real"));
+        ASSERT_TRUE(core::saveFileAtomically(realFile(), "old"));
+        if (!GetParam().make(QFile::encodeName(target())))
+            GTEST_SKIP() << "cannot be made here: " << std::strerror(errno);
+    }
+    QString target() const { return _dir.filePath("links/target"); }
+    QString realFile() const { return _dir.filePath("real/file.txt"); }
+    // Every name in both folders, links and special files too.
+    std::string entries() const {
+        const auto all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        return (QDir(_dir.filePath("links")).entryList(all) + QStringList{"|"} +
+                QDir(_dir.filePath("real")).entryList(all))
+            .join(' ')
+            .toStdString();
+    }
+
+    QTemporaryDir _dir;
+};
+
+struct stat statOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path), &info), 0) << path.toStdString();
+    return info;
+}
+
+TEST_P(SaveTarget, NeverReplacesWhatStandsThere) {
+    const struct stat before = statOf(target());
+    const std::string entriesBefore = entries();
+
+    const core::SaveResult r = core::saveFileAtomically(target(), "new");
+
+    const struct stat after = statOf(target());
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(entries(), entriesBefore); // nothing made beside it, nothing left behind
+    if (GetParam().outcome == Outcome::refused) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error.toStdString(), "It is not a regular file");
+        EXPECT_EQ(bytesOf(realFile()), QByteArray("old"));
+    } else {
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(bytesOf(realFile()), QByteArray("new"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveTarget, testing::ValuesIn(targetRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every size of file must fail on a full disk and leave the old one.
 class FullDisk : public ::testing::Test {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook for arbitrary charges and world limits: always the nine lines, each ending in
 // CR LF, and every number in them reads back as its value at 6 significant digits (printf %.6g
-// in the classic locale, which the fuzzer runs in), any exponent in Mathematica's form (*^).
+// in the classic locale, which the fuzzer runs in), any exponent in Mathematica's form (*^). No
+// "--" stands anywhere: Mathematica would read it as its decrement.
 #include "core/notebook.h"
 
 #include <cmath>
@@ -39,6 +40,16 @@ double expectNumber(std::string_view& text, std::string_view prefix) {
     return v;
 }
 
+// Reads a charge's position after `head`: "-" and the number, or "+" and the number negated. The
+// number has no sign of its own.
+double expectPosition(std::string_view& text, std::string_view head) {
+    if (!text.starts_with(head)) std::abort();
+    text.remove_prefix(head.size());
+    if (text.size() < 2 || text[1] == '-' || text[1] == '+') std::abort();
+    if (text[0] == '+') return -expectNumber(text, "+");
+    return expectNumber(text, "-");
+}
+
 void expectSame(double written, double value) {
     const double expected = at6Digits(value);
     if (!(written == expected || (std::isnan(written) && std::isnan(expected)))) std::abort();
@@ -67,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         charges.push(doubleAt(data + at), doubleAt(data + at + 8), doubleAt(data + at + 16));
 
     const std::string text = core::notebookText(charges, world);
+    if (text.find("--") != text.npos) std::abort();
     std::vector<std::string_view> lines;
     for (std::size_t begin = 0; begin < text.size();) {
         const std::size_t end = text.find("\r\n", begin);
@@ -80,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     terms.remove_prefix(6);
     for (std::size_t i = 0; i < charges.size(); ++i) {
         expectSame(expectNumber(terms, "+"), charges.q[i]);
-        expectSame(expectNumber(terms, "/Sqrt[(x-"), charges.x[i]);
-        expectSame(expectNumber(terms, ")^2+(y-"), charges.y[i]);
+        expectSame(expectPosition(terms, "/Sqrt[(x"), charges.x[i]);
+        expectSame(expectPosition(terms, ")^2+(y"), charges.y[i]);
         if (!terms.starts_with(")^2]")) std::abort();
         terms.remove_prefix(4);
     }
