@@ -288,17 +288,25 @@ TEST(IniFileFailure, FullDiskKeepsTheFileAndTellsWhy) {
     EXPECT_EQ(fileBytes(path), crlfFile);
 }
 
-// Two programs saving at the same moment: every change of both must be in the file.
+// Two programs saving at the same moment: every change of both must be in the file. A write
+// waits only a moment for the other's lock; one that gives up is tried again, as the program
+// keeps a change that could not be saved for its next save.
 TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray path = QFile::encodeName(dir.filePath("test.ini"));
     constexpr int keysEach = 25;
+    constexpr int triesEach = 100;
     std::atomic<int> failures = 0;
     auto writer = [&](char name) {
         PrivateIniSection section(path.constData(), "Options");
-        for (int i = 0; i < keysEach; ++i)
-            if (section.setValue((name + std::to_string(i)).c_str(), "1") == 0) ++failures;
+        for (int i = 0; i < keysEach; ++i) {
+            int tries = 0;
+            while (section.setValue((name + std::to_string(i)).c_str(), "1") == 0 &&
+                   ++tries < triesEach)
+                if (!section.lastError().contains("locked")) ++failures;
+            if (tries == triesEach) ++failures;
+        }
     };
     std::thread a(writer, 'a'), b(writer, 'b');
     a.join();
