@@ -25,11 +25,11 @@ LockLook lookAt(const QString& lockPath) {
     if (QLockFile(lockPath).getLockInfo(&pid, nullptr, nullptr)) return {LockPlace::Named};
     const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
     // A time in the future counts as far as one in the past, as QLockFile counts it.
-    return {LockPlace::Young, std::chrono::milliseconds(age < 0 ? -age : age)};
+    return {LockPlace::Unnamed, std::chrono::milliseconds(age < 0 ? -age : age)};
 }
 
 bool abandoned(const LockLook& look, std::chrono::milliseconds after) {
-    return look.place == LockPlace::Young && look.age > after;
+    return look.place == LockPlace::Unnamed && look.age > after;
 }
 
 } // namespace
@@ -38,11 +38,11 @@ LockPlace clearAbandonedLock(const QString& lockPath, std::chrono::milliseconds 
     const LockLook first = lookAt(lockPath);
     if (!abandoned(first, abandonedAfter)) return first.place;
     QLockFile removal(lockPath + QStringLiteral(".rmlock"));
-    if (!removal.tryLock(0)) return LockPlace::Young; // another program is removing it
+    if (!removal.tryLock(0)) return LockPlace::Unnamed; // another program is removing it
     // Looked at again under the removal lock: it may have been replaced meanwhile.
     const LockLook again = lookAt(lockPath);
     if (!abandoned(again, abandonedAfter)) return again.place;
-    return QFile::remove(lockPath) ? LockPlace::Free : LockPlace::Young;
+    return QFile::remove(lockPath) ? LockPlace::Free : LockPlace::Unnamed;
 }
 
 } // namespace core

@@ -13,7 +13,8 @@ namespace core {
 enum class LockPlace {
     Free,     // no lock file, or an abandoned one just removed
     Named,    // a lock that names its owner: QLockFile judges it
-    Young,    // empty or unparsable, but not yet older than the limit: a writer may be filling it
+    Unnamed,  // empty or unparsable and still there: young (its writer may be filling it), or
+              // being removed by another program
     NotAFile, // something other than a plain file: QLockFile would block reading a FIFO there
 };
 
