@@ -18,6 +18,7 @@
 #include "app/scene_picture.h"
 #include "app/vector.h"
 #include "app/version.h"
+#include "core/config_home.h"
 #include "core/ini_file.h"
 #include "core/pass_threads.h"
 #include "core/world_mapping.h"
@@ -29,7 +30,7 @@
 #include "platform/cpprinter.h"
 #include "platform/cpwindow.h"
 
-#include <QStandardPaths>
+#include <QDir>
 #include <cfenv>
 #include <memory>
 
@@ -88,8 +89,12 @@ CanvasView::Drops acceptsDrops() {
 
 } // namespace
 
+// The configuration folder by the XDG rules of core/config_home, not QStandardPaths: that takes a
+// relative XDG_CONFIG_HOME as it is (a folder below the current one) and an unset HOME as "/".
 QString defaultIniPath() {
-    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString configDir = core::configHome(core::currentConfigSources());
+    const QString userDir =
+        configDir.isEmpty() ? QString() : QDir(configDir).filePath(QStringLiteral("voltaris"));
     const QString exeDir = CPPath::executable().directory();
     return core::settingsFilePath(exeDir, userDir,
                                   core::installationOf(exeDir, QString::fromUtf8(dataFromProgram)));
@@ -163,6 +168,8 @@ void scenePass() {
 }
 
 void shutDown() {
+    // The last chance for option changes whose save failed.
+    savePendingOptions();
     doClearFieldAndCharges();
     keptDrawing().clear();
     recalc = 0;

@@ -24,6 +24,7 @@ struct StartOptions {
 
 // voltaris.ini in the user's configuration folder for an installed program; beside the
 // executable, where it can be kept, for a build folder or a portable copy (core::settingsFilePath).
+// Empty when the file would go to the configuration folder and none can be found.
 QString defaultIniPath();
 
 // Builds the window, menu and handlers and registers the commands (everything before the loop).
@@ -37,7 +38,8 @@ int mainLoopPass(Wait wait);
 // The field at every probe recomputed and the scene redrawn, on the pass's threads.
 void scenePass();
 
-// Deletes the scene and destroys the window and handlers in reverse order of creation.
+// Saves the options still pending, deletes the scene and destroys the window and handlers in
+// reverse order of creation.
 void shutDown();
 
 // The run that the command line asks for; returns the process's exit status.

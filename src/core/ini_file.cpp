@@ -7,17 +7,20 @@
 // everything else, line endings and odd content included, stays byte for byte.
 #include "core/ini_file.h"
 
+#include "core/abandoned_lock.h"
+#include "core/config_home.h"
 #include "core/ini_text.h"
 #include "core/safe_save.h"
 #include "core/small_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string_view>
 
@@ -40,8 +43,11 @@ using std::string_view;
 
 // A larger file is not read, and so never rewritten: the defaults apply.
 constexpr qint64 maxFileBytes = 1024 * 1024;
-// How long a write waits for another program that is saving the same file.
-constexpr int lockWaitMs = 2000;
+// How long a write waits for another program that is saving the same file. A save takes
+// milliseconds, and the window does not answer while it waits.
+constexpr int lockWaitMs = 200;
+// An empty or unparsable lock older than this was left by a writer killed while making it.
+constexpr std::chrono::milliseconds abandonedLockAge{1000};
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -91,9 +97,13 @@ int report(const Outcome& outcome, QString& lastError) {
     return outcome.result;
 }
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("IniFile", text);
+}
+
 QString lockFailure(const QLockFile& lock, int error) {
     if (lock.error() == QLockFile::LockFailedError)
-        return QStringLiteral("Another program is saving it and keeps it locked");
+        return translated("Another program is saving it and keeps it locked");
     // QLockFile tells no reason of its own; errno is still that of its failed call.
     return QString::fromLocal8Bit(std::strerror(error ? error : EACCES));
 }
@@ -108,9 +118,14 @@ template <class Edit> Outcome rewrite(const QString& path, IfMissing missing, Ed
     if (!QFileInfo(dir).isDir()) {
         if (missing == IfMissing::LeaveAlone) return {1, {}};
         if (!QDir().mkpath(dir))
-            return failed(QStringLiteral("Cannot create the folder %1").arg(dir));
+            return failed(
+                translated("Cannot create the folder %1").arg(QDir::toNativeSeparators(dir)));
     }
-    QLockFile lock(path + QStringLiteral(".lock"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (clearAbandonedLock(lockPath, abandonedLockAge) == LockPlace::NotAFile)
+        return failed(translated("The lock file %1 is not a plain file")
+                          .arg(QDir::toNativeSeparators(lockPath)));
+    QLockFile lock(lockPath);
     errno = 0;
     if (!lock.tryLock(lockWaitMs)) return failed(lockFailure(lock, errno));
     const FileRead file = readSmallFile(path, maxFileBytes);
@@ -142,7 +157,7 @@ Outcome writeEntry(const QString& path, const Section& section, const char* key,
                    const char* value) {
     if (path.isEmpty() || !section || !key || !value || !validSection(*section) || !validKey(key) ||
         !validValue(value))
-        return failed(QStringLiteral("The name or the value cannot be stored"));
+        return failed(translated("The name or the value cannot be stored"));
     return rewrite(path, IfMissing::Create, [&](string_view text) {
         return std::optional(ini::withValue(text, trimBlanks(*section), trimBlanks(key), value));
     });
@@ -150,14 +165,14 @@ Outcome writeEntry(const QString& path, const Section& section, const char* key,
 
 Outcome removeEntry(const QString& path, const Section& section, const char* key) {
     if (path.isEmpty() || !section || !key || trimBlanks(key).empty())
-        return failed(QStringLiteral("No file, section or key is named"));
+        return failed(translated("No file, section or key is named"));
     return rewrite(path, IfMissing::LeaveAlone, [&](string_view text) {
         return ini::withoutEntry(text, trimBlanks(*section), trimBlanks(key));
     });
 }
 
 Outcome removeSection(const QString& path, const Section& section) {
-    if (path.isEmpty() || !section) return failed(QStringLiteral("No file or section is named"));
+    if (path.isEmpty() || !section) return failed(translated("No file or section is named"));
     return rewrite(path, IfMissing::LeaveAlone, [&](string_view text) {
         return ini::withoutSection(text, trimBlanks(*section));
     });
@@ -169,7 +184,7 @@ Section copyName(const char* name) {
 }
 
 QString winIniPath() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString dir = configHome(currentConfigSources());
     return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("win.ini"));
 }
 
@@ -226,12 +241,15 @@ int WinIniSection::deleteSection() {
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
                          Installation installation) {
     const QString name = QStringLiteral("voltaris.ini");
+    const QString inConfig = userConfigDir.isEmpty() || QDir::isRelativePath(userConfigDir)
+                                 ? QString()
+                                 : QDir(userConfigDir).filePath(name);
     if (installation == Installation::Installed || exeDir.isEmpty() || QDir::isRelativePath(exeDir))
-        return QDir(userConfigDir).filePath(name);
+        return inConfig;
     const QString besideExe = QDir(exeDir).filePath(name);
     const QFileInfo dir(exeDir);
     if (QFileInfo::exists(besideExe) || (dir.isDir() && dir.isWritable())) return besideExe;
-    return QDir(userConfigDir).filePath(name);
+    return inConfig;
 }
 
 } // namespace core

@@ -3,7 +3,9 @@
 // functions do it (the format: core/ini_text.h).
 //
 // A write reads the file, changes the lines it is about and saves the file atomically, holding
-// the lock file "<name>.lock" meanwhile, so that two programs saving at once lose no change. A
+// the lock file "<name>.lock" meanwhile, so that two programs saving at once lose no change. It
+// waits at most 200 ms for a lock that another program holds; a lock left empty by a writer
+// killed while making it is broken once it is a second old (core/abandoned_lock.h). A
 // file that is not a regular file, could not be read whole or is larger than 1 MB reads as empty
 // and is never rewritten.
 #pragma once
@@ -47,7 +49,8 @@ private:
     QString _lastError;
 };
 
-// The same operations on one section of the per-user "win.ini" in the generic config location.
+// The same operations on one section of the per-user "win.ini" in the configuration folder
+// (core/config_home.h).
 class WinIniSection {
 public:
     explicit WinIniSection(const char* sectionName);
@@ -68,7 +71,8 @@ private:
 // would then read root's file. A portable program (a build folder or a copied one) keeps the
 // file beside the executable when that directory is writable or the file already exists there,
 // otherwise it too uses userConfigDir. An empty or relative exeDir (the executable could not be
-// named) counts as unknown: never a path relative to the current directory.
+// named) counts as unknown: never a path relative to the current directory. So does an empty or
+// relative userConfigDir: where the file would go there, the result is empty (no file at all).
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
                          Installation installation);
 

@@ -4,10 +4,13 @@
 
 #include "app/options.h"
 #include "platform/cpmenu.h"
+#include "support/lock_owner.h"
 #include "support/small_tmpfs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -182,6 +185,94 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileSettings,
                                                       Hostile::FiftyMegabytesOfBlankLines, 0, 0},
                                            HostileRow{"fifo", Hostile::Fifo, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What keeps a save from succeeding for a while, and which save writes the change afterwards.
+enum class Obstacle { FileInPlaceOfTheFolder, LockOfARunningProgram };
+enum class SavedBy { NextToggle, Exit };
+
+struct PendingRow {
+    const char* name;
+    Obstacle obstacle;
+    SavedBy savedBy;
+};
+void PrintTo(const PendingRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class PendingOption : public AppTest, public ::testing::WithParamInterface<PendingRow> {};
+
+// A change that could not be saved is not lost: a later save writes it, and the next run has it.
+TEST_P(PendingOption, IsWrittenByALaterSave) {
+    const PendingRow& r = GetParam();
+    DialogScript script({});
+    QString path = iniFile();
+    std::optional<LockOwner> owner;
+    if (r.obstacle == Obstacle::FileInPlaceOfTheFolder) {
+        path = _dir.filePath("blocker/voltaris.ini");
+        QFile blocker(_dir.filePath("blocker"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        startUp({StartAbout::Skip, path});
+    } else {
+        start("[Options]\r\nUseColors=true\r\n");
+        owner.emplace(path + ".lock");
+        ASSERT_TRUE(owner->started());
+    }
+    doBackgroundWhite(wnd());
+    EXPECT_EQ(script.warnings(), 1);
+    // The obstacle goes: a lock that names a program no longer running is broken at once.
+    if (owner) owner->end();
+    QFile::remove(_dir.filePath("blocker"));
+    if (r.savedBy == SavedBy::NextToggle) doLineThick(wnd());
+    shutDown();
+
+    isBackgroundWhite = isLineThick = 0;
+    startUp({StartAbout::Skip, path});
+    EXPECT_EQ(isBackgroundWhite, 1) << "the change that failed to save";
+    EXPECT_EQ(isLineThick, r.savedBy == SavedBy::NextToggle ? 1 : 0);
+    EXPECT_TRUE(menuItem(whiteBackground)->isChecked());
+    EXPECT_EQ(script.warnings(), 1) << "later failures say nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, PendingOption,
+    ::testing::Values(PendingRow{"folder_blocked_then_next_toggle",
+                                 Obstacle::FileInPlaceOfTheFolder, SavedBy::NextToggle},
+                      PendingRow{"lock_held_then_exit", Obstacle::LockOfARunningProgram,
+                                 SavedBy::Exit}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Options, WithoutASettingsFolderNothingIsWrittenAndOneWarningSaysSo) {
+    start();
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    const QString wasCurrent = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    DialogScript script({});
+    iniPath = CPPath(); // what defaultIniPath gives when no folder can be found
+    getIniOptions();
+    EXPECT_EQ(script.warnings(), 1);
+    EXPECT_NE(script.lastWarning().find("no folder"), std::string::npos) << script.lastWarning();
+    doLineThick(wnd());
+    EXPECT_EQ(isLineThick, 1) << "the option holds for the run";
+    EXPECT_EQ(script.warnings(), 1);
+    QDir::setCurrent(wasCurrent);
+    EXPECT_TRUE(
+        QDir(current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << "nothing written below the current folder";
+}
+
+TEST_F(Options, StartRemovesWhatAKilledSaveLeftBesideTheFile) {
+    const QString leftover = iniFile() + ".qWeRtY";
+    QFile f(leftover);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const timespec then = {time(nullptr) - 2 * 60, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+    start("[Options]\r\nThickLine=true\r\n");
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(isLineThick, 1);
+}
 
 TEST_F(Options, OptionsSurviveARestartAndTheDisplayModeDoesNot) {
     start();

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file lies, told by a copy of a probe program run from the folder at hand:
-// a build folder or an installed copy, by root or by a user, and a folder whose name is not
-// valid UTF-8.
+// a build folder or an installed copy, by root or by a user, a folder whose name is not valid
+// UTF-8, and the environment's configuration and home folders.
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -32,26 +34,29 @@ bool copyExecutable(const QByteArray& from, const QByteArray& to) {
     return close(out) == 0 && ok;
 }
 
-enum class RunAs { Self, Nobody };
+enum class RunAs { Self, Nobody, Unlisted };
 constexpr uid_t nobody = 65534;
+// A user id that the password database does not know (checked where it matters).
+constexpr uid_t unlisted = 54321;
 
 bool runningAsRoot() {
     return geteuid() == 0;
 }
 
-// Runs the program (a path of bytes) and gives what it printed.
-std::string outputOf(const QByteArray& program, RunAs who = RunAs::Self) {
+// Runs the program (a path of bytes) with this environment and gives what it printed.
+std::string outputOf(const QByteArray& program, RunAs who = RunAs::Self, char** env = environ) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return "<no pipe>";
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
-        if (who == RunAs::Nobody &&
-            (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+        const uid_t user = who == RunAs::Nobody ? nobody : unlisted;
+        if (who != RunAs::Self &&
+            (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0))
             _exit(127);
         char* argv[] = {const_cast<char*>(program.constData()), nullptr};
-        execve(program.constData(), argv, environ);
+        execve(program.constData(), argv, env);
         _exit(127);
     }
     close(pipeFds[1]);
@@ -61,8 +66,9 @@ std::string outputOf(const QByteArray& program, RunAs who = RunAs::Self) {
         out.append(buffer, size_t(n));
     close(pipeFds[0]);
     if (pid < 0) return "<not started>";
-    waitpid(pid, nullptr, 0);
-    return out;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : out + "<failed>";
 }
 
 enum class Expect { BesideTheProgram, InTheConfigFolder };
@@ -162,6 +168,112 @@ INSTANTIATE_TEST_SUITE_P(
                                FileBeside::No, Expect::InTheConfigFolder},
                     InstallRow{"InstalledWithFileBeside", Layout::Installed, RunAs::Self,
                                FileBeside::Yes, Expect::InTheConfigFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An installed program (its folders are never its settings' place) in a folder of its own.
+class InstalledCopy {
+public:
+    InstalledCopy() {
+        const QByteArray bin = root() + "/prefix/bin";
+        _ready =
+            _dir.isValid() && chmod(root().constData(), 0755) == 0 &&
+            system(("mkdir -p " + bin + " " + root() + "/prefix/share/voltaris").constData()) ==
+                0 &&
+            copyExecutable(VOLTARIS_SETTINGS_PATH_PROBE, bin + "/voltaris");
+        putFile(QFile::decodeName(root() + "/prefix/share/voltaris/installed"));
+    }
+    bool ready() const { return _ready; }
+    QByteArray root() const { return QFile::encodeName(_dir.path()); }
+    QByteArray program() const { return root() + "/prefix/bin/voltaris"; }
+
+private:
+    QTemporaryDir _dir;
+    bool _ready = false;
+};
+
+enum class Variable { Unset, Relative, Absolute };
+enum class Folder { InXdgConfigHome, InHomesConfig, InPasswordHomesConfig, None };
+
+struct EnvRow {
+    const char* name;
+    Variable xdgConfigHome, home;
+    Folder expect;
+    RunAs who = RunAs::Self;
+};
+void PrintTo(const EnvRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+// This environment with XDG_CONFIG_HOME and HOME as the row has them.
+class Environment {
+public:
+    Environment(const EnvRow& r, const QByteArray& root) {
+        for (char** v = environ; *v; ++v)
+            if (strncmp(*v, "XDG_CONFIG_HOME=", 16) != 0 && strncmp(*v, "HOME=", 5) != 0)
+                _texts.emplace_back(*v);
+        add("XDG_CONFIG_HOME=", r.xdgConfigHome, "relative/dir", root + "/config");
+        add("HOME=", r.home, "relative/home", root + "/home");
+        for (std::string& t : _texts)
+            _pointers.push_back(t.data());
+        _pointers.push_back(nullptr);
+    }
+    char** get() { return _pointers.data(); }
+
+private:
+    void add(const char* name, Variable v, const char* relative, const QByteArray& absolute) {
+        if (v == Variable::Relative) _texts.push_back(std::string(name) + relative);
+        if (v == Variable::Absolute) _texts.push_back(name + absolute.toStdString());
+    }
+    std::vector<std::string> _texts;
+    std::vector<char*> _pointers;
+};
+
+std::string passwordHome(uid_t user) {
+    const passwd* entry = getpwuid(user);
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+class SettingsFolder : public testing::TestWithParam<EnvRow> {};
+
+// A relative XDG_CONFIG_HOME is ignored, a missing or relative HOME gives way to the password
+// database, and without any folder there is no settings file: never a path below the current
+// folder or at the root.
+TEST_P(SettingsFolder, FollowsTheXdgRules) {
+    const EnvRow& r = GetParam();
+    if (r.who == RunAs::Unlisted && (!runningAsRoot() || getpwuid(unlisted)))
+        GTEST_SKIP() << "needs root and a user id that the password database does not know";
+    InstalledCopy copy;
+    ASSERT_TRUE(copy.ready());
+    Environment env(r, copy.root());
+    const std::string path = outputOf(copy.program(), r.who, env.get());
+    const std::string inConfig = "/voltaris/voltaris.ini";
+    const std::string root = copy.root().toStdString();
+    switch (r.expect) {
+    case Folder::InXdgConfigHome:
+        EXPECT_EQ(path, root + "/config" + inConfig);
+        break;
+    case Folder::InHomesConfig:
+        EXPECT_EQ(path, root + "/home/.config" + inConfig);
+        break;
+    case Folder::InPasswordHomesConfig:
+        ASSERT_FALSE(passwordHome(getuid()).empty());
+        EXPECT_EQ(path, passwordHome(getuid()) + "/.config" + inConfig);
+        break;
+    case Folder::None:
+        EXPECT_EQ(path, "");
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, SettingsFolder,
+    testing::Values(
+        EnvRow{"XdgAbsolute", Variable::Absolute, Variable::Absolute, Folder::InXdgConfigHome},
+        EnvRow{"XdgRelative", Variable::Relative, Variable::Absolute, Folder::InHomesConfig},
+        EnvRow{"HomeUnset", Variable::Unset, Variable::Unset, Folder::InPasswordHomesConfig},
+        EnvRow{"HomeRelative", Variable::Relative, Variable::Relative,
+               Folder::InPasswordHomesConfig},
+        EnvRow{"NoHomeAnywhere", Variable::Unset, Variable::Unset, Folder::None, RunAs::Unlisted}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,9 +3,11 @@
 // bytes that come out (or the value read).
 #include "core/ini_file.h"
 
+#include "support/lock_owner.h"
 #include "support/small_tmpfs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -240,7 +242,7 @@ TEST(IniFileFailure, FileOverOneMegabyteIsNeitherReadNorRewritten) {
 }
 
 // Runs an operation on another thread; a FIFO that blocks it is opened for writing, which
-// releases it, and counts as a failure.
+// releases it, as often as it blocks again, and counts as a failure.
 template <class Op> bool finishesWithoutBlocking(const QString& fifo, Op op) {
     std::atomic<bool> done = false;
     std::thread worker([&] {
@@ -250,9 +252,10 @@ template <class Op> bool finishesWithoutBlocking(const QString& fifo, Op op) {
     for (int waited = 0; !done && waited < 2000; waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const bool finished = done;
-    if (!finished) {
+    while (!done) {
         const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) close(writer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     worker.join();
     return finished;
@@ -288,17 +291,25 @@ TEST(IniFileFailure, FullDiskKeepsTheFileAndTellsWhy) {
     EXPECT_EQ(fileBytes(path), crlfFile);
 }
 
-// Two programs saving at the same moment: every change of both must be in the file.
+// Two programs saving at the same moment: every change of both must be in the file. A write
+// waits only a moment for the other's lock; one that gives up is tried again, as the program
+// keeps a change that could not be saved for its next save.
 TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray path = QFile::encodeName(dir.filePath("test.ini"));
     constexpr int keysEach = 25;
+    constexpr int triesEach = 100;
     std::atomic<int> failures = 0;
     auto writer = [&](char name) {
         PrivateIniSection section(path.constData(), "Options");
-        for (int i = 0; i < keysEach; ++i)
-            if (section.setValue((name + std::to_string(i)).c_str(), "1") == 0) ++failures;
+        for (int i = 0; i < keysEach; ++i) {
+            int tries = 0;
+            while (section.setValue((name + std::to_string(i)).c_str(), "1") == 0 &&
+                   ++tries < triesEach)
+                if (!section.lastError().contains("locked")) ++failures;
+            if (tries == triesEach) ++failures;
+        }
     };
     std::thread a(writer, 'a'), b(writer, 'b');
     a.join();
@@ -312,6 +323,103 @@ TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
             found += section.queryValue((name + std::to_string(i)).c_str(), buffer, 8);
     EXPECT_EQ(found, 2 * keysEach);
     EXPECT_FALSE(QFile::exists(dir.filePath("test.ini.lock")));
+}
+
+// Sets a file's modification time this many seconds back.
+void makeOlder(const QString& path, int seconds) {
+    const timespec now = {time(nullptr) - seconds, 0};
+    const timespec times[2] = {now, now};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// What a writer left in the lock file's place.
+enum class LockLeft { Empty, Garbage, EndedOwner, LiveOwner };
+enum class SaveThen { Succeeds, FailsLockKept };
+
+struct LockRow {
+    const char* name;
+    LockLeft lock;
+    int ageSeconds;
+    SaveThen then;
+};
+void PrintTo(const LockRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class IniFileLockLeft : public testing::TestWithParam<LockRow> {};
+
+// A lock left empty by a killed writer is broken once a second old; a younger one may be
+// being filled by its writer and is waited for like a held one. A lock that names its owner is
+// broken only when that owner is not running, whatever its age. Either way the save is over
+// well before the two seconds that a save used to wait.
+TEST_P(IniFileLockLeft, SaveBreaksOnlyALockWithoutALiveOwner) {
+    const LockRow& r = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("voltaris.ini"), lockPath = path + ".lock";
+    putFile(path, crlfFile);
+    std::optional<LockOwner> owner;
+    switch (r.lock) {
+    case LockLeft::Empty:
+        writeLock(lockPath, "");
+        break;
+    case LockLeft::Garbage:
+        writeLock(lockPath, "\x01\x02 not a pid\n");
+        break;
+    case LockLeft::EndedOwner:
+        writeLock(lockPath, lockTextFor(endedProcess()));
+        break;
+    case LockLeft::LiveOwner:
+        owner.emplace(lockPath);
+        ASSERT_TRUE(owner->started());
+        break;
+    }
+    if (r.ageSeconds > 0) makeOlder(lockPath, r.ageSeconds);
+    const std::optional<std::string> lockBefore = fileBytes(lockPath);
+    ASSERT_TRUE(lockBefore);
+
+    PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
+    QElapsedTimer clock;
+    clock.start();
+    const int result = section.setValue("UseColors", "false");
+    EXPECT_LT(clock.elapsed(), 1000) << "not the old wait of two seconds";
+    if (r.then == SaveThen::Succeeds) {
+        EXPECT_NE(result, 0) << section.lastError().toStdString();
+        EXPECT_EQ(fileBytes(path), "[Options]\r\nUseColors=false\r\nThickLine=false\r\n");
+        EXPECT_FALSE(QFile::exists(lockPath));
+    } else {
+        EXPECT_EQ(result, 0);
+        EXPECT_NE(section.lastError().indexOf("locked"), -1) << section.lastError().toStdString();
+        EXPECT_EQ(fileBytes(path), crlfFile);
+        EXPECT_EQ(fileBytes(lockPath), lockBefore) << "the lock is not broken";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, IniFileLockLeft,
+    testing::Values(LockRow{"EmptyTwoSecondsOld", LockLeft::Empty, 2, SaveThen::Succeeds},
+                    LockRow{"GarbageTwoSecondsOld", LockLeft::Garbage, 2, SaveThen::Succeeds},
+                    LockRow{"EmptyJustMade", LockLeft::Empty, 0, SaveThen::FailsLockKept},
+                    LockRow{"OwnerEnded", LockLeft::EndedOwner, 0, SaveThen::Succeeds},
+                    LockRow{"OwnerRunning", LockLeft::LiveOwner, 0, SaveThen::FailsLockKept},
+                    LockRow{"OwnerRunningTwoSecondsOld", LockLeft::LiveOwner, 2,
+                            SaveThen::FailsLockKept}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFileLock, FifoInPlaceOfTheLockNeitherBlocksNorIsReplaced) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("test.ini"), lockPath = path + ".lock";
+    ASSERT_EQ(mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+    PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
+    int written = -1;
+    EXPECT_TRUE(finishesWithoutBlocking(lockPath, [&] { written = section.setValue("A", "1"); }));
+    EXPECT_EQ(written, 0);
+    EXPECT_FALSE(section.lastError().isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "still the FIFO";
 }
 
 TEST(IniFileCreate, FirstWriteMakesTheMissingDirectory) {
@@ -374,7 +482,8 @@ TEST(Trim, CutsSpacesOnlyInPlace) {
 
 enum class ExeDir { Writable, ReadOnly, Unknown, Relative };
 enum class ExistingFile { No, Yes };
-enum class Expect { BesideExe, InConfigDir };
+enum class ConfigDir { Known, None, Relative };
+enum class Expect { BesideExe, InConfigDir, Nowhere };
 
 struct PathCase {
     const char* name;
@@ -382,6 +491,7 @@ struct PathCase {
     ExistingFile file;
     Expect where;
     core::Installation installation = core::Installation::Portable;
+    ConfigDir configDir = ConfigDir::Known;
 };
 // Test names carry the row; ctest needs no dump of its bytes.
 void PrintTo(const PathCase& c, std::ostream* os) {
@@ -405,12 +515,15 @@ TEST_P(SettingsFilePath, ChoosesDirectory) {
     const QString exeDir = c.exeDir == ExeDir::Unknown    ? QString()
                            : c.exeDir == ExeDir::Relative ? QStringLiteral("bin")
                                                           : exe.path();
-    const QString path =
-        core::settingsFilePath(exeDir, config.path() + "/voltaris", c.installation);
+    const QString configDir = c.configDir == ConfigDir::None       ? QString()
+                              : c.configDir == ConfigDir::Relative ? QStringLiteral("cfg/voltaris")
+                                                                   : config.path() + "/voltaris";
+    const QString path = core::settingsFilePath(exeDir, configDir, c.installation);
     chmod(exePath.constData(), 0755);
-    const QString expected = c.where == Expect::BesideExe
-                                 ? exe.filePath("voltaris.ini")
-                                 : config.path() + "/voltaris/voltaris.ini";
+    const QString expected = c.where == Expect::BesideExe ? exe.filePath("voltaris.ini")
+                             : c.where == Expect::InConfigDir
+                                 ? config.path() + "/voltaris/voltaris.ini"
+                                 : QString();
     EXPECT_EQ(path.toStdString(), expected.toStdString());
     EXPECT_FALSE(QFile::exists(config.path() + "/voltaris")) << "no directory made here";
 }
@@ -427,7 +540,14 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"InstalledWritableExeDir", ExeDir::Writable, ExistingFile::No, Expect::InConfigDir,
                  core::Installation::Installed},
         PathCase{"InstalledWithFileBeside", ExeDir::Writable, ExistingFile::Yes,
-                 Expect::InConfigDir, core::Installation::Installed}),
+                 Expect::InConfigDir, core::Installation::Installed},
+        // Without a configuration folder there is no file, never one below the current folder.
+        PathCase{"InstalledWithoutConfigDir", ExeDir::Writable, ExistingFile::No, Expect::Nowhere,
+                 core::Installation::Installed, ConfigDir::None},
+        PathCase{"UnknownExeDirRelativeConfigDir", ExeDir::Unknown, ExistingFile::No,
+                 Expect::Nowhere, core::Installation::Portable, ConfigDir::Relative},
+        PathCase{"WritableExeDirWithoutConfigDir", ExeDir::Writable, ExistingFile::No,
+                 Expect::BesideExe, core::Installation::Portable, ConfigDir::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's configuration folder by the XDG rules: the environment and the password
+// database's home in, the folder out, never a relative one.
+#include "core/config_home.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HomeRow {
+    const char* name;
+    const char* xdgConfigHome; // "" for unset or empty
+    const char* home;
+    const char* passwordHome;
+    const char* folder; // "" for none
+};
+void PrintTo(const HomeRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class ConfigHome : public testing::TestWithParam<HomeRow> {};
+
+TEST_P(ConfigHome, FollowsTheXdgRules) {
+    const HomeRow& r = GetParam();
+    const core::ConfigSources sources{QString::fromUtf8(r.xdgConfigHome), QString::fromUtf8(r.home),
+                                      QString::fromUtf8(r.passwordHome)};
+    EXPECT_EQ(core::configHome(sources).toStdString(), r.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, ConfigHome,
+    testing::Values(
+        HomeRow{"XdgAbsolute", "/srv/cfg/", "/home/ada", "/home/pw", "/srv/cfg"},
+        HomeRow{"XdgRelativeIsIgnored", "relative/dir", "/home/ada", "/home/pw",
+                "/home/ada/.config"},
+        HomeRow{"XdgResourceNameIsRelative", ":cfg", "/home/ada", "", "/home/ada/.config"},
+        HomeRow{"XdgUnset", "", "/home/ada", "/home/pw", "/home/ada/.config"},
+        HomeRow{"HomeUnsetTakesThePasswordDatabase", "", "", "/home/pw", "/home/pw/.config"},
+        HomeRow{"HomeRelativeTakesThePasswordDatabase", "", "ada", "/home/pw", "/home/pw/.config"},
+        HomeRow{"HomeIsTheRoot", "", "/", "/home/pw", "/.config"},
+        HomeRow{"XdgAbsoluteWithoutAnyHome", "/srv/cfg", "", "", "/srv/cfg"},
+        HomeRow{"NoHomeAnywhere", "", "", "", ""},
+        HomeRow{"PasswordHomeRelative", "relative", "", "pw", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
