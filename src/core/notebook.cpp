@@ -31,8 +31,11 @@ std::string number(double value) {
 // "-" and the position of a charge, to follow x or y; a negative one is added instead, "+1.5" for
 // -1.5, since Mathematica reads "--" as its decrement. -0 is written as 0 is.
 std::string minus(double position) {
-    if (std::signbit(position) && position != 0) return "+" + number(-position);
-    return "-" + number(position == 0 ? 0.0 : position);
+    const bool added = std::signbit(position) && position != 0;
+    // Appended rather than "+" + number(...): GCC 12 at -O3 warns falsely of an overlapping copy.
+    std::string text(1, added ? '+' : '-');
+    text += number(added ? -position : (position == 0 ? 0.0 : position));
+    return text;
 }
 
 void append(std::string& out, std::initializer_list<std::string_view> pieces) {
