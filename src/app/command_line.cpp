@@ -68,7 +68,10 @@ Options optionsOf(QCommandLineParser& parser) {
          tr("WxH")}};
     parser.setApplicationDescription(
         tr("Shows the electrostatic field of point charges, for physics lessons."));
-    parser.addHelpOption();
+    // Not addHelpOption: it adds --help-all, which lists Qt's own options, and those are not
+    // taken here, since the line is read before there is a QApplication.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        tr("Displays help on commandline options.")));
     parser.addVersionOption();
     parser.addOption(o.render);
     parser.addOption(o.output);
@@ -128,8 +131,7 @@ StartCommand readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options = optionsOf(parser);
     if (!parser.parse(arguments)) return usageError(parser.errorText());
-    // --help-all would add Qt's own options, which this command line does not take.
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+    if (parser.isSet(QStringLiteral("help")))
         return done(stdout, parser.helpText());
     if (parser.isSet(QStringLiteral("version")))
         return done(stdout, QStringLiteral("voltaris %1\n").arg(QLatin1String(programVersion)));
