@@ -48,6 +48,15 @@ if ! kill -0 "$pid" 2>/dev/null; then
 fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+# An installed program keeps its options per user, even where it could write beside itself
+# (this runs as root in CI): the defaults written at start land in the user's folder only.
+test -s "$stage/home/.config/voltaris/voltaris.ini" ||
+    { echo "The installed program wrote no settings in the user's folder." >&2; exit 1; }
+if find "$stage/usr" -name 'voltaris.ini*' | grep -q .; then
+    echo "The installed program wrote into its own folders:" >&2
+    find "$stage/usr" -name 'voltaris.ini*' >&2
+    exit 1
+fi
 
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/voltaris_*.deb)
