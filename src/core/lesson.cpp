@@ -132,7 +132,8 @@ QString tr(const char* text) {
 }
 
 bool Reader::tooManyCharges(qsizetype count) {
-    return fail(tr("It holds %1 charges. %2").arg(QString::number(count), chargeLimitText()));
+    const QString held = tr("It holds %1 charges.").arg(QString::number(count));
+    return fail(held + QLatin1Char(' ') + chargeLimitText());
 }
 
 bool Reader::tooManyProbes(std::size_t count, std::size_t ofGrid) {
