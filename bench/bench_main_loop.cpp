@@ -2,7 +2,8 @@
 // One pass of the main loop after a charge has moved, on a full field: 90 000 probe vectors (a
 // 300 x 300 grid in the order Image > Show Field makes them) and ten charges in a 1163 x 838
 // window. A pass recomputes E = sum k q (P - c) / |P - c|^3 at every probe and redraws the scene
-// (arrows or grains, then the charges). Meant to run on two cores: taskset -c 0,1.
+// (arrows or grains, then the charges); and the same pass over the largest lesson. Meant to run
+// on two cores: taskset -c 0,1.
 // Reference: the field with pow(r2, 1.5) probe by probe on one thread, and the same picture with
 // one QPainter call per segment.
 #include "bench_support.h"
@@ -16,6 +17,7 @@
 #include "core/arrow.h"
 #include "core/color_scale.h"
 #include "core/field.h"
+#include "core/scene_limits.h"
 #include "core/world_mapping.h"
 #include "platform/cp.h"
 #include "platform/cpwindow.h"
@@ -35,6 +37,19 @@ using Scene = bench::ProgramScene;
 
 void BM_Pass(benchmark::State& state, Modus mode) {
     Scene scene({mode});
+    for (auto _ : state) {
+        scene.nudge();
+        scenePass();
+    }
+}
+
+// The largest scene a lesson holds: the most charges, spread over the world, and the most probes,
+// the 300 x 300 grid and probes placed by hand after it.
+void BM_LargestLesson(benchmark::State& state, Modus mode) {
+    constexpr int columns = 40, rows = core::maxCharges / columns;
+    constexpr int handProbes = core::maxProbes - bench::gridSize * bench::gridSize;
+    static_assert(columns * rows == core::maxCharges && handProbes >= 0);
+    Scene scene({mode, bench::Probes::Grid, columns, rows, handProbes});
     for (auto _ : state) {
         scene.nudge();
         scenePass();
@@ -181,6 +196,8 @@ void timing(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_CAPTURE(BM_Pass, vector, vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Pass, grain, grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_LargestLesson, vector, vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_LargestLesson, grain, grain)->Apply(timing);
 BENCHMARK_CAPTURE(BM_MainLoopPass, vector, vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_MainLoopPass, grain, grain)->Apply(timing);
 BENCHMARK(BM_RecomputeField)->Apply(timing);

@@ -25,6 +25,7 @@ struct SceneLayout {
     Modus mode = vector;
     Probes probes = Probes::Grid;
     int columns = 5, rows = 2; // of charges: ten by default
+    int handProbes = 0;        // placed after the grid, as by left clicks
 };
 
 class ProgramScene {
@@ -46,6 +47,8 @@ public:
         if (layout.probes == Probes::Grid)
             for (const Point& p : probeGrid(XMAX, YMAX))
                 newVector(p.x, p.y, *theWnd);
+        for (const Point& p : scatteredProbes(XMAX, YMAX, layout.handProbes))
+            newVector(p.x, p.y, *theWnd);
         mainLoopPass(Wait::No); // the first picture, shown
     }
     ~ProgramScene() {

@@ -28,6 +28,19 @@ inline std::vector<Point> probeGrid(double xmax, double ymax, int n = gridSize) 
     return probes;
 }
 
+// Probes placed by hand all over the world, at places drawn from mt19937's own output.
+inline std::vector<Point> scatteredProbes(double xmax, double ymax, int count) {
+    std::mt19937 rng(20240612);
+    const auto unit = [&rng] { return double(rng()) / 4294967296.0; }; // [0, 1)
+    std::vector<Point> probes;
+    probes.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const double x = unit() * xmax;
+        probes.push_back({x, unit() * ymax});
+    }
+    return probes;
+}
+
 struct PlacedCharge {
     double x, y, q;
 };

@@ -3,11 +3,14 @@
 
 #include "app/ask.h"
 #include "app/globals.h"
+#include "core/limit_text.h"
 #include "core/numbers.h"
 #include "core/scene_limits.h"
+#include "platform/cp.h"
 #include "platform/cpdialog.h"
 #include "platform/cpwindow.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 Charge::Charge(double x, double y, double q, CPWindow& window)
@@ -43,6 +46,11 @@ constexpr int amountId = 101;
 } // namespace
 
 void newCharge(double x, double y, CPWindow& window) {
+    if (charges.count() >= std::size_t(core::maxCharges)) {
+        CP::warning(QCoreApplication::translate("Charges", "No more charges can be placed. %1")
+                        .arg(core::chargeLimitText()));
+        return;
+    }
     CPModalDialog dialog(QStringLiteral("Charges"), CPSize{0, 0});
     CPEdit edit(dialog, amountId);
     // Text without a number keeps the amount read last.

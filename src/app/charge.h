@@ -35,7 +35,8 @@ private:
 // The fill of a charge's disc; its outline is black.
 CPColor chargeColor(double q);
 
-// Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y).
+// Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y); with
+// the most charges a scene holds, warns instead and places nothing.
 void newCharge(double x, double y, CPWindow& window);
 
 // Every charge of `charges`, oldest first, into contiguous arrays (emptied first).

@@ -8,8 +8,12 @@
 #include "app/history.h"
 #include "app/scene_state.h"
 #include "app/vector.h"
+#include "core/limit_text.h"
+#include "core/scene_limits.h"
+#include "platform/cp.h"
 #include "platform/cpmouse.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <memory>
 
@@ -67,6 +71,17 @@ void placeCharge(CPMouse& mouse, double x, double y) {
     if (charges.count() > before) recordChargePlaced();
 }
 
+// With the most probes a scene holds, the grid's included, warns instead.
+void placeProbe(CPMouse& mouse, double x, double y) {
+    if (vectors.count() >= std::size_t(core::maxProbes)) {
+        CP::warning(QCoreApplication::translate("Mouse", "No more probes can be placed. %1")
+                        .arg(core::probeLimitText()));
+        return;
+    }
+    newVector(x, y, mouse.window());
+    recordProbePlaced();
+}
+
 } // namespace
 
 void forgetHoverAndDrag(CPMouse& mouse) {
@@ -109,8 +124,7 @@ void evMouse(CPMouse& mouse) {
             grab = 1;
             mouse.setCursor(invisibleCursor);
         } else {
-            newVector(x, y, mouse.window());
-            recordProbePlaced();
+            placeProbe(mouse, x, y);
         }
         break;
     case CPMouse::lRelease:

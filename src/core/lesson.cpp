@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/lesson.h"
 
+#include "core/limit_text.h"
 #include "core/scene_limits.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +68,9 @@ private:
     bool charges(const QJsonObject& top, std::vector<SceneCharge>& into);
     bool probes(const QJsonObject& top, std::vector<ScenePoint>& into);
     bool grid(const QJsonObject& top, Scene& into);
+    bool tooManyCharges(qsizetype count);
+    bool tooManyProbes(std::size_t count, std::size_t ofGrid);
+    bool fewEnoughProbes(const Scene& scene);
     bool display(const QJsonObject& top, ProbeDisplay& into);
     bool list(const QJsonObject& top, const char* key, QJsonArray& into);
     bool member(const QJsonObject& o, const char* key, QJsonValue::Type type, const QString& of,
@@ -122,9 +127,33 @@ bool Reader::version(const QJsonObject& top) {
     return true;
 }
 
+QString tr(const char* text) {
+    return QCoreApplication::translate("Lesson", text);
+}
+
+bool Reader::tooManyCharges(qsizetype count) {
+    const QString held = tr("It holds %1 charges.").arg(QString::number(count));
+    return fail(held + QLatin1Char(' ') + chargeLimitText());
+}
+
+bool Reader::tooManyProbes(std::size_t count, std::size_t ofGrid) {
+    const QString held = ofGrid == 0 ? tr("It holds %1 probes.").arg(QString::number(count))
+                                     : tr("It holds %1 probes, %2 of them in the field grid.")
+                                           .arg(QString::number(count), QString::number(ofGrid));
+    return fail(held + QLatin1Char(' ') + probeLimitText());
+}
+
+// Those placed by hand and the grid's together.
+bool Reader::fewEnoughProbes(const Scene& scene) {
+    const std::size_t count = probeCount(scene);
+    return count <= std::size_t(maxProbes) || tooManyProbes(count, count - scene.probes.size());
+}
+
 bool Reader::charges(const QJsonObject& top, std::vector<SceneCharge>& into) {
     QJsonArray all;
     if (!list(top, "charges", all)) return false;
+    if (all.size() > maxCharges) return tooManyCharges(all.size());
+    into.reserve(std::size_t(all.size()));
     for (qsizetype i = 0; i < all.size(); ++i) {
         const QString of = QStringLiteral("charge %1").arg(i + 1);
         QJsonObject c;
@@ -144,6 +173,9 @@ bool Reader::charges(const QJsonObject& top, std::vector<SceneCharge>& into) {
 bool Reader::probes(const QJsonObject& top, std::vector<ScenePoint>& into) {
     QJsonArray all;
     if (!list(top, "probes", all)) return false;
+    // The grid is read later: the probes by hand alone may already be too many.
+    if (all.size() > maxProbes) return tooManyProbes(std::size_t(all.size()), 0);
+    into.reserve(std::size_t(all.size()));
     for (qsizetype i = 0; i < all.size(); ++i) {
         const QString of = QStringLiteral("probe %1").arg(i + 1);
         QJsonObject p;
@@ -187,7 +219,7 @@ bool Reader::display(const QJsonObject& top, ProbeDisplay& into) {
 std::optional<Lesson> Reader::lesson(const QJsonObject& top) {
     Lesson l;
     if (version(top) && charges(top, l.scene.charges) && probes(top, l.scene.probes) &&
-        grid(top, l.scene) && display(top, l.display))
+        grid(top, l.scene) && fewEnoughProbes(l.scene) && display(top, l.display))
         return l;
     return std::nullopt;
 }
@@ -199,6 +231,11 @@ bool isUtf8Text(const QByteArray& bytes) {
 }
 
 } // namespace
+
+std::size_t probeCount(const Scene& scene) {
+    const std::size_t side = scene.grid == GridShown::yes ? std::size_t(scene.gridWidth) : 0;
+    return scene.probes.size() + side * side;
+}
 
 QByteArray lessonJson(const Lesson& lesson) {
     const Scene& s = lesson.scene;

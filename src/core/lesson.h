@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct Scene {
     int gridWidth = 15;
     bool operator==(const Scene&) const = default;
 };
+
+// The probes the scene shows: those placed by hand, and the field grid's when it is shown.
+std::size_t probeCount(const Scene& scene);
 
 enum class ProbeDisplay { arrows, grains };
 

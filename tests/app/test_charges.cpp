@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the amount of a new charge from the "New Electrical Charge" dialog.
+// Reading the amount of a new charge from the "New Electrical Charge" dialog; no charge or probe
+// placed by hand beyond the most a scene holds.
 #include "app_fixture.h"
+
+#include "app/field_grid.h"
+#include "app/history.h"
+#include "core/scene_limits.h"
 
 #include <clocale>
 #include <locale>
@@ -97,5 +102,59 @@ TEST_F(Amount, NewChargeIsDrawnAtOnceRedOrBlue) {
     EXPECT_EQ(pixelAt(60, 40), qRgb(0, 0, 191));
     EXPECT_EQ(pixelAt(30, 41.0), qRgb(0, 0, 0)) << "outline black, radius one world unit";
 }
+
+// A click on empty space in a scene that holds the most of its kind: a warning, and nothing placed.
+enum class Placed { charge, probe };
+
+struct FullRow {
+    const char* name;
+    Placed placed;
+    CPMouse::Event click;
+    const char* told;
+};
+void PrintTo(const FullRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class FullScene : public AppTest, public ::testing::WithParamInterface<FullRow> {
+protected:
+    std::size_t count(Placed placed) const {
+        return placed == Placed::charge ? charges.count() : vectors.count();
+    }
+};
+
+TEST_P(FullScene, RefusesOneMoreByHand) {
+    const FullRow& r = GetParam();
+    start();
+    if (r.placed == Placed::charge) {
+        for (int i = 0; i < core::maxCharges; ++i)
+            addCharge(10 + i % 50, 10 + i / 50, 1);
+    } else {
+        gridWidth = core::maxGridWidth; // Show Field, then probes by hand up to the most
+        buildFieldGrid(wnd());
+        while (vectors.count() < std::size_t(core::maxProbes))
+            newVector(50, 50, wnd());
+    }
+    pass();
+    const std::size_t before = count(r.placed);
+
+    DialogScript script({});
+    mouseAt(r.click, 90, 90);
+    EXPECT_EQ(script.warnings(), 1);
+    EXPECT_EQ(script.shown(), 0) << "no amount dialog";
+    EXPECT_EQ(script.lastWarning(), r.told);
+    EXPECT_EQ(count(r.placed), before);
+    EXPECT_EQ(undoableSteps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FullScene,
+    ::testing::Values(
+        FullRow{"charge", Placed::charge, CPMouse::rPress,
+                "No more charges can be placed. A scene holds at most 1000 charges."},
+        FullRow{"probe_after_the_grid", Placed::probe, CPMouse::lPress,
+                "No more probes can be placed. A scene holds at most 100000 probes, the field "
+                "grid's included."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -106,6 +106,14 @@ TEST_F(Lessons, ChargesOutsideTheWorldAreKeptAndCount) {
     EXPECT_LT(vectors.head()->xComp(), 0) << "the field at the probe points away from it";
 }
 
+// A lesson of this many charges, the grid hidden.
+QByteArray lessonOfCharges(int count) {
+    QByteArray all = R"({"version": 1, "charges": [)";
+    for (int i = 0; i < count; ++i)
+        all += QByteArray(i == 0 ? "" : ", ") + R"({"q": 1, "x": 50, "y": 50})";
+    return all + R"(], "probes": [], "grid": {"shown": false, "size": 15}, "display": "arrows"})";
+}
+
 struct BadFile {
     const char* name;
     QByteArray bytes;
@@ -150,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"version": 1, "charges": [{"q": 1, "x": 1, "y": 1}], "probes": [],
                     "grid": {"shown": true, "size": 9}, "display": "lines"})",
                 "\"display\" is neither"},
+        BadFile{"too_many_charges", lessonOfCharges(1001),
+                "It holds 1001 charges. A scene holds at most 1000 charges."},
         BadFile{"over_ten_megabytes", QByteArray(10 * 1024 * 1024 + 1, ' '),
                 "larger than 10485760 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });

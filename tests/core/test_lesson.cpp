@@ -2,6 +2,7 @@
 // Lesson files: what is written reads back as the same lesson, bit for bit, in any locale; a file
 // that is not a lesson is refused with its first fault.
 #include "core/lesson.h"
+#include "core/scene_limits.h"
 #include "support/under_locale.h"
 
 #include <QLocale>
@@ -48,14 +49,20 @@ TEST(Lesson, ReadsBackWhatItWrote) {
 
 TEST(Lesson, AnyDoubleKeepsItsBits) {
     std::mt19937_64 random(7);
-    core::Lesson written;
-    for (int i = 0; i < 2000; ++i) {
-        const std::uint64_t bits = random();
+    const auto anyFinite = [&random] {
         double x = 0;
-        std::memcpy(&x, &bits, sizeof x);
-        if (!std::isfinite(x)) continue;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+        } while (!std::isfinite(x));
+        return x;
+    };
+    core::Lesson written;
+    // As many charges as a scene holds, each with two positions drawn.
+    for (int i = 0; i < core::maxCharges; ++i) {
         const double q = std::ldexp(double(random() >> 11), -53) * 200000 - 100000;
-        written.scene.charges.push_back({q == 0 ? 1 : q, x, -x});
+        const double x = anyFinite();
+        written.scene.charges.push_back({q == 0 ? 1 : q, x, anyFinite()});
     }
     const core::LessonRead read = core::parseLesson(core::lessonJson(written));
     ASSERT_TRUE(read.lesson) << read.fault.toStdString();
@@ -184,6 +191,75 @@ INSTANTIATE_TEST_SUITE_P(
                R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 15},
                    "display": "dots"})",
                "\"display\" is neither"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lessons at and beyond the most charges and probes a scene holds, written in the test.
+enum class Entries { valid, notObjects };
+
+struct SizeRow {
+    const char* name;
+    int charges, probes;  // probes placed by hand
+    core::GridShown grid; // of 300 x 300
+    const char* fault;    // the whole fault told; none: accepted
+    Entries entries = Entries::valid;
+};
+void PrintTo(const SizeRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+std::string entries(int count, const std::string& each) {
+    std::string all;
+    all.reserve(std::size_t(count) * (each.size() + 2));
+    for (int i = 0; i < count; ++i)
+        all += (i == 0 ? "" : ", ") + each;
+    return all;
+}
+
+std::string lessonOfSize(const SizeRow& r) {
+    const bool valid = r.entries == Entries::valid;
+    return R"({"version": 1, "charges": [)" + entries(r.charges, valid ? good : "5") +
+           R"(], "probes": [)" + entries(r.probes, valid ? R"({"x": 1, "y": 2})" : "5") +
+           R"(], "grid": {"shown": )" + (r.grid == core::GridShown::yes ? "true" : "false") +
+           R"(, "size": 300}, "display": "arrows"})";
+}
+
+constexpr core::GridShown shown = core::GridShown::yes, hidden = core::GridShown::no;
+
+class LessonSize : public testing::TestWithParam<SizeRow> {};
+
+TEST_P(LessonSize, IsKeptWithinTheScenesLimits) {
+    const SizeRow& r = GetParam();
+    const core::LessonRead read = core::parseLesson(QByteArray::fromStdString(lessonOfSize(r)));
+    if (!r.fault) {
+        ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+        EXPECT_EQ(read.lesson->scene.charges.size(), std::size_t(r.charges));
+        EXPECT_EQ(read.lesson->scene.probes.size(), std::size_t(r.probes));
+        return;
+    }
+    EXPECT_FALSE(read.lesson);
+    EXPECT_EQ(read.fault.toStdString(), r.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LessonSize,
+    testing::Values(
+        SizeRow{"most_charges", 1000, 0, hidden, nullptr},
+        SizeRow{"one_charge_too_many", 1001, 0, hidden,
+                "It holds 1001 charges. A scene holds at most 1000 charges."},
+        SizeRow{"charges_counted_before_they_are_read", 1001, 0, hidden,
+                "It holds 1001 charges. A scene holds at most 1000 charges.", Entries::notObjects},
+        SizeRow{"one_probe_by_hand_too_many", 0, 100001, hidden,
+                "It holds 100001 probes. A scene holds at most 100000 probes, the field grid's "
+                "included."},
+        SizeRow{"probes_counted_before_they_are_read", 0, 100001, hidden,
+                "It holds 100001 probes. A scene holds at most 100000 probes, the field grid's "
+                "included.",
+                Entries::notObjects},
+        SizeRow{"most_probes_with_the_grid", 0, 10000, shown, nullptr},
+        SizeRow{"one_probe_too_many_with_the_grid", 0, 10001, shown,
+                "It holds 100001 probes, 90000 of them in the field grid. A scene holds at most "
+                "100000 probes, the field grid's included."},
+        SizeRow{"most_probes_with_the_grid_hidden", 0, 100000, hidden, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lesson, AUtf8ByteOrderMarkIsPassedOver) {

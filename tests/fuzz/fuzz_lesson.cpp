@@ -5,12 +5,16 @@
 #include "core/scene_limits.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
 bool withinLimits(const core::Scene& scene) {
+    if (scene.charges.size() > std::size_t(core::maxCharges) ||
+        core::probeCount(scene) > std::size_t(core::maxProbes))
+        return false;
     for (const core::SceneCharge& c : scene.charges)
         if (c.q == 0 || std::fabs(c.q) > core::maxChargeAmount || !std::isfinite(c.x) ||
             !std::isfinite(c.y))
