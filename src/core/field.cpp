@@ -54,16 +54,19 @@ struct alignas(stdx::memory_alignment_v<Lanes>) Tile {
     double px[tileSize], py[tileSize], ex[tileSize], ey[tileSize];
 };
 
-void addCharge(Tile& t, double cx, double cy, double kq) {
-    for (std::size_t j = 0; j < tileSize; j += Lanes::size()) {
-        const Lanes dx = Lanes(t.px + j, stdx::vector_aligned) - cx;
-        const Lanes dy = Lanes(t.py + j, stdx::vector_aligned) - cy;
-        const Lanes r2 = dx * dx + dy * dy;
-        Lanes f = kq / (r2 * stdx::sqrt(r2));
-        where(r2 == 0.0, f) = maxFactor;
-        where(f > maxFactor, f) = maxFactor;
-        (Lanes(t.ex + j, stdx::vector_aligned) + f * dx).copy_to(t.ex + j, stdx::vector_aligned);
-        (Lanes(t.ey + j, stdx::vector_aligned) + f * dy).copy_to(t.ey + j, stdx::vector_aligned);
+// A plain loop, so that g++ vectorises it in the lanes of each build (simd.h): no branch, the
+// division made for every probe and its result replaced where r2 is 0, as the lanes' selects do,
+// and sqrt without errno (this file is built with -fno-math-errno). The AVX2 build doubles the
+// lanes (bench_main_loop BM_LargestLesson, BM_RecomputeField).
+VOLTARIS_ALSO_AVX2 void addCharge(Tile& t, double cx, double cy, double kq) {
+    for (std::size_t j = 0; j < tileSize; ++j) {
+        const double dx = t.px[j] - cx, dy = t.py[j] - cy;
+        const double r2 = dx * dx + dy * dy;
+        const double q = kq / (r2 * std::sqrt(r2));
+        const double capped = q > maxFactor ? maxFactor : q;
+        const double f = r2 == 0.0 ? maxFactor : capped;
+        t.ex[j] += f * dx;
+        t.ey[j] += f * dy;
     }
 }
 
