@@ -131,8 +131,7 @@ StartCommand readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options = optionsOf(parser);
     if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        return done(stdout, parser.helpText());
+    if (parser.isSet(QStringLiteral("help"))) return done(stdout, parser.helpText());
     if (parser.isSet(QStringLiteral("version")))
         return done(stdout, QStringLiteral("voltaris %1\n").arg(QLatin1String(programVersion)));
     return commandOf(parser, options);

@@ -20,8 +20,12 @@ static int truncToInt(double value) {
     return int(std::trunc(value));
 }
 
-int WorldMapping::column(double x) const { return truncToInt(u(x)); }
-int WorldMapping::row(double y) const { return truncToInt(v(y)); }
+int WorldMapping::column(double x) const {
+    return truncToInt(u(x));
+}
+int WorldMapping::row(double y) const {
+    return truncToInt(v(y));
+}
 
 PixelSize clientSize(int maxw, int maxh) {
     // The divisor is the double nearest 1.1, a hair above it, so a quotient that is a whole

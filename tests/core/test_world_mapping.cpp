@@ -72,9 +72,9 @@ namespace {
 // itself is exact here.
 TEST(MappingExactness, HalfPixelPointsLandWhereTheFormulaPutsThem) {
     const core::WorldMapping map(4, 4, {0, 9, 0, 9});
-    EXPECT_EQ(map.column(4.5), 2);     // 4.5 * 3 / 9 + 0.5 = 2 exactly
+    EXPECT_EQ(map.column(4.5), 2); // 4.5 * 3 / 9 + 0.5 = 2 exactly
     EXPECT_EQ(map.row(4.5), 2);
-    EXPECT_EQ(map.worldX(2), 4.5);     // 0 + 1.5 * 9 / 3
+    EXPECT_EQ(map.worldX(2), 4.5); // 0 + 1.5 * 9 / 3
     EXPECT_EQ(map.worldY(2), 4.5);
     EXPECT_EQ(map.column(4.4999999), 1);
 }
