@@ -4,6 +4,7 @@
 #include "platform/cp_main.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -25,6 +26,9 @@ void keepQtErrors(QtMsgType type, const QMessageLogContext& context, const QStri
 } // namespace
 
 int main(int argc, char** argv) {
+    // The settings folder, the lock's owner and the warnings' title.
+    QCoreApplication::setApplicationName(QStringLiteral("voltaris"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Voltaris"));
     const StartCommand command = startCommand(argc, argv);
     if (command.run == Run::Exit) return command.exitStatus;
     // A picture is drawn without a display, over ssh and in scripts too.

@@ -25,7 +25,7 @@ enum MenuId {
     undoCommand = 120,
     redoCommand = 121,
     showReadout = 130,
-    printPicture = platform::printPictureId,
-    savePicture = platform::savePictureId,
-    copyPicture = platform::copyPictureId,
+    printPicture = 117,
+    savePicture = 118,
+    copyPicture = 119,
 };

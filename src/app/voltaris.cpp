@@ -80,6 +80,7 @@ void registerCommands(CPMenu& menu) {
     // Undo and Redo are grayed by the history when there is nothing to undo or redo.
     menu.registerMenuItem(undoCommand, doUndo, keep);
     menu.registerMenuItem(redoCommand, doRedo, keep);
+    platform::registerPictureCommands(menu, {printPicture, savePicture, copyPicture});
 }
 
 // A lesson dropped on the window waits for no long work: it would change the charges under it.
@@ -205,7 +206,6 @@ void doCloseWindow() {
 
 int CP_gmain(const StartCommand& command) {
     CP::VersionCheck(CP::version);
-    CPPrinter::setFrame(CPColor::toRGB(0), CPColor::toRGB(-1));
     CPPrinter::setResolution(-4, 0);
     CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), 1);
     return gmain(command);

@@ -63,7 +63,7 @@ SuspendEvents::~SuspendEvents() {
 }
 
 void warning(const QString& text) {
-    QMessageBox::warning(nullptr, QStringLiteral("Voltaris"), text);
+    QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(), text);
 }
 
 void fatalError(const QString& where, const QString& what) {

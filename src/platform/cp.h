@@ -38,7 +38,7 @@ public:
     SuspendEvents& operator=(const SuspendEvents&) = delete;
 };
 
-// A warning box titled "Voltaris"; returns when the user has closed it.
+// A warning box titled with the program's display name; returns when the user has closed it.
 void warning(const QString& text);
 
 // The platform's fatal error: a warning box with "Error in '<where>'\n<what>", then exit code 1.

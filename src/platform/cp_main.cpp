@@ -5,7 +5,6 @@
 
 int CP_WinMain(int argc, char** argv, const std::function<int()>& programEntry) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("voltaris"));
     // The program ends when its entry returns, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     return programEntry();

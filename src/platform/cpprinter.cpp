@@ -5,8 +5,6 @@ namespace {
 int quality = 0;
 } // namespace
 
-void CPPrinter::setFrame(CPColor, CPColor) {}
-
 void CPPrinter::setResolution(int q, int) {
     quality = q;
 }

@@ -23,7 +23,6 @@ CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosi
     if (_menu) {
         setMenuBar(_menu->menuBar());
         _menu->setWindow(this);
-        platform::registerPictureCommands(*_menu);
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (!position.isDontCare()) move(position.x, position.y);

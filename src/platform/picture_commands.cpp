@@ -20,10 +20,10 @@
 
 namespace platform {
 
-void registerPictureCommands(CPMenuBase& menu) {
-    menu.registerMenuItem(printPictureId, printPicture, CPMenuBase::grayWhileRunning);
-    menu.registerMenuItem(savePictureId, savePicture, CPMenuBase::grayWhileRunning);
-    menu.registerMenuItem(copyPictureId, copyPicture, CPMenuBase::grayWhileRunning);
+void registerPictureCommands(CPMenuBase& menu, PictureCommandIds ids) {
+    menu.registerMenuItem(ids.print, printPicture, CPMenuBase::grayWhileRunning);
+    menu.registerMenuItem(ids.save, savePicture, CPMenuBase::grayWhileRunning);
+    menu.registerMenuItem(ids.copy, copyPicture, CPMenuBase::grayWhileRunning);
 }
 
 namespace {

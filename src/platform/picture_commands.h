@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing, saving and copying the window's picture: the kit's own commands, in the File menu of
-// the window's menu resource (on Linux a program cannot add to the window's system menu). Each
+// Printing, saving and copying the window's picture: the kit's own commands, on the items of the
+// window's menu that the program names (on Linux a program cannot add to the window's system
+// menu). Each
 // works on the picture as it stands, field lines and all. A grayed item does nothing.
 #pragma once
 
@@ -15,11 +16,13 @@ class QPrinter;
 
 namespace platform {
 
-// Menu ids of the picture commands.
-enum PictureCommand { printPictureId = 117, savePictureId = 118, copyPictureId = 119 };
+// The menu items of the picture commands, as the program's menu resource numbers them.
+struct PictureCommandIds {
+    int print, save, copy;
+};
 
-// Connects the items that the menu has; each is grayed while its command runs.
-void registerPictureCommands(CPMenuBase& menu);
+// Connects those items; each is grayed while its command runs.
+void registerPictureCommands(CPMenuBase& menu, PictureCommandIds ids);
 
 // The print dialog, then the page of printOn.
 void printPicture(CPWindow& window);
