@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the amount of a new charge from the "New Electrical Charge" dialog.
 #include "app_fixture.h"
+#include "support/named_rows.h"
 
 #include <clocale>
 #include <locale>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct AmountRow {
     const char* name;
@@ -13,10 +16,6 @@ struct AmountRow {
     std::optional<double> created;    // the charge made, or none
     int showings;
 };
-// Test names carry the row; ctest needs no dump of its bytes.
-void PrintTo(const AmountRow& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Amount : public AppTest, public ::testing::WithParamInterface<AmountRow> {};
 

@@ -7,10 +7,13 @@
 #include "app/color.h"
 #include "app/commands.h"
 #include "core/field_line.h"
+#include "support/named_rows.h"
 
 #include <cmath>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct Placed {
     double x, y, q;
@@ -99,9 +102,6 @@ struct LineScene {
     int perCharge;
     int thick;
 };
-void PrintTo(const LineScene& s, std::ostream* os) {
-    *os << s.name;
-}
 
 class LineScenes : public FieldLines, public ::testing::WithParamInterface<LineScene> {};
 

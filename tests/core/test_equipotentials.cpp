@@ -2,6 +2,8 @@
 // The potential, its level index, and the equipotential scan against the point-by-point scan.
 #include "core/equipotential_scan.h"
 #include "core/potential.h"
+#include "support/charges.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +19,7 @@
 namespace {
 
 using core::ChargeArray;
-
-ChargeArray charges(std::initializer_list<std::array<double, 3>> xyq) {
-    ChargeArray c;
-    for (const auto& [x, y, q] : xyq)
-        c.push(x, y, q);
-    return c;
-}
+using named_rows::PrintTo; // rows print as their names
 
 TEST(Potential, PlainSumOfChargeOverDistance) {
     EXPECT_EQ(core::potentialAt(charges({{30, 40, 1000}}), 30, 60), 50);
@@ -128,9 +124,6 @@ struct Scene {
     int widthPx, heightPx, step;
     double highest, difference;
 };
-void PrintTo(const Scene& s, std::ostream* os) {
-    *os << s.name;
-}
 
 constexpr core::WorldRect world{0, 93 * (100.0 / 71), 0, 100}; // a 93 x 71 canvas
 
@@ -250,9 +243,6 @@ struct LevelScene {
     double difference;
     bool someInDoublePrecision;
 };
-void PrintTo(const LevelScene& s, std::ostream* os) {
-    *os << s.name;
-}
 
 ChargeArray randomCharges(int n, unsigned seed) {
     std::mt19937_64 random(seed);

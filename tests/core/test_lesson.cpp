@@ -2,6 +2,7 @@
 // Lesson files: what is written reads back as the same lesson, bit for bit, in any locale; a file
 // that is not a lesson is refused with its first fault.
 #include "core/lesson.h"
+#include "support/named_rows.h"
 #include "support/under_locale.h"
 
 #include <QLocale>
@@ -14,6 +15,8 @@
 #include <string_view>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 core::Lesson sample() {
     core::Lesson l;
@@ -110,9 +113,6 @@ struct BadRow {
     std::string bytes;
     const char* fault; // a part of the fault told
 };
-void PrintTo(const BadRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class BadLesson : public testing::TestWithParam<BadRow> {};
 

@@ -18,9 +18,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/named_rows.h"
 #include "support/small_tmpfs.h"
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -56,9 +59,6 @@ struct TargetRow {
     bool (*make)(const QByteArray& target); // false when it cannot be made here
     Outcome outcome;
 };
-void PrintTo(const TargetRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 bool bindSocket(const QByteArray& target) {
     sockaddr_un address{};
