@@ -94,6 +94,12 @@ std::string lessonWith(const std::string& charges, const std::string& rest = {})
            "}";
 }
 
+// A lesson that is whole but for its version.
+std::string lessonOfVersion(const std::string& version) {
+    return R"({"version": )" + version + R"(, "charges": [], "probes": [], )" +
+           R"("grid": {"shown": false, "size": 15}, "display": "arrows"})";
+}
+
 // The text as an editor might save it in UTF-16 or UTF-32: each character of `ascii` in a unit of
 // `width` bytes, after the byte order mark `bom`.
 enum class Endian { little, big };
@@ -145,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                "\"version\" of the lesson is not a number"},
         BadRow{"unknown_version", R"({"version": 2, "charges": "first fault is the version"})",
                "version 2 is not known"},
+        BadRow{"version_zero", lessonOfVersion("0"), "version 0 is not known"},
+        BadRow{"version_negative", lessonOfVersion("-1"), "version -1 is not known"},
         BadRow{"no_charges", R"({"version": 1, "probes": []})", "has no \"charges\""},
         BadRow{"charges_not_a_list", R"({"version": 1, "charges": {}})",
                "\"charges\" of the lesson is not a list"},
