@@ -6,19 +6,19 @@
 #include "app/commands.h"
 #include "app/menu_ids.h"
 #include "platform/cpmenu.h"
+#include "support/named_rows.h"
 
 #include <QAction>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct LongCommand {
     const char* name;
     void (*run)(CPWindow&);
     DialogAnswer answer;
 };
-void PrintTo(const LongCommand& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const LongCommand longCommands[] = {
     {"FieldLines", doFieldLines, {"360"}},

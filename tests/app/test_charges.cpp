@@ -2,6 +2,7 @@
 // Reading the amount of a new charge from the "New Electrical Charge" dialog; no charge or probe
 // placed by hand beyond the most a scene holds.
 #include "app_fixture.h"
+#include "support/named_rows.h"
 
 #include "app/field_grid.h"
 #include "app/history.h"
@@ -12,16 +13,14 @@
 
 namespace {
 
+using named_rows::PrintTo; // rows print as their names
+
 struct AmountRow {
     const char* name;
     std::deque<DialogAnswer> answers; // the script; a dialog left over is cancelled
     std::optional<double> created;    // the charge made, or none
     int showings;
 };
-// Test names carry the row; ctest needs no dump of its bytes.
-void PrintTo(const AmountRow& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Amount : public AppTest, public ::testing::WithParamInterface<AmountRow> {};
 
@@ -112,9 +111,6 @@ struct FullRow {
     CPMouse::Event click;
     const char* told;
 };
-void PrintTo(const FullRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class FullScene : public AppTest, public ::testing::WithParamInterface<FullRow> {
 protected:

@@ -6,6 +6,7 @@
 
 #include "app/lesson_file.h"
 #include "app/version.h"
+#include "support/named_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QSvgRenderer>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct Ran {
     int status = -1; // -1: it crashed or did not end
@@ -58,9 +61,6 @@ struct InfoRow {
     const char* option;
     QString begins; // the output's first lines
 };
-void PrintTo(const InfoRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class ProgramInfo : public ::testing::TestWithParam<InfoRow> {};
 
@@ -86,9 +86,6 @@ struct UsageRow {
     QStringList arguments;
     const char* named; // what the error names
 };
-void PrintTo(const UsageRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class BadUsage : public ::testing::TestWithParam<UsageRow> {};
 
@@ -172,9 +169,6 @@ struct RenderRow {
     Check check;
     Screen screen = Screen::Plain; // the screen's pixels do not count
 };
-void PrintTo(const RenderRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 constexpr const char* onWhiteWithoutColors =
     "[Options]\nUseColors=false\nWhiteBackground=true\nThickLine=true\n";
@@ -243,9 +237,6 @@ struct FailedRow {
     enum class Names { Lesson, Picture } names;
     const char* fault; // part of the fault's text
 };
-void PrintTo(const FailedRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class RenderFailure : public Render, public ::testing::WithParamInterface<FailedRow> {};
 

@@ -5,17 +5,17 @@
 
 #include "app/charge.h"
 #include "app/commands.h"
+#include "support/named_rows.h"
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct CommandRow {
     const char* name;
     void (*run)(CPWindow&);
     const char* refused; // a value the dialog does not take, so it shows again
 };
-void PrintTo(const CommandRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 void placeCharge(CPWindow& w) {
     newCharge(30, 40, w);

@@ -6,6 +6,7 @@
 #include "app/charge.h"
 #include "app/commands.h"
 #include "core/notebook.h"
+#include "support/named_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -31,9 +34,6 @@ struct ExportRow {
     std::map<QString, QByteArray> after;
     int dialogs; // file dialog and questions shown
 };
-void PrintTo(const ExportRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class Export : public AppTest, public ::testing::WithParamInterface<ExportRow> {
 protected:

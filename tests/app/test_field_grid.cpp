@@ -4,8 +4,11 @@
 
 #include "app/commands.h"
 #include "app/scene.h"
+#include "support/named_rows.h"
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct GridRow {
     const char* name;
@@ -14,9 +17,6 @@ struct GridRow {
     int showings;
     bool built;
 };
-void PrintTo(const GridRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class GridDialog : public AppTest, public ::testing::WithParamInterface<GridRow> {};
 

@@ -6,11 +6,15 @@
 
 #include "app/color.h"
 #include "app/commands.h"
+#include "core/field.h"
 #include "core/field_line.h"
+#include "support/named_rows.h"
 
 #include <cmath>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct Placed {
     double x, y, q;
@@ -26,8 +30,8 @@ bool traceOneByOne(CPCanvas& canvas, const std::vector<Placed>& all, const Place
         double ex = 0, ey = 0;
         for (const Placed& c : all) {
             const double dx = x - c.x, dy = y - c.y, r2 = dx * dx + dy * dy;
-            double f = r2 == 0 ? 1e10 : c.q * k / (r2 * std::sqrt(r2));
-            if (f > 1e10) f = 1e10;
+            double f = r2 == 0 ? core::maxFactor : c.q * k / (r2 * std::sqrt(r2));
+            if (f > core::maxFactor) f = core::maxFactor;
             ex += source.q > 0 ? f * dx : -f * dx;
             ey += source.q > 0 ? f * dy : -f * dy;
         }
@@ -99,9 +103,6 @@ struct LineScene {
     int perCharge;
     int thick;
 };
-void PrintTo(const LineScene& s, std::ostream* os) {
-    *os << s.name;
-}
 
 class LineScenes : public FieldLines, public ::testing::WithParamInterface<LineScene> {};
 

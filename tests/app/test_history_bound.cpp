@@ -5,12 +5,15 @@
 #include "app/history.h"
 #include "app/steps.h"
 #include "core/scene_limits.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 // A step that tells the log when it is undone or redone.
 class Logged : public QUndoCommand {
@@ -30,9 +33,6 @@ struct BoundRow {
     std::vector<std::size_t> pushed; // the bytes of each step, pushed in order
     std::size_t kept;                // the newest steps that stay
 };
-void PrintTo(const BoundRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class HistoryBound : public testing::TestWithParam<BoundRow> {};
 

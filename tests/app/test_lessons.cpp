@@ -12,6 +12,7 @@
 #include "app/scene.h"
 #include "app/scene_state.h"
 #include "platform/canvas_view.h"
+#include "support/named_rows.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -22,6 +23,8 @@
 #include <QUrl>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 class Lessons : public AppTest {
 protected:
@@ -119,9 +122,6 @@ struct BadFile {
     QByteArray bytes;
     const char* fault;
 };
-void PrintTo(const BadFile& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class BadLessonFile : public Lessons, public ::testing::WithParamInterface<BadFile> {};
 
@@ -221,9 +221,6 @@ struct DropRow {
     Work work;
     CanvasView::Drops expected;
 };
-void PrintTo(const DropRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class DroppedLesson : public LessonFromOutside, public ::testing::WithParamInterface<DropRow> {};
 

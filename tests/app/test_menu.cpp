@@ -6,6 +6,7 @@
 #include "app/history.h"
 #include "app/options.h"
 #include "app/scene.h"
+#include "support/named_rows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using named_rows::PrintTo; // rows print as their names
+
 struct ItemRow {
     const char* name;
     MenuId id;
@@ -23,9 +26,6 @@ struct ItemRow {
     int button;                        // and the button that answers it
     bool (*didIt)();                   // what only this command does
 };
-void PrintTo(const ItemRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 void nothing() {}
 bool dialogOnly() {
@@ -144,9 +144,6 @@ struct LetterRow {
     std::optional<MenuId> ran;
     std::optional<MenuId> selected;
 };
-void PrintTo(const LetterRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 const LetterRow letterRows[] = {
     {"image_f", Qt::Key_M, "F", showField, std::nullopt},

@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "platform/cpmenu.h"
 #include "support/lock_owner.h"
+#include "support/named_rows.h"
 #include "support/small_tmpfs.h"
 
 #include <QAction>
@@ -15,15 +16,14 @@
 
 namespace {
 
+using named_rows::PrintTo; // rows print as their names
+
 struct StartRow {
     const char* name;
     std::optional<std::string> file; // none: no settings file
     int colors, white, thick;
     std::optional<std::string> after; // none: the file is left as it was
 };
-void PrintTo(const StartRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class OptionsAtStart : public AppTest, public ::testing::WithParamInterface<StartRow> {};
 
@@ -120,9 +120,6 @@ struct HostileRow {
     int whiteAtStart;    // the flag read at start
     int warningsAtStart; // 1 when writing the defaults already failed
 };
-void PrintTo(const HostileRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class HostileSettings : public AppTest, public ::testing::WithParamInterface<HostileRow> {
 protected:
@@ -195,9 +192,6 @@ struct PendingRow {
     Obstacle obstacle;
     SavedBy savedBy;
 };
-void PrintTo(const PendingRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class PendingOption : public AppTest, public ::testing::WithParamInterface<PendingRow> {};
 

@@ -7,6 +7,7 @@
 #include "platform/canvas_view.h"
 #include "platform/cpmenu.h"
 #include "platform/picture_commands.h"
+#include "support/named_rows.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 class Picture : public AppTest {
 protected:
@@ -48,9 +51,6 @@ struct SaveRow {
     const char* saved;
     const char* format;
 };
-void PrintTo(const SaveRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class SavePicture : public Picture, public ::testing::WithParamInterface<SaveRow> {};
 
@@ -223,9 +223,6 @@ struct OrientationRow {
     CPSize canvas;
     QPageLayout::Orientation page;
 };
-void PrintTo(const OrientationRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class PageOrientation : public PrintedPage, public ::testing::WithParamInterface<OrientationRow> {};
 

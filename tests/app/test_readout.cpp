@@ -6,11 +6,14 @@
 #include "app/options.h"
 #include "app/readout.h"
 #include "platform/canvas_view.h"
+#include "support/named_rows.h"
 
 #include <QAction>
 #include <QTest>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct ValueRow {
     const char* name;
@@ -18,9 +21,6 @@ struct ValueRow {
     double x, y;
     const char* text;
 };
-void PrintTo(const ValueRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class ReadoutValues : public AppTest, public ::testing::WithParamInterface<ValueRow> {};
 
@@ -52,9 +52,6 @@ struct TextRow {
     double ex, ey, phi;
     const char* text;
 };
-void PrintTo(const TextRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class ReadoutText : public ::testing::TestWithParam<TextRow> {};
 

@@ -15,9 +15,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/named_rows.h"
+
 extern char** environ;
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 void putFile(const QString& path) {
     QFile f(path);
@@ -78,9 +82,6 @@ struct FolderRow {
     const char* folder; // bytes of the folder's name
     Expect where;
 };
-void PrintTo(const FolderRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class ProgramFolder : public testing::TestWithParam<FolderRow> {};
 
@@ -127,9 +128,6 @@ struct InstallRow {
     FileBeside file;
     Expect where;
 };
-void PrintTo(const InstallRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class InstalledProgram : public testing::TestWithParam<InstallRow> {};
 
@@ -200,9 +198,6 @@ struct EnvRow {
     Folder expect;
     RunAs who = RunAs::Self;
 };
-void PrintTo(const EnvRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 // This environment with XDG_CONFIG_HOME and HOME as the row has them.
 class Environment {

@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/scene.h"
 #include "platform/canvas_view.h"
+#include "support/named_rows.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,15 +22,14 @@
 
 namespace {
 
+using named_rows::PrintTo; // rows print as their names
+
 enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains };
 
 struct SceneRow {
     const char* name;
     Shown shown;
 };
-void PrintTo(const SceneRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class VectorPicture : public AppTest, public ::testing::WithParamInterface<SceneRow> {
 protected:

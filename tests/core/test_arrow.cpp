@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry of a probe vector: the arrow's shaft and barbs in every direction, and the grain.
 #include "core/arrow.h"
+#include "support/named_rows.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace {
 
 using core::ArrowShape;
 using core::Segment;
+using named_rows::PrintTo; // rows print as their names
 
 void expectSegment(const Segment& got, const Segment& want) {
     constexpr double tol = 1e-12;
@@ -28,10 +30,6 @@ struct ArrowCase {
     double xComp, yComp;
     double leftDegrees, rightDegrees; // direction from the tip to each barb's free end
 };
-
-void PrintTo(const ArrowCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // (25, 0) has barbs at the tip + (-0.866, -+0.5); down (0, -5) has them pointing up at 30 degrees
 // from the vertical, up (0, 5) pointing down.
@@ -106,10 +104,6 @@ struct GrainCase {
     double xComp, yComp, length;
     Segment expected; // about the probe (10, 20)
 };
-
-void PrintTo(const GrainCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const GrainCase grainCases[] = {
     {"ZeroFieldHorizontal", 0, 0, 8, {6, 20, 14, 20}},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colour scale: band limits, truncation, clamping at both ends.
 #include "core/color_scale.h"
+#include "support/named_rows.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct Rgb {
     int r, g, b;
@@ -25,10 +28,6 @@ struct ColorCase {
     double v;
     Rgb expected;
 };
-
-void PrintTo(const ColorCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 

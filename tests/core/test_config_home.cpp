@@ -2,10 +2,13 @@
 // The user's configuration folder by the XDG rules: the environment and the password
 // database's home in, the folder out, never a relative one.
 #include "core/config_home.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct HomeRow {
     const char* name;
@@ -14,9 +17,6 @@ struct HomeRow {
     const char* passwordHome;
     const char* folder; // "" for none
 };
-void PrintTo(const HomeRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class ConfigHome : public testing::TestWithParam<HomeRow> {};
 

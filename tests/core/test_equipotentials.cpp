@@ -2,6 +2,8 @@
 // The potential, its level index, and the equipotential scan against the point-by-point scan.
 #include "core/equipotential_scan.h"
 #include "core/potential.h"
+#include "support/charges.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +19,7 @@
 namespace {
 
 using core::ChargeArray;
-
-ChargeArray charges(std::initializer_list<std::array<double, 3>> xyq) {
-    ChargeArray c;
-    for (const auto& [x, y, q] : xyq)
-        c.push(x, y, q);
-    return c;
-}
+using named_rows::PrintTo; // rows print as their names
 
 TEST(Potential, PlainSumOfChargeOverDistance) {
     EXPECT_EQ(core::potentialAt(charges({{30, 40, 1000}}), 30, 60), 50);
@@ -128,9 +124,6 @@ struct Scene {
     int widthPx, heightPx, step;
     double highest, difference;
 };
-void PrintTo(const Scene& s, std::ostream* os) {
-    *os << s.name;
-}
 
 constexpr core::WorldRect world{0, 93 * (100.0 / 71), 0, 100}; // a 93 x 71 canvas
 
@@ -250,9 +243,6 @@ struct LevelScene {
     double difference;
     bool someInDoublePrecision;
 };
-void PrintTo(const LevelScene& s, std::ostream* os) {
-    *os << s.name;
-}
 
 ChargeArray randomCharges(int n, unsigned seed) {
     std::mt19937_64 random(seed);
@@ -290,6 +280,39 @@ ChargeArray onARow() {
     return c;
 }
 
+// A value almost half a float's step from f, toward `toward`: it rounds to f.
+double besideFloat(float f, float toward) {
+    return f + 0.4999 * (double(std::nextafter(f, toward)) - f);
+}
+
+// Two charges of opposite sign whose terms q / r nearly cancel at (0, -0.1), the first point of
+// the column x = 0. In single precision the first term comes out 4.4 u too large and the second
+// 4.4 u too small in magnitude: dx, dy and q lie almost half a float's step from the floats they
+// round to, each toward that error, and at these steps (found by a search of the float grid) the
+// squares, their sum, the root and the quotient round the same way. So the single-precision sum
+// lies 4.4 u S from the double one: beyond (n + 2) u S = 4 u S, within the bound's (n + 7) u S. A
+// band's edge on the double potential puts the two sums in different bands, and only a bound of
+// its full size sends the point to double precision.
+LevelScene atTheEdgeOfTheBound() {
+    const auto step = [](int k) { return 1 + float(k) * 0x1p-23f; };
+    const float up = HUGE_VALF, down = -HUGE_VALF;
+    ChargeArray c;
+    c.push(-besideFloat(step(3547), up), -0.1 - besideFloat(step(2015), up),
+           besideFloat(1024 * step(2779), down));
+    c.push(besideFloat(step(2089), down), -0.1 + besideFloat(step(3563), down),
+           -besideFloat(1024 * step(3927), up));
+    const double potential = core::potentialAt(c, 0, -0.1);
+    float phi = 0, sum = 0; // as the scan sums them
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const float dx = float(0 - c.x[i]), dy = float(-0.1 - c.y[i]);
+        const float t = float(c.q[i]) / std::sqrt(dx * dx + dy * dy);
+        phi += t;
+        sum += std::fabs(t);
+    }
+    EXPECT_GT(std::fabs(phi - potential), 4 * 0x1p-24 * sum) << "not beyond (n + 2) u S";
+    return {"AtTheEdgeOfTheBound", c, std::fabs(potential), true};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ColumnLevelsTable,
     testing::Values(LevelScene{"NoCharges", {}, 5, false},
@@ -297,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelScene{"NarrowBands", randomCharges(10, 2), 1e-4, true},
                     LevelScene{"HundredCharges", randomCharges(100, 4), 3, true},
                     LevelScene{"ChargesOnAndBesidePoints", onARow(), 1, true},
-                    LevelScene{"WideBands", randomCharges(10, 5), 1000000, false}),
+                    LevelScene{"WideBands", randomCharges(10, 5), 1000000, false},
+                    atTheEdgeOfTheBound()),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,11 +2,10 @@
 // The field of point charges: the worked example, the bound of the factor, probes on charges, and
 // the parallel evaluation of all probes against the one-probe rule.
 #include "core/field.h"
+#include "support/charges.h"
 
-#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <limits>
 #include <random>
 #include <string>
@@ -19,13 +18,6 @@ using core::fieldAt;
 using core::fieldAtAll;
 using core::fieldAtPow;
 using core::FieldVec;
-
-ChargeArray charges(std::initializer_list<std::array<double, 3>> xyq) {
-    ChargeArray c;
-    for (const auto& [x, y, q] : xyq)
-        c.push(x, y, q);
-    return c;
-}
 
 FieldVec fieldAtAllOne(const ChargeArray& c, double px, double py) {
     FieldVec e;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -101,6 +102,42 @@ TEST(FieldLine, TraceIntoTheNullPointEnds) {
     EXPECT_EQ(t.end, TraceEnd::NoDirection);
     ASSERT_EQ(t.steps.size(), 1u);
     EXPECT_EQ(t.steps[0].x1, 50);
+}
+
+// Two equal charges whose null point, 50.25, lies no whole number of steps from the line that
+// runs into it along their axis: the line steps over it and back, between 50 and 50.5, until the
+// bound on its steps ends it.
+TEST(FieldLine, LineCaughtAboutTheNullPointEndsAtTheStepLimit) {
+    for (const double q : {1000.0, -1000.0}) {
+        ChargeArray c = one(40, 50, q);
+        c.push(60.5, 50, q);
+        const LineDirection dir = q > 0 ? LineDirection::WithField : LineDirection::AgainstField;
+        const Trace t = trace(c, dir, 41, 50);
+        EXPECT_EQ(t.end, TraceEnd::StepLimit) << q;
+        ASSERT_EQ(t.steps.size(), std::size_t(core::maxTraceSteps(core::traceArea(world)))) << q;
+        for (std::size_t i = 17; i < t.steps.size(); ++i) {
+            const Step& s = t.steps[i];
+            ASSERT_TRUE(s.y1 == 50 && s.x1 >= 50 && s.x1 <= 50.5) << q << ": step " << i;
+        }
+    }
+}
+
+// Where the field has no finite strength the trace ends before its first step. A negative
+// charge's factor is not bounded: right beside one, the strength overflows, with its components
+// still finite or both infinite; an amount that is not a number has no field at all.
+TEST(FieldLine, FieldWithoutAFiniteStrengthNoDirection) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double q, x, y; // the charge at (0, 0), the start at (x, y)
+    } table[] = {{"strength overflows", -1000, 1e-100, 0},
+                 {"components infinite", -1000, 1e-160, 1e-160},
+                 {"amount not a number", nan, 10, 0}};
+    for (const auto& row : table) {
+        const Trace t = trace(one(0, 0, row.q), LineDirection::WithField, row.x, row.y);
+        EXPECT_EQ(t.end, TraceEnd::NoDirection) << row.name;
+        EXPECT_TRUE(t.steps.empty()) << row.name;
+    }
 }
 
 TEST(FieldLine, NoChargesNoDirection) {

@@ -4,6 +4,7 @@
 #include "core/ini_file.h"
 
 #include "support/lock_owner.h"
+#include "support/named_rows.h"
 #include "support/small_tmpfs.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 namespace {
 
 using core::PrivateIniSection;
+using named_rows::PrintTo; // rows print as their names
 
 bool runningAsRoot() {
     return geteuid() == 0;
@@ -55,10 +57,6 @@ struct IniCase {
     std::optional<std::string> after; // file after a write; none: no file
     int bufLen = 64;
 };
-// Test names carry the row; ctest needs no dump of its bytes.
-void PrintTo(const IniCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const std::string crlfFile = "[Options]\r\nUseColors=true\r\nThickLine=false\r\n";
 
@@ -342,9 +340,6 @@ struct LockRow {
     int ageSeconds;
     SaveThen then;
 };
-void PrintTo(const LockRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class IniFileLockLeft : public testing::TestWithParam<LockRow> {};
 
@@ -493,10 +488,6 @@ struct PathCase {
     core::Installation installation = core::Installation::Portable;
     ConfigDir configDir = ConfigDir::Known;
 };
-// Test names carry the row; ctest needs no dump of its bytes.
-void PrintTo(const PathCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SettingsFilePath : public testing::TestWithParam<PathCase> {};
 

@@ -2,6 +2,7 @@
 // The temporary files that killed saves of the settings file left beside it: only an old one of
 // exactly the name a save gives them is removed.
 #include "core/leftover_saves.h"
+#include "support/named_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 
 namespace {
 
+using named_rows::PrintTo; // rows print as their names
+
 enum class Kind { File, Link, Folder };
 enum class Then { Removed, Kept };
 
@@ -23,9 +26,6 @@ struct LeftoverRow {
     int ageSeconds;
     Then then;
 };
-void PrintTo(const LeftoverRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 void makeOlder(const QByteArray& path, int seconds) {
     const timespec then = {time(nullptr) - seconds, 0};

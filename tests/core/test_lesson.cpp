@@ -3,6 +3,7 @@
 // that is not a lesson is refused with its first fault.
 #include "core/lesson.h"
 #include "core/scene_limits.h"
+#include "support/named_rows.h"
 #include "support/under_locale.h"
 
 #include <QLocale>
@@ -15,6 +16,8 @@
 #include <string_view>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 core::Lesson sample() {
     core::Lesson l;
@@ -98,6 +101,12 @@ std::string lessonWith(const std::string& charges, const std::string& rest = {})
            "}";
 }
 
+// A lesson that is whole but for its version.
+std::string lessonOfVersion(const std::string& version) {
+    return R"({"version": )" + version + R"(, "charges": [], "probes": [], )" +
+           R"("grid": {"shown": false, "size": 15}, "display": "arrows"})";
+}
+
 // The text as an editor might save it in UTF-16 or UTF-32: each character of `ascii` in a unit of
 // `width` bytes, after the byte order mark `bom`.
 enum class Endian { little, big };
@@ -117,9 +126,6 @@ struct BadRow {
     std::string bytes;
     const char* fault; // a part of the fault told
 };
-void PrintTo(const BadRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class BadLesson : public testing::TestWithParam<BadRow> {};
 
@@ -152,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                "\"version\" of the lesson is not a number"},
         BadRow{"unknown_version", R"({"version": 2, "charges": "first fault is the version"})",
                "version 2 is not known"},
+        BadRow{"version_zero", lessonOfVersion("0"), "version 0 is not known"},
+        BadRow{"version_negative", lessonOfVersion("-1"), "version -1 is not known"},
         BadRow{"no_charges", R"({"version": 1, "probes": []})", "has no \"charges\""},
         BadRow{"charges_not_a_list", R"({"version": 1, "charges": {}})",
                "\"charges\" of the lesson is not a list"},
@@ -203,9 +211,6 @@ struct SizeRow {
     const char* fault;    // the whole fault told; none: accepted
     Entries entries = Entries::valid;
 };
-void PrintTo(const SizeRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 std::string entries(int count, const std::string& each) {
     std::string all;

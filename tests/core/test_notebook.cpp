@@ -2,6 +2,7 @@
 // The notebook text: nine lines with CR LF, one term per charge, numbers as a stream writes them
 // in the classic locale, also when the process runs under a locale with decimal commas.
 #include "core/notebook.h"
+#include "support/named_rows.h"
 #include "support/under_locale.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 struct Q {
     double x, y, q;
@@ -46,9 +49,6 @@ struct TermsRow {
     std::vector<Q> charges;
     const char* terms;
 };
-void PrintTo(const TermsRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class NotebookTerms : public testing::TestWithParam<TermsRow> {};
 

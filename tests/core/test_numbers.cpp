@@ -2,6 +2,7 @@
 // Reading the charge amount (stream double) and the grid size (C integer literal), including
 // under a process locale that writes decimal commas or other group separators.
 #include "core/numbers.h"
+#include "support/named_rows.h"
 #include "support/under_locale.h"
 
 #include <cfloat>
@@ -20,16 +21,13 @@ namespace {
 
 using core::readCInteger;
 using core::readStreamDouble;
+using named_rows::PrintTo; // rows print as their names
 
 struct DoubleCase {
     const char* name;
     const char* text;
     std::optional<double> expected;
 };
-
-void PrintTo(const DoubleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const DoubleCase doubleCases[] = {
     {"Largest", "100000", 100000.0},
@@ -110,10 +108,6 @@ struct IntegerCase {
     const char* text;
     std::optional<long long> expected;
 };
-
-void PrintTo(const IntegerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const IntegerCase integerCases[] = {
     {"Smallest", "2", 2},

@@ -18,9 +18,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "support/named_rows.h"
 #include "support/small_tmpfs.h"
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -56,9 +59,6 @@ struct TargetRow {
     bool (*make)(const QByteArray& target); // false when it cannot be made here
     Outcome outcome;
 };
-void PrintTo(const TargetRow& r, std::ostream* os) {
-    *os << r.name;
-}
 
 bool bindSocket(const QByteArray& target) {
     sockaddr_un address{};
@@ -157,6 +157,12 @@ protected:
     }
     QString path(const char* name) const { return _disk.path(name); }
     void fillUp() const { _disk.fillUp(); }
+    // Fills the disk, then frees the last `bytes` of the filler again.
+    void leaveFree(qint64 bytes) const {
+        fillUp();
+        QFile filler(path("filler"));
+        ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - bytes)));
+    }
 
     SmallTmpfs _disk;
 };
@@ -172,6 +178,20 @@ TEST_F(FullDisk, FailedWriteKeepsTheOldFileAndSaysWhy) {
         EXPECT_FALSE(r.error.isEmpty()) << size;
         EXPECT_EQ(bytesOf(path("kept")), old) << size;
     }
+}
+
+// A disk with room for some of the bytes: the first writes succeed, a later one fails. A flush
+// cannot fail here instead: the file is unbuffered, so its flush has nothing left to write.
+TEST_F(FullDisk, WritesThatStopMidwayKeepTheOldFile) {
+    const QByteArray old(1000, 'o');
+    ASSERT_TRUE(core::saveFileAtomically(path("kept"), old));
+    leaveFree(3 * 4096);
+    const core::SaveResult r = core::saveFileAtomically(path("kept"), QByteArray(40000, 'n'));
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(bytesOf(path("kept")), old);
+    EXPECT_EQ(QDir(path("")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"filler", "kept"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Reading a file whole: a read that stops short, fails or finds more than the file's size is
 // never taken for the file.
 #include "core/small_file.h"
+#include "support/named_rows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 // Gives at most half of what is asked, then an early end of file.
 ssize_t stopsShort(int fd, void* buffer, size_t count) {
@@ -33,9 +36,6 @@ struct ReadCase {
     const char* name;
     core::ReadCall call;
 };
-void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FaultyRead : public testing::TestWithParam<ReadCase> {};
 

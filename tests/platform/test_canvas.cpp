@@ -2,6 +2,7 @@
 // A clear of the canvas waits for the next drawing, and every drawing, and every look at the
 // picture, finds it carried out first.
 #include "platform/cpcanvas.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 constexpr CPSize size{16, 12};
 const CPColor cleared = CPColor::toRGB(15), pen = CPColor::toRGB(12), fill = CPColor::toRGB(9);
@@ -25,9 +28,6 @@ struct Drawing {
     // Draws on the canvas; what it gives back (a copy of pixels) is compared too.
     std::function<QImage(CPCanvas&)> draw;
 };
-void PrintTo(const Drawing& d, std::ostream* os) {
-    *os << d.name;
-}
 
 QImage block() {
     QImage pixels(3, 2, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 // The note beside the pointer: below and to its right, or on the other side where the view's
 // edge would cut it off.
 #include "platform/pointer_note.h"
+#include "support/named_rows.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -9,14 +10,13 @@
 
 namespace {
 
+using named_rows::PrintTo; // rows print as their names
+
 struct Row {
     const char* name;
     QPoint pointer;
     bool right, below; // of the pointer
 };
-void PrintTo(const Row& r, std::ostream* os) {
-    *os << r.name;
-}
 
 constexpr QSize view{400, 300};
 

@@ -2,6 +2,7 @@
 // Figures as vectors: drawn in layers of one colour that leave the picture of the figures drawn
 // one by one, clipped to the page in double precision.
 #include "platform/vector_picture.h"
+#include "support/named_rows.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using named_rows::PrintTo; // rows print as their names
 
 constexpr int width = 64, height = 48;
 const CPColor red = CPColor::toRGB(12), blue = CPColor::toRGB(9), black = CPColor::toRGB(0);
@@ -48,9 +51,6 @@ struct Row {
     int column, row; // the pixel looked at
     CPColor expected;
 };
-void PrintTo(const Row& r, std::ostream* os) {
-    *os << r.name;
-}
 
 class PaintFigures : public ::testing::TestWithParam<Row> {};
 
