@@ -47,6 +47,8 @@ SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes) {
         data += written;
         left -= written;
     }
+    // Unbuffered, Qt 6.4's flush has nothing left to write and cannot fail, and a good write
+    // clears the error: this guards a buffered open and a Qt whose flush does more.
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
