@@ -28,17 +28,15 @@ namespace core {
 
 char* trim(char* text) {
     if (!text) return text;
-    while (*text == ' ')
-        ++text;
-    char* end = text + std::strlen(text);
-    while (end > text && end[-1] == ' ')
-        --end;
-    *end = '\0';
-    return text;
+    const std::string_view kept = ini::trimBlanks(text, ini::Blanks::SpacesOnly);
+    char* first = text + (kept.data() - text);
+    first[kept.size()] = '\0';
+    return first;
 }
 
 namespace {
 
+using ini::trimBlanks;
 using std::string_view;
 
 // A larger file is not read, and so never rewritten: the defaults apply.
@@ -48,18 +46,6 @@ constexpr qint64 maxFileBytes = 1024 * 1024;
 constexpr int lockWaitMs = 200;
 // An empty or unparsable lock older than this was left by a writer killed while making it.
 constexpr std::chrono::milliseconds abandonedLockAge{1000};
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-string_view trimBlanks(string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Names and values that the line format can hold without changing the file's structure.
 bool validSection(string_view s) {
