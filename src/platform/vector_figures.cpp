@@ -50,7 +50,9 @@ public:
     const std::vector<Layer>& all() const { return _layers; }
 
 private:
-    // Tiles of 8 pixels; a stroke reaches 2 pixels beside its line at most (width 2, square caps).
+    // Tiles of 8 pixels. A stroke reaches 2 pixels beside its line (half the widest pen, 4 pixels)
+    // and as far beyond its ends (square caps): the tiles within 2 pixels across and down of
+    // points 4 pixels apart along it are taken as its.
     static constexpr int tile = 8;
     static constexpr double reach = 2;
 
