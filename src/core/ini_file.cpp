@@ -40,7 +40,7 @@ using ini::trimBlanks;
 using std::string_view;
 
 // A larger file is not read, and so never rewritten: the defaults apply.
-constexpr qint64 maxFileBytes = 1024 * 1024;
+constexpr qint64 maxFileBytes = qint64{1024} * 1024;
 // How long a write waits for another program that is saving the same file. A save takes
 // milliseconds, and the window does not answer while it waits.
 constexpr int lockWaitMs = 200;
@@ -227,12 +227,12 @@ int WinIniSection::deleteSection() {
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
                          Installation installation) {
     const QString name = QStringLiteral("voltaris.ini");
-    const QString inConfig = userConfigDir.isEmpty() || QDir::isRelativePath(userConfigDir)
-                                 ? QString()
-                                 : QDir(userConfigDir).filePath(name);
+    QString inConfig = userConfigDir.isEmpty() || QDir::isRelativePath(userConfigDir)
+                           ? QString()
+                           : QDir(userConfigDir).filePath(name);
     if (installation == Installation::Installed || exeDir.isEmpty() || QDir::isRelativePath(exeDir))
         return inConfig;
-    const QString besideExe = QDir(exeDir).filePath(name);
+    QString besideExe = QDir(exeDir).filePath(name);
     const QFileInfo dir(exeDir);
     if (QFileInfo::exists(besideExe) || (dir.isDir() && dir.isWritable())) return besideExe;
     return inConfig;

@@ -91,7 +91,7 @@ private:
             const int r0 = row(p.y() - reach), r1 = row(p.y() + reach);
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) {
-                    const std::size_t t = std::size_t(r * _columns + c);
+                    const std::size_t t = std::size_t(r) * std::size_t(_columns) + std::size_t(c);
                     if (_seen[t] == _figure) continue;
                     _seen[t] = _figure;
                     _tiles.push_back(int(t));
