@@ -14,7 +14,7 @@ fi
 mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
 [ ${#files[@]} -eq 0 ] && exit 0
 
-# One diagnostic per difference; the file is the part before the first ':'.
+# One diagnostic per difference, named by the file before its first ':'.
 if ! report=$("$format" --dry-run -Werror "${files[@]}" 2>&1); then
     differing=$(grep -o '^[^:]*:[0-9]*:[0-9]*: error: code should be clang-formatted' <<<"$report" |
                 cut -d: -f1 | sort -u || true)
