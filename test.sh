@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything (warnings are errors) and runs every test: the
-# suite in the release build, again under AddressSanitizer and UBSan and under ThreadSanitizer,
-# each fuzz target for 30 seconds, and the install (desktop files, the installed program started
-# offscreen, the Debian package).
+# Installs what is missing, checks the formatting, builds everything (warnings are errors) and
+# runs every test: clang-tidy and the suite in the release build, the suite again under
+# AddressSanitizer and UBSan and under ThreadSanitizer, each fuzz target for 30 seconds, and the
+# install (desktop files, the installed program started offscreen, the Debian package).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
+echo "== format"
+scripts/check-format.sh
+
 for preset in ci asan tsan fuzz; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
+    if [ "$preset" = ci ]; then
+        echo "== tidy"
+        scripts/check-tidy.sh build/ci
+    fi
     ctest --preset "$preset"
 done
 

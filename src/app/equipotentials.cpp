@@ -109,7 +109,7 @@ ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, i
     canvas.penColor(fgColor);
     canvas.fillColor(fgColor);
     std::vector<KeptLayer>& kept = keptDrawing();
-    kept.push_back(KeptMarks{{}, fgColor});
+    kept.emplace_back(KeptMarks{{}, fgColor});
     const std::size_t marks = kept.size() - 1;
     const double percentPerColumn = 100 / ((XMAX - XMIN) / g.dx);
     int block = std::max(1, firstBlockPoints / std::max(1, g.rows()));

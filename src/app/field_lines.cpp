@@ -148,7 +148,8 @@ void drawFieldLines(CPWindow& window, int perCharge) {
         return;
     }
     drawLines(canvas, lines);
-    keptDrawing().push_back(KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
+    keptDrawing().emplace_back(
+        KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
     for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
         charges.current()->show();
     setBusy(window, 0);

@@ -14,7 +14,8 @@
 class Step : public QUndoCommand {
 public:
     explicit Step(QUndoCommand* parent = nullptr) : QUndoCommand(parent) {}
-    // Both set recalc.
+    // Undo, and every redo but the first, apply the step and set recalc; the first redo finds
+    // the edit done and does nothing.
     void undo() final;
     void redo() final;
     // The memory of the scene states the step keeps beside itself.

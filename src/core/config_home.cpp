@@ -35,7 +35,7 @@ QString passwordDatabaseHome() {
     passwd* found = nullptr;
     int error = 0;
     while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
-           buffer.size() < 1024 * 1024)
+           buffer.size() < std::size_t{1024} * 1024)
         buffer.resize(buffer.size() * 2);
     if (error != 0 || !found || !found->pw_dir) return {};
     return pathOfBytes(QByteArray(found->pw_dir));

@@ -65,12 +65,12 @@ void EquipotentialScan::markColumn(int c) {
     for (int r = 0; r < rows; ++r) {
         const int n0 = level(c, r);
         if ((n0 & 1) || n0 >= _highestLevel) continue;
-        if (level(c + 1, r) != n0 || level(c, r + 1) != n0 || level(c, r - 1) != n0)
+        // The left neighbour is read only when it is a column.
+        if (level(c + 1, r) != n0 || level(c, r + 1) != n0 || level(c, r - 1) != n0 ||
+            (leftIsColumn && level(c - 1, r) != n0))
             marks.push_back(r);
         else if (!leftIsColumn)
             undecided.push_back(r);
-        else if (level(c - 1, r) != n0)
-            marks.push_back(r);
     }
     if (undecided.empty()) return;
     thread_local std::vector<double> ys, phi;

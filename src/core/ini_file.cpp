@@ -28,38 +28,24 @@ namespace core {
 
 char* trim(char* text) {
     if (!text) return text;
-    while (*text == ' ')
-        ++text;
-    char* end = text + std::strlen(text);
-    while (end > text && end[-1] == ' ')
-        --end;
-    *end = '\0';
-    return text;
+    const std::string_view kept = ini::trimBlanks(text, ini::Blanks::SpacesOnly);
+    char* first = text + (kept.data() - text);
+    first[kept.size()] = '\0';
+    return first;
 }
 
 namespace {
 
+using ini::trimBlanks;
 using std::string_view;
 
 // A larger file is not read, and so never rewritten: the defaults apply.
-constexpr qint64 maxFileBytes = 1024 * 1024;
+constexpr qint64 maxFileBytes = qint64{1024} * 1024;
 // How long a write waits for another program that is saving the same file. A save takes
 // milliseconds, and the window does not answer while it waits.
 constexpr int lockWaitMs = 200;
 // An empty or unparsable lock older than this was left by a writer killed while making it.
 constexpr std::chrono::milliseconds abandonedLockAge{1000};
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-string_view trimBlanks(string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Names and values that the line format can hold without changing the file's structure.
 bool validSection(string_view s) {
@@ -241,12 +227,12 @@ int WinIniSection::deleteSection() {
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
                          Installation installation) {
     const QString name = QStringLiteral("voltaris.ini");
-    const QString inConfig = userConfigDir.isEmpty() || QDir::isRelativePath(userConfigDir)
-                                 ? QString()
-                                 : QDir(userConfigDir).filePath(name);
+    QString inConfig = userConfigDir.isEmpty() || QDir::isRelativePath(userConfigDir)
+                           ? QString()
+                           : QDir(userConfigDir).filePath(name);
     if (installation == Installation::Installed || exeDir.isEmpty() || QDir::isRelativePath(exeDir))
         return inConfig;
-    const QString besideExe = QDir(exeDir).filePath(name);
+    QString besideExe = QDir(exeDir).filePath(name);
     const QFileInfo dir(exeDir);
     if (QFileInfo::exists(besideExe) || (dir.isDir() && dir.isWritable())) return besideExe;
     return inConfig;

@@ -24,18 +24,6 @@ template <class Unit> struct Line {
     View<Unit> name, value, ending;
 };
 
-template <class Unit> bool isBlank(Unit c) {
-    return c == Unit(' ') || c == Unit('\t');
-}
-
-template <class Unit> View<Unit> trimBlanks(View<Unit> s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 template <class Unit> Unit asciiLower(Unit c) {
     return c >= Unit('A') && c <= Unit('Z') ? Unit(c - Unit('A') + Unit('a')) : c;
 }

@@ -22,6 +22,27 @@
 
 namespace core::ini {
 
+// The blanks that trimBlanks cuts: the format's own, or the spaces alone.
+enum class Blanks { SpacesAndTabs, SpacesOnly };
+
+// The text without the blanks at either end.
+template <class Unit>
+constexpr std::basic_string_view<Unit> trimBlanks(std::basic_string_view<Unit> s,
+                                                  Blanks blanks = Blanks::SpacesAndTabs) {
+    const auto isBlank = [blanks](Unit c) {
+        return c == Unit(' ') || (blanks == Blanks::SpacesAndTabs && c == Unit('\t'));
+    };
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+// The same for 8-bit text, which strings and C strings convert to.
+constexpr std::string_view trimBlanks(std::string_view s, Blanks blanks = Blanks::SpacesAndTabs) {
+    return trimBlanks<char>(s, blanks);
+}
+
 // Names and values are given without blanks around them; a value holds no CR or LF.
 std::optional<std::string> valueOf(std::string_view file, std::string_view section,
                                    std::string_view key);

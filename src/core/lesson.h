@@ -53,7 +53,7 @@ struct Lesson {
 
 inline constexpr int lessonVersion = 1;
 // A larger file is not read.
-inline constexpr qint64 maxLessonBytes = 10 * 1024 * 1024;
+inline constexpr qint64 maxLessonBytes = qint64{10} * 1024 * 1024;
 
 QByteArray lessonJson(const Lesson& lesson);
 

@@ -104,6 +104,7 @@ inline void CPListBase::unlink(Node* n) {
 
 // A list of values of type T (the program keeps pointers, which it owns itself).
 template <class T> class CPList : public CPListBase {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T is the pointer kept, not what it points to
     static_assert(sizeof(T) <= sizeof(void*), "CPList keeps pointer-sized values");
 
 public:

@@ -80,11 +80,11 @@ QJsonArray loadMenuResource(const QString& name) {
 } // namespace
 
 CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
-    for (const QJsonValue& popupValue : loadMenuResource(name.name)) {
+    for (const QJsonValue popupValue : loadMenuResource(name.name)) {
         const QJsonObject popup = popupValue.toObject();
         auto* menu = new platform::LetterMenu(popup.value(QStringLiteral("text")).toString(), _bar);
         _bar->addMenu(menu);
-        for (const QJsonValue& itemValue : popup.value(QStringLiteral("items")).toArray()) {
+        for (const QJsonValue itemValue : popup.value(QStringLiteral("items")).toArray()) {
             const QJsonObject item = itemValue.toObject();
             if (item.value(QStringLiteral("separator")).toBool()) {
                 menu->addSeparator();

@@ -13,8 +13,7 @@ ShortLines::ShortLines(std::ptrdiff_t stride) : _patterns(new Pattern[std::size_
         for (int dx = -shortLength; dx <= shortLength; ++dx) {
             // The walk's own steps, from the closed form of its fraction.
             const Walk w = lineOf(nullptr, dx, dy, stride).walk;
-            std::int32_t* offset =
-                _patterns[std::size_t((dy + shortLength) * side + dx + shortLength)].offset;
+            std::int32_t* offset = _patterns[std::size_t(indexOf(dx, dy))].offset;
             for (int i = 0; i < entries; ++i)
                 offset[i] = std::int32_t(w.offsetOf(std::min(i, w.count)));
         }

@@ -32,12 +32,14 @@ public:
         constexpr unsigned reach = 2 * shortLength;
         return (unsigned(dx + shortLength) <= reach) & (unsigned(dy + shortLength) <= reach);
     }
-    const Pattern& pattern(int dx, int dy) const {
-        return _patterns[std::size_t((dy + shortLength) * side + dx + shortLength)];
-    }
+    const Pattern& pattern(int dx, int dy) const { return _patterns[std::size_t(indexOf(dx, dy))]; }
 
 private:
     static constexpr int side = 2 * shortLength + 1;
+    // The line's place in the table, row by row; never negative for a line the table holds.
+    static constexpr int indexOf(int dx, int dy) {
+        return (dy + shortLength) * side + dx + shortLength;
+    }
     std::unique_ptr<Pattern[]> _patterns;
 };
 

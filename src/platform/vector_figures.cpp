@@ -50,7 +50,9 @@ public:
     const std::vector<Layer>& all() const { return _layers; }
 
 private:
-    // Tiles of 8 pixels; a stroke reaches 2 pixels beside its line at most (width 2, square caps).
+    // Tiles of 8 pixels. A stroke reaches 2 pixels beside its line (half the widest pen, 4 pixels)
+    // and as far beyond its ends (square caps): the tiles within 2 pixels across and down of
+    // points 4 pixels apart along it are taken as its.
     static constexpr int tile = 8;
     static constexpr double reach = 2;
 
@@ -89,7 +91,7 @@ private:
             const int r0 = row(p.y() - reach), r1 = row(p.y() + reach);
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) {
-                    const std::size_t t = std::size_t(r * _columns + c);
+                    const std::size_t t = std::size_t(r) * std::size_t(_columns) + std::size_t(c);
                     if (_seen[t] == _figure) continue;
                     _seen[t] = _figure;
                     _tiles.push_back(int(t));
