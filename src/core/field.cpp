@@ -46,29 +46,28 @@ FieldVec sumOverCharges(const ChargeArray& c, double px, double py) {
 // fieldAtAll works on tiles of probes: for each charge in turn, every probe of the tile takes its
 // contribution, so each probe still sums its charges in array order, while the lanes of the
 // vector registers hold neighbouring probes (vector instructions: simd.h).
-using Lanes = DoubleLanes;
-constexpr std::size_t tileSize = 64; // a multiple of every native lane count
-static_assert(tileSize % Lanes::size() == 0);
+constexpr std::size_t tileSize = 64;
 
-struct alignas(stdx::memory_alignment_v<Lanes>) Tile {
+struct alignas(32) Tile {
     double px[tileSize], py[tileSize], ex[tileSize], ey[tileSize];
 };
 
-void addCharge(Tile& t, double cx, double cy, double kq) {
-    for (std::size_t j = 0; j < tileSize; j += Lanes::size()) {
-        const Lanes dx = Lanes(t.px + j, stdx::vector_aligned) - cx;
-        const Lanes dy = Lanes(t.py + j, stdx::vector_aligned) - cy;
-        const Lanes r2 = dx * dx + dy * dy;
-        Lanes f = kq / (r2 * stdx::sqrt(r2));
-        where(r2 == 0.0, f) = maxFactor;
-        where(f > maxFactor, f) = maxFactor;
-        (Lanes(t.ex + j, stdx::vector_aligned) + f * dx).copy_to(t.ex + j, stdx::vector_aligned);
-        (Lanes(t.ey + j, stdx::vector_aligned) + f * dy).copy_to(t.ey + j, stdx::vector_aligned);
+// A plain loop, which g++ vectorises in the lanes of each build of fieldOfTile: this file is built
+// without errno from sqrt and without trapping maths (CMakeLists.txt), so that neither the square
+// root nor the division needs a branch.
+[[gnu::always_inline]] inline void addCharge(Tile& t, double cx, double cy, double kq) {
+    for (std::size_t j = 0; j < tileSize; ++j) {
+        const double dx = t.px[j] - cx, dy = t.py[j] - cy;
+        const double f = chargeFactor(kq, dx * dx + dy * dy);
+        t.ex[j] += f * dx;
+        t.ey[j] += f * dy;
     }
 }
 
 // Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
-void fieldOfTile(const ChargeArray& c, const FieldProbes& p, std::size_t begin, std::size_t end) {
+// Also built for AVX2, four probes a register (bench_main_loop BM_RecomputeField, BM_Pass).
+VOLTARIS_ALSO_AVX2 void fieldOfTile(const ChargeArray& c, const FieldProbes& p, std::size_t begin,
+                                    std::size_t end) {
     Tile t;
     const std::size_t count = end - begin;
     std::fill(std::copy(p.x + begin, p.x + end, t.px), t.px + tileSize, 0.0);

@@ -5,15 +5,14 @@
 // register). A function whose benchmark shows a gain from AVX2 is also built for AVX2, and the
 // loader picks the build the processor can run: it is marked VOLTARIS_ALSO_AVX2 (g++'s
 // target_clones), and its loops are plain loops that g++ vectorises on its own, since only those
-// widen with the target. Today that is the recording of strokes (platform/stroke_batch.cpp,
-// bench_main_loop BM_Update/vector and BM_Update/grain). Loops that g++ cannot vectorise are
+// widen with the target. Today those are the recording of strokes (platform/stroke_batch.cpp,
+// bench_main_loop BM_Update/vector and BM_Update/grain) and the field at the probes
+// (core/field.cpp, BM_RecomputeField), whose file is built without errno from sqrt and without
+// trapping maths so that g++ vectorises its loop. Other loops that g++ cannot vectorise are
 // written with std::experimental::simd in the baseline's lanes below, with selects instead of
 // branches: with the default -fmath-errno sqrt is a call that may set errno, and with
 // -ftrapping-math a division stays behind the branch that guards it. No FMA in either build, so a
 // value computed in lanes has the bits of the same value computed alone.
-//
-// The field at the probes was also measured in four lanes of AVX2 (bench/README.md): processors
-// that split them in two halves gain little from them in a loop bound by division and square root.
 #pragma once
 
 #include "core/parallel_for.h" // VOLTARIS_TSAN
