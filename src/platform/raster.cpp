@@ -14,17 +14,21 @@ namespace {
 // Whether short lines come from their table (short_lines.h).
 enum class ShortLinesFrom { Table, Walk };
 
-// A whole stroke one pixel wide.
-void wholeStroke(const Scanlines& s, const PixelStroke st, ShortLinesFrom from) {
+// A whole stroke one pixel wide, walked.
+[[gnu::noinline]] void walkedStroke(const Scanlines& s, const PixelStroke st) {
+    walk(lineOf(s.row(st.y0) + st.x0, st.x1 - st.x0, st.y1 - st.y0, s.stride).walk, st.color);
+}
+
+// A whole stroke one pixel wide. A short one from the table is inline, in the loop over a band's
+// strokes, with no call (bench_main_loop BM_Update/vector).
+[[gnu::always_inline]] inline void wholeStroke(const Scanlines& s, const PixelStroke st,
+                                               ShortLinesFrom from) {
     const int dx = st.x1 - st.x0, dy = st.y1 - st.y0;
+    if (from == ShortLinesFrom::Walk || !ShortLines::holds(dx, dy)) return walkedStroke(s, st);
     std::uint32_t* const p = s.row(st.y0) + st.x0;
-    if (from == ShortLinesFrom::Table && ShortLines::holds(dx, dy)) {
-        const std::int32_t* offset = s.shortLines->pattern(dx, dy).offset;
-        for (int i = 0; i < ShortLines::entries; ++i)
-            p[offset[i]] = st.color;
-        return;
-    }
-    walk(lineOf(p, dx, dy, s.stride).walk, st.color);
+    const std::int32_t* offset = s.shortLines->pattern(dx, dy).offset;
+    for (int i = 0; i < ShortLines::entries; ++i)
+        p[offset[i]] = st.color;
 }
 
 // Steps i whose pixel's coordinate start + sign i lies in [lo, hi], within [0, n].
@@ -89,12 +93,23 @@ enum class InRows { Within, Cut };
              neighbourOf(s, side, minorAt, l.minorSign, rows, beside));
 }
 
-// The stroke's pixels in rows [rows.first, rows.last]; with a wide pen, the neighbours in those
-// rows too. The thin pen, which draws the probes, takes no side (bench_main_loop BM_Update).
-void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows rows) {
+// A thin stroke cut by the rows' edge: the steps that lie in them.
+[[gnu::noinline]] void cutStrokeRows(const Scanlines& s, const PixelStroke st, Rows rows) {
     const int x0 = st.x0, y0 = st.y0;
+    const Line l = lineOf(s.row(y0) + x0, st.x1 - x0, st.y1 - y0, s.stride);
+    const Steps steps = stepsInRows(l, y0, rows, 0, Side::Below);
+    if (steps.first <= steps.last) walk(l.walk.part(steps), st.color);
+}
+
+// The stroke's pixels in rows [rows.first, rows.last]; with a wide pen, the neighbours in those
+// rows too. Only the choice is inline, in the loop over a band's strokes: the thin pen, which
+// draws the probes, takes no side, and a stroke within the rows goes straight to its pixels,
+// without the registers that a cut stroke's search saves and restores (bench_main_loop
+// BM_Update/vector).
+[[gnu::always_inline]] inline void strokeRows(const Scanlines& s, const PixelStroke st,
+                                              PenWidth width, Rows rows) {
     if (st.x1 < 0) { // a single pixel
-        if (y0 >= rows.first && y0 <= rows.last) s.row(y0)[x0] = st.color;
+        if (st.y0 >= rows.first && st.y0 <= rows.last) s.row(st.y0)[st.x0] = st.color;
         return;
     }
     const Rows own = rowsOf(st, width);
@@ -102,9 +117,7 @@ void strokeRows(const Scanlines& s, const PixelStroke st, PenWidth width, Rows r
         own.first >= rows.first && own.last <= rows.last ? InRows::Within : InRows::Cut;
     if (width != PenWidth::One) return wideStrokeRows(s, st, width, rows, in);
     if (in == InRows::Within) return wholeStroke(s, st, ShortLinesFrom::Table);
-    const Line l = lineOf(s.row(y0) + x0, st.x1 - x0, st.y1 - y0, s.stride);
-    const Steps steps = stepsInRows(l, y0, rows, 0, Side::Below);
-    if (steps.first <= steps.last) walk(l.walk.part(steps), st.color);
+    cutStrokeRows(s, st, rows);
 }
 
 } // namespace
