@@ -79,7 +79,12 @@ bool clipToBox(PixelSegment& seg, const Point& hi) {
 
 } // namespace
 
-bool VisibleRange::clipCrossing(PixelSegment& s) const {
+bool VisibleRange::clip(PixelSegment& s) const {
+    // Wholly beyond one edge, as most short lines that are not wholly inside are: nothing to clip
+    // (bench_main_loop BM_Update/vector). NaN ends fail these tests and go on to be dropped.
+    if (((s.u0 <= -1.0) & (s.u1 <= -1.0)) | ((s.u0 >= _width) & (s.u1 >= _width)) |
+        ((s.v0 <= -1.0) & (s.v1 <= -1.0)) | ((s.v0 >= _height) & (s.v1 >= _height)))
+        return false;
     return clipToBox(s, {_width - margin, _height - margin});
 }
 

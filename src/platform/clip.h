@@ -29,20 +29,9 @@ public:
     }
 
     // The part of the segment in the range, or false when none is (a NaN end shows nothing).
-    // Wholly beyond one edge, as most short lines that are not wholly inside are, it has nothing
-    // to clip: that is decided here, inline, without a call (bench_main_loop BM_Update/vector).
-    // NaN ends fail these tests and go on to be dropped.
-    bool clip(PixelSegment& s) const {
-        if (((s.u0 <= -1.0) & (s.u1 <= -1.0)) | ((s.u0 >= _width) & (s.u1 >= _width)) |
-            ((s.v0 <= -1.0) & (s.v1 <= -1.0)) | ((s.v0 >= _height) & (s.v1 >= _height)))
-            return false;
-        return clipCrossing(s);
-    }
+    bool clip(PixelSegment& s) const;
 
 private:
-    // A segment that may cross an edge.
-    bool clipCrossing(PixelSegment& s) const;
-
     double _width = -1.0, _height = -1.0; // empty
 };
 

@@ -136,8 +136,7 @@ private:
         return {std::int16_t(s.u0), std::int16_t(s.v0), std::int16_t(s.u1), std::int16_t(s.v1),
                 opaque(color)};
     }
-    // The part of a segment that is not all in the visible range. Out of line, away from the
-    // registers of a loop over the segments that are (bench_main_loop BM_Update/grain).
+    // The part of a segment that is not all in the visible range.
     PixelStroke clippedStroke(PixelSegment s, QRgb color) const;
 
     Scanlines _s;
