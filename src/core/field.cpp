@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/field.h"
-#include "core/parallel_for.h"
 
-#include "core/simd.h"
-
-#include <algorithm>
 #include <cmath>
-
-#include <tbb/blocked_range.h>
 
 namespace core {
 
@@ -43,47 +37,6 @@ FieldVec sumOverCharges(const ChargeArray& c, double px, double py) {
     return e;
 }
 
-// fieldAtAll works on tiles of probes: for each charge in turn, every probe of the tile takes its
-// contribution, so each probe still sums its charges in array order, while the lanes of the
-// vector registers hold neighbouring probes (vector instructions: simd.h).
-using Lanes = DoubleLanes;
-constexpr std::size_t tileSize = 64; // a multiple of every native lane count
-static_assert(tileSize % Lanes::size() == 0);
-
-struct alignas(stdx::memory_alignment_v<Lanes>) Tile {
-    double px[tileSize], py[tileSize], ex[tileSize], ey[tileSize];
-};
-
-// A plain loop, so that g++ vectorises it in the lanes of each build (simd.h): no branch, the
-// division made for every probe and its result replaced where r2 is 0, as the lanes' selects do,
-// and sqrt without errno (this file is built with -fno-math-errno). The AVX2 build doubles the
-// lanes (bench_main_loop BM_LargestLesson, BM_RecomputeField).
-VOLTARIS_ALSO_AVX2 void addCharge(Tile& t, double cx, double cy, double kq) {
-    for (std::size_t j = 0; j < tileSize; ++j) {
-        const double dx = t.px[j] - cx, dy = t.py[j] - cy;
-        const double r2 = dx * dx + dy * dy;
-        const double q = kq / (r2 * std::sqrt(r2));
-        const double capped = q > maxFactor ? maxFactor : q;
-        const double f = r2 == 0.0 ? maxFactor : capped;
-        t.ex[j] += f * dx;
-        t.ey[j] += f * dy;
-    }
-}
-
-// Probes [begin, end), at most one tile. The unused tail of a tile computes padding, not output.
-void fieldOfTile(const ChargeArray& c, const FieldProbes& p, std::size_t begin, std::size_t end) {
-    Tile t;
-    const std::size_t count = end - begin;
-    std::fill(std::copy(p.x + begin, p.x + end, t.px), t.px + tileSize, 0.0);
-    std::fill(std::copy(p.y + begin, p.y + end, t.py), t.py + tileSize, 0.0);
-    std::fill(t.ex, t.ex + tileSize, 0.0);
-    std::fill(t.ey, t.ey + tileSize, 0.0);
-    for (std::size_t i = 0; i < c.size(); ++i)
-        addCharge(t, c.x[i], c.y[i], fieldConstant * c.q[i]);
-    std::copy(t.ex, t.ex + count, p.ex + begin);
-    std::copy(t.ey, t.ey + count, p.ey + begin);
-}
-
 } // namespace
 
 FieldVec fieldAt(const ChargeArray& c, double px, double py) {
@@ -92,16 +45,6 @@ FieldVec fieldAt(const ChargeArray& c, double px, double py) {
 
 FieldVec fieldAtPow(const ChargeArray& c, double px, double py) {
     return sumOverCharges<factorPow>(c, px, py);
-}
-
-void fieldAtAll(const ChargeArray& c, const FieldProbes& probes) {
-    const std::size_t tiles = (probes.n + tileSize - 1) / tileSize;
-    core::parallelFor(tbb::blocked_range<std::size_t>(0, tiles), [&](const auto& range) {
-        for (std::size_t tile = range.begin(); tile != range.end(); ++tile) {
-            const std::size_t begin = tile * tileSize;
-            fieldOfTile(c, probes, begin, std::min(begin + tileSize, probes.n));
-        }
-    });
 }
 
 } // namespace core

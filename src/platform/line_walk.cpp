@@ -6,11 +6,17 @@
 
 namespace platform {
 
-void walkInTwo(std::uint32_t* p, std::uint32_t* q, int steps, std::uint32_t slope,
-               std::ptrdiff_t straight, std::ptrdiff_t diagonal, std::uint32_t fraction,
-               std::uint32_t fractionQ, std::uint32_t color) {
+void walkInTwo(std::uint32_t* p, int count, std::uint32_t slope, std::ptrdiff_t majorStep,
+               std::ptrdiff_t minorStep, std::uint32_t fraction, std::uint32_t color) {
+    const std::ptrdiff_t straight = majorStep, diagonal = majorStep + minorStep;
+    // With an odd number of pixels the halves share one, set twice in the same colour.
+    const int half = (count + 2) / 2; // pixels in each half
+    const Walk second =
+        Walk{p, count, slope, majorStep, minorStep, fraction}.part({count + 1 - half, count});
+    std::uint32_t* q = second.p;
+    std::uint32_t fractionQ = second.fraction;
     *q = color;
-    for (int left = steps; left > 0; --left) {
+    for (int left = half - 1; left > 0; --left) {
         p += stepOf(fraction, slope, straight, diagonal);
         q += stepOf(fractionQ, slope, straight, diagonal);
         *p = color;

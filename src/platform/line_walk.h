@@ -128,12 +128,12 @@ inline Line lineOf(std::uint32_t* first, int dx, int dy, std::ptrdiff_t stride) 
 // it, and two chains of steps keep the core twice as busy (bench_main_loop BM_Update/vector).
 inline constexpr int twoHalvesFrom = 32;
 
-// Takes `steps` steps of one walk from both p and q at once, setting each pixel; q's fraction is
-// fractionQ. The walk's fields come one by one: a Walk passed by value to a call goes through
-// memory, which measured slower (bench_main_loop BM_Update/vector).
-void walkInTwo(std::uint32_t* p, std::uint32_t* q, int steps, std::uint32_t slope,
-               std::ptrdiff_t straight, std::ptrdiff_t diagonal, std::uint32_t fraction,
-               std::uint32_t fractionQ, std::uint32_t color);
+// Sets the pixels of the walk with these fields after its first one, in two halves at once: the
+// second starts in closed form. The fields come one by one, and the halves are found here rather
+// than by the caller: a Walk passed by value to a call goes through memory, and each value more
+// to pass costs every caller of walk (bench_main_loop BM_Update/vector).
+void walkInTwo(std::uint32_t* p, int count, std::uint32_t slope, std::ptrdiff_t majorStep,
+               std::ptrdiff_t minorStep, std::uint32_t fraction, std::uint32_t color);
 
 // Sets the pixels of a walk. By value: stores through the pixel pointer could otherwise alias the
 // walk's own fields. Four pixels a round, with a quarter of the loop's own work (bench_main_loop
@@ -148,13 +148,8 @@ void walkInTwo(std::uint32_t* p, std::uint32_t* q, int steps, std::uint32_t slop
         *p = color;
     };
     *p = color;
-    if (w.count >= twoHalvesFrom) {
-        // With an odd number of pixels the halves share one, set twice in the same colour.
-        const int half = (w.count + 2) / 2; // pixels in each half
-        const Walk second = w.part({w.count + 1 - half, w.count});
-        return walkInTwo(p, second.p, half - 1, w.slope, straight, diagonal, fraction,
-                         second.fraction, color);
-    }
+    if (w.count >= twoHalvesFrom)
+        return walkInTwo(p, w.count, w.slope, w.majorStep, w.minorStep, fraction, color);
     int left = w.count;
     for (; left >= 4; left -= 4) {
         step();
