@@ -32,8 +32,8 @@ double processCpuMs() {
 // One move of the first charge, and the main loop's pass after it.
 void move(bench::ProgramScene& scene) {
     scene.nudge();
-    recalc = 1;
-    mainLoopPass(Wait::No);
+    scene.program.markForRecompute();
+    mainLoopPass(scene.program, Wait::No);
 }
 
 // Moves of the first charge, `pauseMs` apart; with no pause, back to back.

@@ -14,7 +14,7 @@
 #include "app/charge.h"
 #include "app/equipotentials.h"
 #include "app/field_lines.h"
-#include "app/globals.h"
+#include "app/program.h"
 #include "app/scene.h"
 #include "app/status.h"
 #include "core/color_scale.h"
@@ -55,7 +55,7 @@ void showOutsideTheTiming(benchmark::State& state) {
 void BM_Equipotentials(benchmark::State& state, int step) {
     Scene scene;
     for (auto _ : state) {
-        drawEquipotentials(*theWnd, 50, 5, step);
+        drawEquipotentials(scene.program, 50, 5, step);
         showOutsideTheTiming(state);
     }
 }
@@ -63,7 +63,7 @@ void BM_Equipotentials(benchmark::State& state, int step) {
 void BM_FieldLines(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
-        drawFieldLines(*theWnd, int(state.range(0)));
+        drawFieldLines(scene.program, int(state.range(0)));
         showOutsideTheTiming(state);
     }
 }
@@ -72,15 +72,18 @@ void BM_FieldLines(benchmark::State& state) {
 // commands' times that is Qt's.
 void BM_StatusDialog(benchmark::State& state) {
     Scene scene;
-    theWnd->freeze(1); // as the commands freeze it first
+    scene.program.window->freeze(1); // as the commands freeze it first
     for (auto _ : state) {
-        Status status(*theWnd);
+        Status status(*scene.program.window);
         status.setText("Calculating Equipotentials...");
         status.setPercent(0);
     }
 }
 
 // ---- references ------------------------------------------------------------------------------
+
+// The world of the program's window: from 0 to xmax across, 0 to YMAX up.
+constexpr double XMIN = 0, YMIN = 0, YMAX = core::worldHeight;
 
 struct ReferenceScene {
     double xmax = core::worldRight(bench::canvasWidth, bench::canvasHeight, YMAX);
@@ -137,7 +140,7 @@ bool traceReference(ReferenceScene& s, QPainter& painter, QPen& pen, const bench
         double ex = 0, ey = 0;
         for (const bench::PlacedCharge& c : s.placed) {
             const double dx = x - c.x, dy = y - c.y, r2 = dx * dx + dy * dy;
-            double f = r2 == 0 ? 1e10 : c.q * k / std::pow(r2, 1.5);
+            double f = r2 == 0 ? 1e10 : c.q * core::fieldConstant / std::pow(r2, 1.5);
             if (f > 1e10) f = 1e10;
             ex += src.q > 0 ? f * dx : -f * dx;
             ey += src.q > 0 ? f * dy : -f * dy;

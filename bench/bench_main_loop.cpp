@@ -10,7 +10,7 @@
 #include "program_scene.h"
 
 #include "app/charge.h"
-#include "app/globals.h"
+#include "app/program.h"
 #include "app/scene.h"
 #include "app/vector.h"
 #include "app/voltaris.h"
@@ -39,7 +39,7 @@ void BM_Pass(benchmark::State& state, Modus mode) {
     Scene scene({mode});
     for (auto _ : state) {
         scene.nudge();
-        scenePass();
+        scenePass(scene.program);
     }
 }
 
@@ -52,7 +52,7 @@ void BM_LargestLesson(benchmark::State& state, Modus mode) {
     Scene scene({mode, bench::Probes::Grid, columns, rows, handProbes});
     for (auto _ : state) {
         scene.nudge();
-        scenePass();
+        scenePass(scene.program);
     }
 }
 
@@ -62,8 +62,8 @@ void BM_MainLoopPass(benchmark::State& state, Modus mode) {
     Scene scene({mode});
     for (auto _ : state) {
         scene.nudge();
-        recalc = 1;
-        mainLoopPass(Wait::No);
+        scene.program.markForRecompute();
+        mainLoopPass(scene.program, Wait::No);
     }
 }
 
@@ -71,24 +71,25 @@ void BM_RecomputeField(benchmark::State& state) {
     Scene scene({vector});
     for (auto _ : state) {
         scene.nudge();
-        recomputeField();
+        recomputeField(scene.program);
     }
 }
 
 void BM_Update(benchmark::State& state, Modus mode) {
     Scene scene({mode});
     for (auto _ : state)
-        update(*theWnd);
+        update(scene.program);
 }
 
 // The reference: the same scene in plain arrays, drawn with QPainter into its own picture.
 class ReferenceScene {
 public:
     ReferenceScene()
-        : _xmax(core::worldRight(bench::canvasWidth, bench::canvasHeight, YMAX)),
-          _map(bench::canvasWidth, bench::canvasHeight, {XMIN, _xmax, YMIN, YMAX}),
-          _probes(bench::probeGrid(_xmax, YMAX)), _placed(bench::teacherCharges(_xmax, YMAX)),
-          _field(_probes.size()),
+        : _xmax(core::worldFor(bench::canvasWidth, bench::canvasHeight).xmax),
+          _map(bench::canvasWidth, bench::canvasHeight,
+               core::worldFor(bench::canvasWidth, bench::canvasHeight)),
+          _probes(bench::probeGrid(_xmax, core::worldHeight)),
+          _placed(bench::teacherCharges(_xmax, core::worldHeight)), _field(_probes.size()),
           _image(bench::canvasWidth, bench::canvasHeight, QImage::Format_RGB32) {
         for (const bench::PlacedCharge& c : _placed)
             _charges.push(c.x, c.y, c.q);
@@ -109,7 +110,7 @@ public:
         _image.fill(Qt::black);
         QPainter painter(&_image);
         QPen pen(Qt::white, 1);
-        const double grainLength = (YMAX - YMIN) / (bench::gridSize - 1);
+        const double grainLength = core::worldHeight / (bench::gridSize - 1);
         for (std::size_t i = 0; i < _probes.size(); ++i) {
             const bench::Point p = _probes[i];
             const core::FieldVec e = _field[i];

@@ -15,7 +15,7 @@
 #include "resident.h"
 
 #include "app/charge.h"
-#include "app/globals.h"
+#include "app/program.h"
 #include "app/scene.h"
 #include "app/vector.h"
 #include "core/world_mapping.h"
@@ -38,38 +38,38 @@ double megabytes(long long kb) {
 }
 
 void BM_ProbeMemory(benchmark::State& state) {
-    theWnd = new CPWindow(QStringLiteral("Voltaris"), nullptr,
-                          CPSize{bench::canvasWidth, bench::canvasHeight});
-    XMAX = core::worldRight(bench::canvasWidth, bench::canvasHeight, YMAX);
-    theWnd->canvas().window(XMIN, XMAX, YMIN, YMAX);
-    const std::vector<bench::Point> grid = bench::probeGrid(XMAX, YMAX);
+    Program program;
+    program.window = new CPWindow(QStringLiteral("Voltaris"), nullptr,
+                                  CPSize{bench::canvasWidth, bench::canvasHeight});
+    const core::WorldRect world = core::worldFor(bench::canvasWidth, bench::canvasHeight);
+    program.window->canvas().window(world.xmin, world.xmax, world.ymin, world.ymax);
+    const std::vector<bench::Point> grid = bench::probeGrid(world.xmax, world.ymax);
     // The charges of the main-loop benchmark, so that the arrows are drawn at their real lengths.
-    for (const bench::PlacedCharge& c : bench::teacherCharges(XMAX, YMAX))
-        charges.append(new Charge(c.x, c.y, c.q, *theWnd));
+    for (const bench::PlacedCharge& c : bench::teacherCharges(world.xmax, world.ymax))
+        program.charges.append(Charge(c.x, c.y, c.q));
     for (auto _ : state) {
         const long long before = heldKb(), residentBefore = bench::residentKb();
         for (const bench::Point& p : grid)
-            newVector(p.x, p.y, *theWnd);
+            newVector(p.x, p.y, program);
         const long long withVectors = heldKb();
-        recomputeField();
+        recomputeField(program);
         const long long withField = heldKb();
-        update(*theWnd);
+        update(program);
         const long long drawn = heldKb();
         state.counters["MB"] = megabytes(drawn - before);
         state.counters["MB_vectors"] = megabytes(withVectors - before);
         state.counters["MB_field"] = megabytes(withField - before);
         state.counters["MB_resident"] = megabytes(bench::residentKb() - residentBefore);
-        state.counters["probes"] = double(vectors.count());
+        state.counters["probes"] = double(program.vectors.count());
         state.PauseTiming();
-        doClearField();
-        recomputeField();
-        update(*theWnd);
+        doClearField(program);
+        recomputeField(program);
+        update(program);
         state.ResumeTiming();
     }
-    doClearFieldAndCharges();
-    recalc = 0;
-    delete theWnd;
-    theWnd = nullptr;
+    doClearFieldAndCharges(program);
+    delete program.window;
+    program.window = nullptr;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // the largest file that is read (1 MB of blank lines after the options).
 #include "bench_support.h"
 
+#include "app/program.h"
 #include "app/voltaris.h"
 
 #include <QFile>
@@ -30,8 +31,9 @@ void BM_StartUp(benchmark::State& state) {
     }
     file.close();
     for (auto _ : state) {
-        startUp({StartAbout::Skip, ini});
-        shutDown();
+        Program program;
+        startUp(program, {StartAbout::Skip, ini});
+        shutDown(program);
     }
 }
 BENCHMARK(BM_StartUp)

@@ -18,16 +18,17 @@ namespace {
 
 constexpr double megabyte = 1 << 20;
 
-QByteArray picture(platform::VectorFormat format) {
-    return platform::vectorPicture(format, platform::pageOf(theWnd->canvas().mapping()),
-                                   QStringLiteral("Voltaris"), paintScene);
+QByteArray picture(const Program& program, platform::VectorFormat format) {
+    return platform::vectorPicture(format, platform::pageOf(program.window->canvas().mapping()),
+                                   QStringLiteral("Voltaris"),
+                                   [&program](QPainter& painter) { paintScene(program, painter); });
 }
 
 void writePicture(benchmark::State& state, platform::VectorFormat format) {
     bench::ProgramScene scene({state.range(0) ? grain : vector});
     QByteArray bytes;
     for (auto _ : state) {
-        bytes = picture(format);
+        bytes = picture(scene.program, format);
         benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["MB"] = double(bytes.size()) / megabyte;
@@ -42,7 +43,7 @@ void BM_PdfPicture(benchmark::State& state) {
 
 void BM_SvgRender(benchmark::State& state) {
     bench::ProgramScene scene;
-    const QByteArray bytes = picture(platform::VectorFormat::Svg);
+    const QByteArray bytes = picture(scene.program, platform::VectorFormat::Svg);
     QImage image(bench::canvasWidth, bench::canvasHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QSvgRenderer renderer(bytes);

@@ -7,7 +7,7 @@
 #include "scene.h"
 
 #include "app/charge.h"
-#include "app/globals.h"
+#include "app/program.h"
 #include "app/scene.h"
 #include "app/vector.h"
 #include "app/voltaris.h"
@@ -30,33 +30,29 @@ struct SceneLayout {
 
 class ProgramScene {
 public:
-    explicit ProgramScene(SceneLayout layout = {}) : _savedModus(modus) {
-        theWnd =
+    explicit ProgramScene(SceneLayout layout = {}) {
+        program.window =
             new CPWindow(QStringLiteral("Voltaris"), nullptr, CPSize{canvasWidth, canvasHeight});
-        CPCanvas& canvas = theWnd->canvas();
-        XMAX = core::worldRight(canvas.width(), canvas.height(), YMAX);
-        canvas.window(XMIN, XMAX, YMIN, YMAX);
-        bkColor = CPColor::toRGB(0);
-        fgColor = CPColor::toRGB(15);
-        colors = 1;
-        modus = layout.mode;
-        gridWidth = gridSize;
-        _placed = teacherCharges(XMAX, YMAX, layout.columns, layout.rows);
+        CPCanvas& canvas = program.window->canvas();
+        const core::WorldRect world = core::worldFor(canvas.width(), canvas.height());
+        canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
+        program.modus = layout.mode;
+        program.gridWidth = gridSize;
+        _placed = teacherCharges(world.xmax, world.ymax, layout.columns, layout.rows);
         for (const PlacedCharge& c : _placed)
-            charges.append(new Charge(c.x, c.y, c.q, *theWnd));
+            program.charges.append(Charge(c.x, c.y, c.q));
         if (layout.probes == Probes::Grid)
-            for (const Point& p : probeGrid(XMAX, YMAX))
-                newVector(p.x, p.y, *theWnd);
-        for (const Point& p : scatteredProbes(XMAX, YMAX, layout.handProbes))
-            newVector(p.x, p.y, *theWnd);
-        mainLoopPass(Wait::No); // the first picture, shown
+            for (const Point& p : probeGrid(world.xmax, world.ymax))
+                newVector(p.x, p.y, program);
+        for (const Point& p : scatteredProbes(world.xmax, world.ymax, layout.handProbes))
+            newVector(p.x, p.y, program);
+        mainLoopPass(program, Wait::No); // the first picture, shown
     }
     ~ProgramScene() {
-        doClearFieldAndCharges();
-        recalc = 0;
-        delete theWnd;
-        theWnd = nullptr;
-        modus = _savedModus;
+        doClearFieldAndCharges(program);
+        program.recalc = 0;
+        delete program.window;
+        program.window = nullptr;
     }
     ProgramScene(const ProgramScene&) = delete;
     ProgramScene& operator=(const ProgramScene&) = delete;
@@ -64,11 +60,13 @@ public:
     // The first charge, one step further on its way, as when it is dragged.
     void nudge() {
         const Point p = nudged(_placed.front(), _pass++);
-        charges.head()->setPosition(p.x, p.y);
+        program.charges.moveTo(0, p.x, p.y);
     }
 
+    // White on black, colours on: the options' defaults.
+    Program program;
+
 private:
-    Modus _savedModus;
     std::vector<PlacedCharge> _placed;
     std::int64_t _pass = 0;
 };

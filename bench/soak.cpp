@@ -37,11 +37,11 @@ long argument(int argc, char** argv, int i, long otherwise) {
 // One pass of the main loop after a move, and now and then a long command.
 void pass(long i, const Settings& s, bench::ProgramScene& scene) {
     scene.nudge();
-    recomputeField();
-    update(*theWnd);
+    recomputeField(scene.program);
+    update(scene.program);
     const long phase = i % s.cycle;
-    if (phase == s.cycle / 2) drawFieldLines(*theWnd, 6);
-    if (phase == s.cycle - 1) drawEquipotentials(*theWnd, 50, 5, (i / s.cycle) % 2 ? 1 : 7);
+    if (phase == s.cycle / 2) drawFieldLines(scene.program, 6);
+    if (phase == s.cycle - 1) drawEquipotentials(scene.program, 50, 5, (i / s.cycle) % 2 ? 1 : 7);
     CP::dispatchPending();
 }
 

@@ -2,6 +2,7 @@
 #include "app/about.h"
 
 #include "app/commands.h"
+#include "app/program.h"
 #include "app/version.h"
 #include "platform/cpdialog.h"
 #include "platform/cpwindow.h"
@@ -17,7 +18,8 @@ void fillAbout(CPDialog& about) {
 }
 
 // Modal, centred over the main window.
-void doAbout(CPWindow& window) {
+void doAbout(Program& program) {
+    CPWindow& window = *program.window;
     CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
     fillAbout(about);
     const QRect owner = window.frameGeometry();

@@ -2,7 +2,7 @@
 #include "app/charge.h"
 
 #include "app/ask.h"
-#include "app/globals.h"
+#include "app/program.h"
 #include "core/limit_text.h"
 #include "core/numbers.h"
 #include "core/scene_limits.h"
@@ -12,14 +12,9 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <iterator>
 
-Charge::Charge(double x, double y, double q, CPWindow& window)
-    : _q(q), _x(x), _y(y), _theWnd(window) {
-    show();
-}
-
-void Charge::show() {
-    CPCanvas& canvas = _theWnd.canvas();
+void Charge::show(CPCanvas& canvas) const {
     canvas.penColor(CPColor::toRGB(0));
     canvas.fillColor(chargeColor(_q));
     canvas.ellipse(_x - 1, _y + 1, _x + 1, _y - 1);
@@ -33,24 +28,54 @@ double Charge::distance(double x, double y) const {
     return std::sqrt((x - _x) * (x - _x) + (y - _y) * (y - _y));
 }
 
-void gatherCharges(core::ChargeArray& into) {
-    into.clear();
-    for (CPPtrListIterator<Charge> it(charges,
-                                      CPPtrListIterator<Charge>::Registration::Unregistered);
-         it.hasCurrent(); it.next())
-        into.push(it.current()->xPos(), it.current()->yPos(), it.current()->getQ());
+void Charges::insertAt(std::size_t index, const Charge& c) {
+    const auto at = std::ptrdiff_t(std::min(index, count()));
+    _array.x.insert(_array.x.begin() + at, c.xPos());
+    _array.y.insert(_array.y.begin() + at, c.yPos());
+    _array.q.insert(_array.q.begin() + at, c.getQ());
+    ++_generation;
+}
+
+void Charges::removeAt(std::size_t index) {
+    const auto at = std::ptrdiff_t(index);
+    _array.x.erase(_array.x.begin() + at);
+    _array.y.erase(_array.y.begin() + at);
+    _array.q.erase(_array.q.begin() + at);
+    ++_generation;
+}
+
+void Charges::moveTo(std::size_t index, double x, double y) {
+    _array.x[index] = x;
+    _array.y[index] = y;
+}
+
+void Charges::clear() {
+    _array.clear();
+    ++_generation;
+}
+
+std::optional<std::size_t> Charges::indexAt(double x, double y) const {
+    for (std::size_t i = 0; i < count(); ++i)
+        if (at(i).distance(x, y) < 1) return i;
+    return std::nullopt;
+}
+
+void showCharges(CPCanvas& canvas, const Charges& charges) {
+    for (std::size_t i = 0; i < charges.count(); ++i)
+        charges.at(i).show(canvas);
 }
 
 namespace {
 constexpr int amountId = 101;
 } // namespace
 
-void newCharge(double x, double y, CPWindow& window) {
-    if (charges.count() >= std::size_t(core::maxCharges)) {
+void newCharge(double x, double y, Program& program) {
+    if (program.charges.count() >= std::size_t(core::maxCharges)) {
         CP::warning(QCoreApplication::translate("Charges", "No more charges can be placed. %1")
                         .arg(core::chargeLimitText()));
         return;
     }
+    CPWindow& window = *program.window;
     CPModalDialog dialog(QStringLiteral("Charges"), CPSize{0, 0});
     CPEdit edit(dialog, amountId);
     // Text without a number keeps the amount read last.
@@ -62,7 +87,9 @@ void newCharge(double x, double y, CPWindow& window) {
             return amount;
         });
     if (!q) return;
-    charges.append(new Charge(x, y, *q, window));
-    recalc = 1;
+    const Charge placed(x, y, *q);
+    program.charges.append(placed);
+    placed.show(window.canvas());
+    program.markForRecompute();
     window.activate();
 }

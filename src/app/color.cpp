@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/color.h"
 
-#include "app/globals.h"
-#include "core/color_scale.h"
+#include "app/options.h"
 
 namespace {
 constexpr int black = 0, white = 15;
 }
 
-void pickDisplayColors() {
-    bkColor = CPColor::toRGB(isBackgroundWhite ? white : black);
-    fgColor = CPColor::toRGB(isBackgroundWhite ? black : white);
+CPColor backgroundColor(const Options& options) {
+    return CPColor::toRGB(options.isBackgroundWhite ? white : black);
 }
 
-CPColor calcColor(double v) {
-    if (!colors) return fgColor;
-    return CPColor::fromValue(core::fieldColorValue(v));
+CPColor foregroundColor(const Options& options) {
+    return CPColor::toRGB(options.isBackgroundWhite ? black : white);
+}
+
+ColorRule colorRule(const Options& options) {
+    return {options.colors ? ColorRule::Scale::Colors : ColorRule::Scale::Foreground,
+            foregroundColor(options)};
 }

@@ -3,11 +3,27 @@
 // colour scale of field strength.
 #pragma once
 
+#include "core/color_scale.h"
 #include "platform/cpcolor.h"
 
-// bkColor and fgColor from isBackgroundWhite: black on white, or white on black.
-void pickDisplayColors();
+struct Options;
 
-// The colour scale: magenta (0) through blue (4), cyan (8), green (12) and yellow (16) to red (20
-// and above); the foreground colour when Use Colors is off.
-CPColor calcColor(double v);
+// Black on white, or white on black.
+CPColor backgroundColor(const Options& options);
+CPColor foregroundColor(const Options& options);
+
+// The colour of a field strength v: the scale from magenta (0) through blue (4), cyan (8), green
+// (12) and yellow (16) to red (20 and above), or the foreground colour alone when Use Colors is
+// off. A value, so that every worker of a batch has its own.
+struct ColorRule {
+    enum class Scale { Colors, Foreground };
+    Scale scale = Scale::Colors;
+    CPColor foreground;
+
+    CPColor operator()(double v) const {
+        if (scale == Scale::Foreground) return foreground;
+        return CPColor::fromValue(core::fieldColorValue(v));
+    }
+};
+
+ColorRule colorRule(const Options& options);

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu commands and the key handler.
+// The menu commands and the key handler. Each command receives the program's state.
 #pragma once
 
 #include "platform/cpkeyboard.h"
 
-class CPWindow;
+struct Program;
 
 // Image > Show Field: a grid of gridWidth x gridWidth probe vectors over the world.
-void doShowField(CPWindow& window);
-void doFieldLines(CPWindow& window);
-void doEquipotentials(CPWindow& window);
-void doExport(CPWindow& window);
+void doShowField(Program& program);
+void doFieldLines(Program& program);
+void doEquipotentials(Program& program);
+void doExport(Program& program);
 // File > Open Lesson and Save Lesson As.
-void doOpenLesson(CPWindow& window);
-void doSaveLessonAs(CPWindow& window);
+void doOpenLesson(Program& program);
+void doSaveLessonAs(Program& program);
 
 // Help.
-void doIndex(CPWindow& window);
-void doAbout(CPWindow& window);
-int evKey(CPKeyboard::Event event, unsigned key, unsigned flag, CPWindow& window);
+void doIndex(Program& program);
+void doAbout(Program& program);
+int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned flag);

@@ -10,10 +10,8 @@
 
 #include "app/ask.h"
 #include "app/busy.h"
-#include "app/charge.h"
 #include "app/commands.h"
-#include "app/globals.h"
-#include "app/kept_drawing.h"
+#include "app/program.h"
 #include "app/status.h"
 #include "core/equipotential_scan.h"
 #include "core/numbers.h"
@@ -30,7 +28,6 @@ namespace {
 
 constexpr int highestId = 101, differenceId = 102, previewId = 103;
 constexpr int previewStep = 7, fullStep = 1;
-constexpr long long maxValue = 1000000;
 // The first block of columns evaluates this many points; later blocks take about blockMs each.
 // Short enough for Cancel to take effect at once, long enough that the progress dialog's events
 // cost little beside the work.
@@ -68,11 +65,16 @@ struct MarkPixels {
 // The marks of columns [first, last) in the foreground colour, row by row: in one colour their
 // order does not matter, and a row's marks lie side by side in the picture's memory, where a
 // column's lie a picture row apart (BM_Equipotentials: the drawing takes a fraction of the time).
+// The scan's buffers, kept from block to block.
+struct MarkRows {
+    std::vector<std::vector<int>> columnsOfRow;
+    std::vector<platform::PixelBox> boxes;
+};
+
 void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const MarkPixels& pixels,
-               int first, int last, int step, KeptMarks& kept) {
+               int first, int last, int step, CPColor color, MarkRows& rows, KeptMarks& kept) {
     const core::ScanGrid& g = scan.grid();
-    thread_local std::vector<std::vector<int>> columnsOfRow;
-    thread_local std::vector<platform::PixelBox> boxes;
+    auto& [columnsOfRow, boxes] = rows;
     columnsOfRow.resize(std::size_t(g.rows()));
     for (int c = first; c < last; ++c)
         for (const int r : scan.marks(c))
@@ -83,89 +85,94 @@ void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const Mark
             boxes.push_back(pixels.at(c, r, step));
         columnsOfRow[std::size_t(r)].clear();
     }
-    canvas.fillBoxes(boxes.data(), boxes.size(), fgColor);
+    canvas.fillBoxes(boxes.data(), boxes.size(), color);
     kept.boxes.insert(kept.boxes.end(), boxes.begin(), boxes.end());
 }
 
 } // namespace
 
-ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, int step) {
+ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step) {
+    CPWindow& w = *program.window;
     CPCanvas& canvas = w.canvas();
-    core::ChargeArray sources;
-    gatherCharges(sources);
+    const core::WorldRect& world = canvas.mapping().world();
+    const core::ChargeArray sources = program.charges.array();
     core::EquipotentialScan scan(
-        sources, core::scanGrid({XMIN, XMAX, YMIN, YMAX}, canvas.width(), canvas.height(), step),
-        highest, difference);
+        sources, core::scanGrid(world, canvas.width(), canvas.height(), step), highest, difference);
     const core::ScanGrid& g = scan.grid();
     const MarkPixels pixels(canvas.mapping(), g);
+    const CPColor foreground = foregroundColor(program.options);
 
     // Frozen and busy before the progress dialog's first percentage, which dispatches events:
     // no command can slip in, and the window is not painted again for the dialog that appears.
     w.freeze(1);
-    setBusy(w, 1);
+    setBusy(program, 1);
     Status status(w);
     status.setText("Calculating Equipotentials...");
     status.setPercent(0);
-    canvas.penColor(fgColor);
-    canvas.fillColor(fgColor);
-    std::vector<KeptLayer>& kept = keptDrawing();
-    kept.emplace_back(KeptMarks{{}, fgColor});
+    canvas.penColor(foreground);
+    canvas.fillColor(foreground);
+    std::vector<KeptLayer>& kept = program.kept;
+    kept.emplace_back(KeptMarks{{}, foreground});
     const std::size_t marks = kept.size() - 1;
-    const double percentPerColumn = 100 / ((XMAX - XMIN) / g.dx);
+    const double percentPerColumn = 100 / (world.width() / g.dx);
     int block = std::max(1, firstBlockPoints / std::max(1, g.rows()));
     QElapsedTimer took;
+    MarkRows rows;
     for (int first = 0, last = 0; first < g.columns(); first = last) {
         status.setPercent(percentPerColumn * first);
-        if (status.isAbort() || quit) {
-            // The scene redraw that recalc asks for erases the lines and ends the freeze.
-            recalc = 1;
-            setBusy(w, 0);
+        if (status.isAbort() || program.quit) {
+            // The scene redraw that this asks for erases the lines and ends the freeze.
+            program.markForRecompute();
+            setBusy(program, 0);
             return ScanOutcome::Cancelled;
         }
         last = std::min(g.columns(), first + block);
         took.start();
         scan.scan(first, last);
-        drawMarks(canvas, scan, pixels, first, last, step, std::get<KeptMarks>(kept[marks]));
+        drawMarks(canvas, scan, pixels, first, last, step, foreground, rows,
+                  std::get<KeptMarks>(kept[marks]));
         block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, g.columns());
     }
-    for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
-        charges.current()->show();
-    setBusy(w, 0);
+    showCharges(canvas, program.charges);
+    setBusy(program, 0);
     w.redraw();
     return ScanOutcome::Completed;
 }
 
-void doEquipotentials(CPWindow& w) {
+void doEquipotentials(Program& program) {
+    CPWindow& w = *program.window;
     CPModalDialog dialog(QStringLiteral("Equipotentials"), CPSize{0, 0});
     CPEdit highest(dialog, highestId), difference(dialog, differenceId);
     CPCheckButton preview(dialog, previewId);
     CPCanvas& canvas = w.canvas();
+    const core::WorldRect world = canvas.mapping().world();
     CPBitmap saved;
-    saved.get(canvas, XMIN, YMIN, XMAX, YMAX);
-    const std::size_t keptBefore = keptDrawing().size();
+    saved.get(canvas, world.xmin, world.ymin, world.xmax, world.ymax);
+    const std::size_t keptBefore = program.kept.size();
     highest.setText("50");
     difference.setText("05");
-    // Both from 1 to 1 000 000, read like atol; other values ask again.
+    // Both from 1 to core::maxScanValue, read like atol; other values ask again.
     const auto readValues = [&]() -> std::optional<ScanValues> {
         const long long d = core::readAtol(difference.text()), h = core::readAtol(highest.text());
-        if (h <= 0 || d <= 0 || h > maxValue || d > maxValue) return std::nullopt;
+        if (h <= 0 || d <= 0 || h > core::maxScanValue || d > core::maxScanValue)
+            return std::nullopt;
         return ScanValues{double(h), double(d)};
     };
-    // Only a cancelled preview of this command can set recalc meanwhile: no scene command or
+    // Only a cancelled preview of this command can mark the scene meanwhile: no scene command or
     // mouse input gets through while a scan runs, nor past the dialog.
-    const int redrawBefore = recalc;
+    const int redrawBefore = program.recalc;
     // Preview cells look as large on a screen of any pixel density; the full scan takes every
     // device pixel.
     const int previewCell = previewStep * std::max(1, int(std::lround(canvas.pixelRatio())));
     for (;;) {
         const std::optional<ScanValues> values = askUntilAccepted(dialog, w, readValues);
-        saved.put(canvas, XMIN, YMIN, XMAX, YMAX);
-        keptDrawing().resize(keptBefore);
+        saved.put(canvas, world.xmin, world.ymin, world.xmax, world.ymax);
+        program.kept.resize(keptBefore);
         if (!values) return;
         const bool ticked = preview.isChecked();
-        if (drawEquipotentials(w, values->highest, values->difference,
+        if (drawEquipotentials(program, values->highest, values->difference,
                                ticked ? previewCell : fullStep) == ScanOutcome::Completed)
-            recalc = redrawBefore; // a completed scan keeps its lines
-        if (!ticked || quit) return;
+            program.recalc = redrawBefore; // a completed scan keeps its lines
+        if (!ticked || program.quit) return;
     }
 }

@@ -3,10 +3,10 @@
 // to a highest potential H, drawn over the picture in the foreground colour.
 #pragma once
 
-class CPWindow;
+struct Program;
 
 enum class ScanOutcome { Completed, Cancelled };
 
 // One scan of the whole window with a step of `step` pixels: single pixels for a step of 1,
 // filled cells of step x step pixels otherwise.
-ScanOutcome drawEquipotentials(CPWindow& w, double highest, double difference, int step);
+ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step);

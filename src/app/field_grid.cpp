@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Image > Show Field: N x N probe vectors over the world, in column order (left to right, each
-// column bottom to top), from XMIN to XMAX and YMIN to YMAX inclusive.
+// column bottom to top), over the whole world, edges included.
 #include "app/field_grid.h"
 
 #include "app/ask.h"
 #include "app/commands.h"
-#include "app/globals.h"
+#include "app/program.h"
 #include "app/scene.h"
-#include "app/vector.h"
 #include "core/numbers.h"
 #include "core/scene_limits.h"
 #include "platform/cpdialog.h"
+#include "platform/cpwindow.h"
 
 namespace {
 
@@ -29,20 +29,21 @@ std::optional<short> askGridWidth(CPWindow& window, short width) {
 
 } // namespace
 
-void buildFieldGrid(CPWindow& window) {
-    const int n = gridWidth;
-    const double dx = (XMAX - XMIN) / (n - 1), dy = (YMAX - YMIN) / (n - 1);
-    doClearField();
+void buildFieldGrid(Program& program) {
+    const int n = program.gridWidth;
+    const core::WorldRect& world = program.window->canvas().mapping().world();
+    const double dx = world.width() / (n - 1), dy = world.height() / (n - 1);
+    doClearField(program);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            newVector(XMIN + i * dx, YMIN + j * dy, window);
-    fieldGrid = core::GridShown::yes;
-    recalc = 1;
+            newVector(world.xmin + i * dx, world.ymin + j * dy, program);
+    program.fieldGrid = core::GridShown::yes;
+    program.markForRecompute();
 }
 
-void doShowField(CPWindow& window) {
-    const std::optional<short> width = askGridWidth(window, gridWidth);
+void doShowField(Program& program) {
+    const std::optional<short> width = askGridWidth(*program.window, program.gridWidth);
     if (!width) return;
-    gridWidth = *width;
-    buildFieldGrid(window);
+    program.gridWidth = *width;
+    buildFieldGrid(program);
 }

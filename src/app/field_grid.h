@@ -2,7 +2,7 @@
 // The field grid of Image > Show Field.
 #pragma once
 
-class CPWindow;
+struct Program;
 
 // Replaces every probe vector by the grid of gridWidth x gridWidth probes over the world.
-void buildFieldGrid(CPWindow& window);
+void buildFieldGrid(Program& program);

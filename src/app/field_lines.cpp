@@ -15,11 +15,8 @@
 
 #include "app/ask.h"
 #include "app/busy.h"
-#include "app/charge.h"
-#include "app/color.h"
 #include "app/commands.h"
-#include "app/globals.h"
-#include "app/kept_drawing.h"
+#include "app/program.h"
 #include "app/status.h"
 #include "core/field_line.h"
 #include "core/numbers.h"
@@ -36,7 +33,6 @@
 
 namespace {
 
-constexpr long long minLines = 1, maxLines = 360;
 constexpr int countId = 101;
 constexpr double fullTurn = 6.283185307179586;
 
@@ -46,7 +42,7 @@ std::optional<int> askLineCount(CPWindow& window) {
     CPEdit edit(dialog, countId);
     return askUntilAccepted(dialog, window, [&]() -> std::optional<int> {
         const std::optional<long long> n = core::readCInteger(edit.text());
-        if (!n || *n < minLines || *n > maxLines) return std::nullopt;
+        if (!n || *n < core::minLinesPerCharge || *n > core::maxLinesPerCharge) return std::nullopt;
         return int(*n);
     });
 }
@@ -61,9 +57,11 @@ bool beyondAnEdge(const core::WorldMapping& map, const LineSegment& s) {
 
 class Tracer {
 public:
-    Tracer(const core::ChargeArray& charges, int perCharge, const core::WorldMapping& map)
+    Tracer(const core::ChargeArray& charges, int perCharge, const core::WorldMapping& map,
+           ColorRule color)
         : _charges(charges), _perCharge(perCharge), _dA(fullTurn / perCharge), _map(map),
-          _area(core::traceArea(map.world())), _maxSteps(core::maxTraceSteps(_area)) {}
+          _color(color), _area(core::traceArea(map.world())),
+          _maxSteps(core::maxTraceSteps(_area)) {}
 
     // Line i: angle i mod N of charge i / N.
     void trace(std::size_t i, LineSegments& out) const {
@@ -77,7 +75,7 @@ public:
         const core::TraceEnd end =
             core::traceFieldLine(_charges, dir, x, y, _area, _maxSteps,
                                  [&](double x0, double y0, double x1, double y1, double m) {
-                                     const LineSegment s{x0, y0, x1, y1, calcColor(m)};
+                                     const LineSegment s{x0, y0, x1, y1, _color(m)};
                                      if (!beyondAnEdge(_map, s)) out.push_back(s);
                                  });
         // A line from a negative charge that does not escape belongs to the charge it reached.
@@ -89,6 +87,7 @@ private:
     const int _perCharge;
     const double _dA;
     const core::WorldMapping& _map;
+    const ColorRule _color;
     const core::OpenRect _area;
     const int _maxSteps;
 };
@@ -102,7 +101,8 @@ void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
 enum class Outcome { Completed, Cancelled };
 
 // Traces every line, a block at a time, with progress and Cancel once per line.
-Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status& status) {
+Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status& status,
+                 const int& quit) {
     const std::size_t total = lines.size();
     const std::size_t block = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
     for (std::size_t first = 0; first < total; first += block) {
@@ -121,38 +121,37 @@ Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status&
 
 } // namespace
 
-void doFieldLines(CPWindow& window) {
-    if (const std::optional<int> perCharge = askLineCount(window))
-        drawFieldLines(window, *perCharge);
+void doFieldLines(Program& program) {
+    if (const std::optional<int> perCharge = askLineCount(*program.window))
+        drawFieldLines(program, *perCharge);
 }
 
-void drawFieldLines(CPWindow& window, int perCharge) {
+void drawFieldLines(Program& program, int perCharge) {
+    CPWindow& window = *program.window;
     CPCanvas& canvas = window.canvas();
-    canvas.penWidthM(isLineThick ? 2 : 1);
+    canvas.penWidthM(program.options.isLineThick ? 2 : 1);
     // Frozen before the progress dialog appears: the window is not painted again for it.
     window.freeze(1);
-    setBusy(window, 1);
+    setBusy(program, 1);
     Status status(window);
     status.setText("Calculating Field Lines...");
     status.setPercent(0);
 
-    core::ChargeArray sources;
-    gatherCharges(sources);
+    const core::ChargeArray sources = program.charges.array();
     std::vector<LineSegments> lines(std::size_t(perCharge) * sources.size());
-    if (traceAll(Tracer(sources, perCharge, canvas.mapping()), lines, status) ==
-        Outcome::Cancelled) {
-        // The scene redraw that recalc asks for erases the picture and ends the freeze.
-        recalc = 1;
-        setBusy(window, 0);
+    const Tracer tracer(sources, perCharge, canvas.mapping(), colorRule(program.options));
+    if (traceAll(tracer, lines, status, program.quit) == Outcome::Cancelled) {
+        // The scene redraw that this asks for erases the picture and ends the freeze.
+        program.markForRecompute();
+        setBusy(program, 0);
         canvas.penWidthM(1);
         return;
     }
     drawLines(canvas, lines);
-    keptDrawing().emplace_back(
+    program.kept.emplace_back(
         KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
-    for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
-        charges.current()->show();
-    setBusy(window, 0);
+    showCharges(canvas, program.charges);
+    setBusy(program, 0);
     window.redraw();
     canvas.penWidthM(1);
 }

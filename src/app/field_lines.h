@@ -3,7 +3,7 @@
 // strength.
 #pragma once
 
-class CPWindow;
+struct Program;
 
 // The lines of every charge, perCharge of them each (1 to 360), after the count is known.
-void drawFieldLines(CPWindow& window, int perCharge);
+void drawFieldLines(Program& program, int perCharge);

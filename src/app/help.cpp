@@ -2,17 +2,18 @@
 // Help. F1 (also with Shift or Ctrl) opens the manual like Help > Contents; every other key of
 // the canvas is consumed.
 #include "app/commands.h"
+#include "app/program.h"
 #include "platform/cphelp.h"
 
 namespace {
 constexpr unsigned vkF1 = 0x70;
 }
 
-int evKey(CPKeyboard::Event event, unsigned key, unsigned, CPWindow& window) {
-    if (event == CPKeyboard::keyDown && key == vkF1) doIndex(window);
+int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned) {
+    if (event == CPKeyboard::keyDown && key == vkF1) doIndex(program);
     return 1;
 }
 
-void doIndex(CPWindow& window) {
-    CPHelp::showContents(window, QStringLiteral("contents"));
+void doIndex(Program& program) {
+    CPHelp::showContents(*program.window, QStringLiteral("contents"));
 }

@@ -1,130 +1,122 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history.h"
 
-#include "app/bounded_history.h"
-
-#include "app/charge.h"
-#include "app/globals.h"
 #include "app/menu_ids.h"
-#include "app/mouse.h"
+#include "app/program.h"
 #include "app/scene_state.h"
 #include "app/steps.h"
-#include "app/vector.h"
-#include "app/voltaris.h"
 #include "platform/cpmenu.h"
-
-#include <memory>
-#include <optional>
 
 namespace {
 
-std::unique_ptr<BoundedHistory> stack;
-
-// A drag is recorded from its first move until it ends; its charge is the one at `index`.
-struct OpenDrag {
-    std::size_t index;
-    core::ScenePoint from;
-};
-std::optional<OpenDrag> drag;
-
-void push(QUndoCommand* made) {
+void push(Program& program, QUndoCommand* made) {
     std::unique_ptr<QUndoCommand> step(made);
-    if (stack) stack->push(std::move(step), keptBytes(*made));
-}
-
-CPMenuBase* historyMenu = nullptr;
-
-// Undo and Redo grayed when there is nothing to undo or redo; an open drag can be undone. While
-// long work runs they stay grayed; setBusy gives them their state back.
-void showStates() {
-    if (busy || !historyMenu || !stack) return;
-    const bool undoable = stack->canUndo() || drag.has_value();
-    historyMenu->setMenuItemState(undoCommand, undoable ? CPMenuBase::enabled : CPMenuBase::grayed);
-    historyMenu->setMenuItemState(redoCommand,
-                                  stack->canRedo() ? CPMenuBase::enabled : CPMenuBase::grayed);
+    if (program.history.stack) program.history.stack->push(std::move(step), keptBytes(*made));
 }
 
 // The open drag's move to `to`, a step of its own or a part of `parent`; none if it went nowhere.
-ChargeMoved* dragMove(const core::ScenePoint& to, QUndoCommand* parent) {
-    return drag->from == to ? nullptr : new ChargeMoved(drag->index, drag->from, to, parent);
+ChargeMoved* dragMove(Program& program, const core::ScenePoint& to, QUndoCommand* parent) {
+    const HistoryState::OpenDrag& drag = *program.history.drag;
+    return drag.from == to ? nullptr : new ChargeMoved(program, drag.index, drag.from, to, parent);
 }
 
 // Undo or redo, after the drag so far has become a step of its own.
-void travel(bool (BoundedHistory::*can)() const, void (BoundedHistory::*go)()) {
-    recordDragEnd();
-    if (!stack || !(stack.get()->*can)()) return;
-    (stack.get()->*go)();
-    if (CPMouse* mouse = mainMouse()) forgetHoverAndDrag(*mouse);
+void travel(Program& program, bool (BoundedHistory::*can)() const, void (BoundedHistory::*go)()) {
+    recordDragEnd(program);
+    BoundedHistory* stack = program.history.stack.get();
+    if (!stack || !(stack->*can)()) return;
+    (stack->*go)();
+    if (CPMouse* mouse = program.objects.mouse.get()) forgetHoverAndDrag(program, *mouse);
 }
 
 } // namespace
 
-void startHistory(CPMenuBase& menu) {
-    stack = std::make_unique<BoundedHistory>(historyBound);
-    historyMenu = &menu;
-    stack->onChange(showStates);
+void showHistoryStates(Program& program) {
+    const HistoryState& h = program.history;
+    if (program.busy || !h.menu || !h.stack) return;
+    const bool undoable = h.stack->canUndo() || h.drag.has_value();
+    h.menu->setMenuItemState(undoCommand, undoable ? CPMenuBase::enabled : CPMenuBase::grayed);
+    h.menu->setMenuItemState(redoCommand,
+                             h.stack->canRedo() ? CPMenuBase::enabled : CPMenuBase::grayed);
 }
 
-void endHistory() {
-    drag.reset();
-    if (stack) stack->onChange({});
-    stack.reset();
-    historyMenu = nullptr;
+void startHistory(Program& program, CPMenuBase& menu) {
+    HistoryState& h = program.history;
+    h.stack = std::make_unique<BoundedHistory>(historyBound);
+    h.menu = &menu;
+    h.stack->onChange([&program] { showHistoryStates(program); });
 }
 
-int undoableSteps() {
-    return stack ? int(stack->index()) : 0;
+void endHistory(Program& program) {
+    HistoryState& h = program.history;
+    h.drag.reset();
+    if (h.stack) h.stack->onChange({});
+    h.stack.reset();
+    h.menu = nullptr;
 }
 
-void recordChargePlaced() {
-    recordDragEnd();
-    push(new ChargePlacedOrDeleted(ChargePlacedOrDeleted::Edit::placed, charges.count() - 1,
-                                   stateOf(*charges.tail())));
+int undoableSteps(const Program& program) {
+    return program.history.stack ? int(program.history.stack->index()) : 0;
 }
 
-void recordProbePlaced() {
-    recordDragEnd();
-    push(new ProbePlaced({vectors.tail()->xPos(), vectors.tail()->yPos()}));
+void recordChargePlaced(Program& program) {
+    recordDragEnd(program);
+    push(program,
+         new ChargePlacedOrDeleted(program, ChargePlacedOrDeleted::Edit::placed,
+                                   program.charges.count() - 1, stateOf(program.charges.tail())));
 }
 
-void recordDragMove(const Charge& charge) {
-    if (drag) return;
-    drag = OpenDrag{indexOf(charge), {charge.xPos(), charge.yPos()}};
-    showStates();
+void recordProbePlaced(Program& program) {
+    recordDragEnd(program);
+    const Vector p = program.vectors.tail();
+    push(program, new ProbePlaced(program, {p.xPos(), p.yPos()}));
 }
 
-void recordDragEnd() {
-    if (!drag) return;
+void recordDragMove(Program& program, std::size_t index) {
+    if (program.history.drag) return;
+    const Charge c = program.charges.at(index);
+    program.history.drag = HistoryState::OpenDrag{index, {c.xPos(), c.yPos()}};
+    showHistoryStates(program);
+}
+
+void recordDragEnd(Program& program) {
+    HistoryState& h = program.history;
+    if (!h.drag) return;
     // A charge deleted without a step (a clear called directly) ends its drag unrecorded.
-    if (const Charge* c = charges.at(drag->index))
-        if (ChargeMoved* moved = dragMove({c->xPos(), c->yPos()}, nullptr)) push(moved);
-    drag.reset();
-    showStates();
+    if (h.drag->index < program.charges.count()) {
+        const Charge c = program.charges.at(h.drag->index);
+        if (ChargeMoved* moved = dragMove(program, {c.xPos(), c.yPos()}, nullptr))
+            push(program, moved);
+    }
+    h.drag.reset();
+    showHistoryStates(program);
 }
 
-void recordChargeDeleted(std::size_t index, const core::SceneCharge& charge) {
-    if (drag && drag->index != index) recordDragEnd();
+void recordChargeDeleted(Program& program, std::size_t index, const core::SceneCharge& charge) {
+    HistoryState& h = program.history;
+    if (h.drag && h.drag->index != index) recordDragEnd(program);
     auto* step = new QUndoCommand;
-    if (drag) dragMove({charge.x, charge.y}, step);
-    new ChargePlacedOrDeleted(ChargePlacedOrDeleted::Edit::deleted, index, charge, step);
-    drag.reset();
-    push(step);
+    if (h.drag) dragMove(program, {charge.x, charge.y}, step);
+    new ChargePlacedOrDeleted(program, ChargePlacedOrDeleted::Edit::deleted, index, charge, step);
+    h.drag.reset();
+    push(program, step);
 }
 
-SceneStep::SceneStep() {
-    recordDragEnd();
-    _before = currentScene();
+SceneStep::SceneStep(Program& program) : _program(program) {
+    recordDragEnd(program);
+    _before = currentScene(program);
 }
 
 void SceneStep::record() {
-    core::Scene after = currentScene();
-    if (after != _before) push(new SceneReplaced(std::move(_before), std::move(after)));
+    core::Scene after = currentScene(_program);
+    if (after != _before)
+        push(_program, new SceneReplaced(_program, std::move(_before), std::move(after)));
 }
 
-void doUndo(CPWindow&) {
-    travel(&BoundedHistory::canUndo, &BoundedHistory::undo);
+void doUndo(Program& program) {
+    travel(program, &BoundedHistory::canUndo, &BoundedHistory::undo);
 }
 
-void doRedo(CPWindow&) {
-    travel(&BoundedHistory::canRedo, &BoundedHistory::redo);
+void doRedo(Program& program) {
+    travel(program, &BoundedHistory::canRedo, &BoundedHistory::redo);
 }

@@ -9,54 +9,68 @@
 #include "core/lesson.h"
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 class Charge;
 class CPMenuBase;
-class CPWindow;
+struct Program;
 
 // At most 1 000 steps and 64 MB of scene states: some twenty Open Lessons of the largest scene.
 inline constexpr BoundedHistory::Bound historyBound{1000, std::size_t(64) << 20};
 
+struct HistoryState {
+    std::unique_ptr<BoundedHistory> stack;
+    // A drag is recorded from its first move until it ends; its charge is the one at `index`.
+    struct OpenDrag {
+        std::size_t index;
+        core::ScenePoint from;
+    };
+    std::optional<OpenDrag> drag;
+    // The menu whose Undo and Redo items show what can be undone and redone.
+    CPMenuBase* menu = nullptr;
+};
+
 // From start-up on, with the menu whose Undo and Redo items it grays when there is nothing to
 // undo or redo; ended before the menu goes. Without it nothing is recorded.
-void startHistory(CPMenuBase& menu);
-void endHistory();
+void startHistory(Program& program, CPMenuBase& menu);
+void endHistory(Program& program);
 // Steps that can be undone now.
-int undoableSteps();
+int undoableSteps(const Program& program);
+// Undo and Redo grayed when there is nothing to undo or redo, unless long work runs.
+void showHistoryStates(Program& program);
 
 // The mouse's edits, recorded by its handler as they happen.
-void recordChargePlaced(); // the tail charge
-void recordProbePlaced();  // the tail probe
-// Before a dragged charge moves under the pointer: the first move of a drag opens it.
-void recordDragMove(const Charge& charge);
+void recordChargePlaced(Program& program); // the tail charge
+void recordProbePlaced(Program& program);  // the tail probe
+// Before the charge at `index` moves under the pointer: the first move of a drag opens it.
+void recordDragMove(Program& program, std::size_t index);
 // The drag so far, as one step.
-void recordDragEnd();
+void recordDragEnd(Program& program);
 // Before the charge at `index` is deleted; a drag that led to it is part of the same step.
-void recordChargeDeleted(std::size_t index, const core::SceneCharge& charge);
+void recordChargeDeleted(Program& program, std::size_t index, const core::SceneCharge& charge);
 
 // An edit of the whole scene: the scene when it starts, and the step at record(), if the scene
 // then differs.
 class SceneStep {
 public:
-    SceneStep();
+    explicit SceneStep(Program& program);
     void record();
 
 private:
+    Program& _program;
     core::Scene _before;
 };
 
 // A menu command that edits the scene, as one step.
-template <auto edit> void asStep(CPWindow& window) {
-    SceneStep step;
-    if constexpr (std::is_invocable_v<decltype(edit), CPWindow&>)
-        edit(window);
-    else
-        edit();
+template <auto edit> void asStep(Program& program) {
+    SceneStep step(program);
+    edit(program);
     step.record();
 }
 
 // Edit > Undo and Redo. Either ends a hover or a drag of the mouse: the charge under the pointer
 // may have gone or moved.
-void doUndo(CPWindow& window);
-void doRedo(CPWindow& window);
+void doUndo(Program& program);
+void doRedo(Program& program);

@@ -3,11 +3,6 @@
 
 #include <algorithm>
 
-std::vector<KeptLayer>& keptDrawing() {
-    static std::vector<KeptLayer> layers;
-    return layers;
-}
-
 LineFigures::LineFigures(const std::vector<LineSegments>& lines)
     : _lines(lines), _firstOf(lines.size() + 1, 0) {
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -29,8 +29,6 @@ struct KeptMarks {
 };
 using KeptLayer = std::variant<KeptLines, KeptMarks>;
 
-std::vector<KeptLayer>& keptDrawing();
-
 // The segments of the lines, in order, as the figures of one batch of drawing.
 class LineFigures {
 public:

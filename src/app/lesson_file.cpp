@@ -4,11 +4,12 @@
 #include "app/lesson_file.h"
 
 #include "app/commands.h"
-#include "app/globals.h"
 #include "app/history.h"
 #include "app/options.h"
+#include "app/program.h"
 #include "app/scene_state.h"
 #include "core/lesson.h"
+#include "core/scene_limits.h"
 #include "core/small_file.h"
 #include "platform/cp.h"
 #include "platform/cppath.h"
@@ -23,11 +24,11 @@ namespace {
 const QString lessonFiles = QStringLiteral("Lessons (*.voltaris)|*.voltaris|");
 
 // The display mode is a setting: it is not part of the step.
-void showAs(core::ProbeDisplay display, CPWindow& window) {
+void showAs(core::ProbeDisplay display, Program& program) {
     if (display == core::ProbeDisplay::arrows)
-        doFieldAsVector(window);
+        doFieldAsVector(program);
     else
-        doFieldAsGrain(window);
+        doFieldAsGrain(program);
 }
 
 } // namespace
@@ -45,35 +46,36 @@ core::LessonRead readLessonFile(const QString& path) {
     return core::parseLesson(file.bytes);
 }
 
-void showLesson(const core::Lesson& lesson, CPWindow& window) {
-    SceneStep step;
-    applyScene(lesson.scene, window);
+void showLesson(const core::Lesson& lesson, Program& program) {
+    SceneStep step(program);
+    applyScene(lesson.scene, program);
     step.record();
-    showAs(lesson.display, window);
+    showAs(lesson.display, program);
 }
 
-void openLessonFile(CPWindow& window, const QString& path) {
+void openLessonFile(Program& program, const QString& path) {
     const core::LessonRead read = readLessonFile(path);
     if (!read.lesson) {
         CP::warning(QCoreApplication::translate("Lesson", "The lesson %1 could not be opened:\n%2")
                         .arg(QDir::toNativeSeparators(path), read.fault));
         return;
     }
-    showLesson(*read.lesson, window);
+    showLesson(*read.lesson, program);
 }
 
-void doOpenLesson(CPWindow& window) {
+void doOpenLesson(Program& program) {
     CPPath path;
-    if (path.openFileDialog(&window, lessonFiles) == CPPath::cancelled) return;
-    openLessonFile(window, path.str());
+    if (path.openFileDialog(program.window, lessonFiles) == CPPath::cancelled) return;
+    openLessonFile(program, path.str());
 }
 
-void doSaveLessonAs(CPWindow& window) {
+void doSaveLessonAs(Program& program) {
     CPPath path;
-    if (path.saveFileDialog(&window, lessonFiles, {}, CPPath::DefaultExtension::OfFileType) ==
-        CPPath::cancelled)
+    if (path.saveFileDialog(program.window, lessonFiles, {},
+                            CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
-    const core::Lesson lesson{currentScene(), modus == grain ? core::ProbeDisplay::grains
-                                                             : core::ProbeDisplay::arrows};
-    CP::saveChosenFile(&window, path.str(), core::lessonJson(lesson));
+    const core::Lesson lesson{currentScene(program), program.modus == grain
+                                                         ? core::ProbeDisplay::grains
+                                                         : core::ProbeDisplay::arrows};
+    CP::saveChosenFile(program.window, path.str(), core::lessonJson(lesson));
 }

@@ -5,13 +5,13 @@
 
 #include "core/lesson.h"
 
-class CPWindow;
+struct Program;
 class QString;
 
 // The lesson in the file, or the fault that Open Lesson tells.
 core::LessonRead readLessonFile(const QString& path);
 // The lesson made the scene, as one step of the history, and shown in its display mode.
-void showLesson(const core::Lesson& lesson, CPWindow& window);
+void showLesson(const core::Lesson& lesson, Program& program);
 // Reads the file and shows its lesson; a file that is not a lesson changes nothing and is told,
 // naming the file and its first fault.
-void openLessonFile(CPWindow& window, const QString& path);
+void openLessonFile(Program& program, const QString& path);

@@ -2,8 +2,8 @@
 #include "app/lesson_picture.h"
 
 #include "app/command_line.h"
-#include "app/globals.h"
 #include "app/lesson_file.h"
+#include "app/program.h"
 #include "app/voltaris.h"
 #include "platform/picture_commands.h"
 
@@ -32,11 +32,13 @@ int drawLessonPicture(const StartCommand& command) {
     if (!read.lesson)
         return fail(tr("the lesson %1 could not be opened: %2")
                         .arg(QDir::toNativeSeparators(command.lesson), read.fault));
-    startUp({StartAbout::Skip, defaultIniPath(), StartMode::Picture, command.canvas});
-    showLesson(*read.lesson, *theWnd);
-    mainLoopPass(Wait::No);
-    const core::SaveResult saved = platform::writePicture(*theWnd, command.picture, command.type);
-    shutDown();
+    Program program;
+    startUp(program, {StartAbout::Skip, defaultIniPath(), StartMode::Picture, command.canvas});
+    showLesson(*read.lesson, program);
+    mainLoopPass(program, Wait::No);
+    const core::SaveResult saved =
+        platform::writePicture(*program.window, command.picture, command.type);
+    shutDown(program);
     if (!saved)
         return fail(tr("%1 could not be written: %2")
                         .arg(QDir::toNativeSeparators(command.picture), saved.error));

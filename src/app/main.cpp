@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstdio>
 
 namespace {
 
@@ -15,12 +16,11 @@ StartCommand startCommand(int argc, char** argv) {
     return readCommandLine(QCoreApplication::arguments());
 }
 
-QtMessageHandler qtHandler = nullptr;
-
 // A picture run prints nothing but its own fault: Qt's notes (such as a missing runtime folder)
-// are dropped, its errors kept.
+// are dropped, its errors kept, as Qt would print them.
 void keepQtErrors(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) qtHandler(type, context, text);
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     // A picture is drawn without a display, over ssh and in scripts too.
     if (command.run == Run::Picture) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qtHandler = qInstallMessageHandler(keepQtErrors);
+        qInstallMessageHandler(keepQtErrors);
     }
     return CP_WinMain(argc, argv, [&command] { return CP_gmain(command); });
 }

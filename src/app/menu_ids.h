@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ids of the menu commands, as the menu resource gives them. The picture commands are the
-// kit's own; their ids come from it.
+// The ids of the menu commands, as the menu resource gives them.
 #pragma once
-
-#include "platform/picture_commands.h"
 
 enum MenuId {
     exitCommand = 101,

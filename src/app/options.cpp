@@ -1,56 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
-#include "app/color.h"
-#include "app/globals.h"
 #include "app/menu_ids.h"
+#include "app/program.h"
 #include "app/readout.h"
 #include "app/scene.h"
 #include "core/ini_file.h"
+#include "core/ini_text.h"
 #include "core/leftover_saves.h"
 #include "platform/cp.h"
 #include "platform/cpmenu.h"
 #include "platform/cpwindow.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <strings.h>
 
 namespace {
 
-constexpr const char* section = "Options";
-constexpr int valueBufferSize = 64;
+const std::string section = "Options";
 // A killed save's temporary file younger than this may still belong to a save that runs.
 constexpr std::chrono::minutes leftoverAge{1};
 
-enum class Saved { Yes, Pending };
-
-// An option kept in the settings file, and whether the file holds its present state.
+// An option kept in the settings file: its key, its place in Options and its menu item.
 struct StoredOption {
+    OptionId id;
     const char* key;
-    int* flag;
-    Saved saved;
+    bool Options::*flag;
+    MenuId item;
 };
 
-// The options in the order of `stored`.
-enum class Stored { UseColors, WhiteBackground, ThickLine, ShowReadout };
+constexpr std::array<StoredOption, optionCount> stored{{
+    {OptionId::UseColors, "UseColors", &Options::colors, useColors},
+    {OptionId::WhiteBackground, "WhiteBackground", &Options::isBackgroundWhite, whiteBackground},
+    {OptionId::ThickLine, "ThickLine", &Options::isLineThick, thickFieldLines},
+    {OptionId::ShowReadout, "ShowReadout", &Options::isReadoutShown, showReadout},
+}};
 
-std::array<StoredOption, 4> stored{{{"UseColors", &colors, Saved::Yes},
-                                    {"WhiteBackground", &isBackgroundWhite, Saved::Yes},
-                                    {"ThickLine", &isLineThick, Saved::Yes},
-                                    {"ShowReadout", &isReadoutShown, Saved::Yes}}};
-
-StoredOption& option(Stored which) {
-    return stored[size_t(which)];
+const StoredOption& option(OptionId id) {
+    return stored[std::size_t(id)];
 }
 
-QByteArray iniFile() {
-    return QFile::encodeName(iniPath.str());
+SettingsFile::Saved& savedOf(SettingsFile& file, OptionId id) {
+    return file.saved[std::size_t(id)];
 }
 
 QString translated(const char* text) {
@@ -59,113 +53,117 @@ QString translated(const char* text) {
 
 // The first failed save of a run is told, naming the file and the reason; the option applies
 // all the same, and later failures say nothing more.
-void tellOnce(const QString& text) {
-    if (iniSaveFailureTold) return;
-    iniSaveFailureTold = 1;
+void tellOnce(SettingsFile& file, const QString& text) {
+    if (file.iniSaveFailureTold) return;
+    file.iniSaveFailureTold = 1;
     CP::warning(text);
 }
 
-void tellFailedSave(const QString& reason) {
-    tellOnce(translated("The options could not be saved in %1:\n%2\n\n"
-                        "They apply until Voltaris is closed.")
-                 .arg(QDir::toNativeSeparators(iniPath.str()), reason));
+void tellFailedSave(SettingsFile& file, const QString& reason) {
+    tellOnce(file, translated("The options could not be saved in %1:\n%2\n\n"
+                              "They apply until Voltaris is closed.")
+                       .arg(QDir::toNativeSeparators(file.path), reason));
 }
 
 // No folder for the settings file was found (core/config_home.h).
-void tellNoFolder() {
-    tellOnce(translated("The options cannot be saved: no folder for the settings file was "
-                        "found (XDG_CONFIG_HOME, HOME and the password database name none).\n\n"
-                        "They apply until Voltaris is closed."));
+void tellNoFolder(SettingsFile& file) {
+    tellOnce(file, translated("The options cannot be saved: no folder for the settings file was "
+                              "found (XDG_CONFIG_HOME, HOME and the password database name "
+                              "none).\n\nThey apply until Voltaris is closed."));
 }
 
-void readFlag(core::PrivateIniSection& options, const char* key, int& flag) {
-    char buffer[valueBufferSize];
-    if (options.queryValue(key, buffer, valueBufferSize) > 0)
-        flag = strcasecmp(core::trim(buffer), "true") == 0 ? 1 : 0;
+// "true" in any case, spaces around it ignored; anything else is false.
+bool readsTrue(std::string_view value) {
+    const std::string_view v = core::ini::trimBlanks(value, core::ini::Blanks::SpacesOnly);
+    return v.size() == 4 && std::equal(v.begin(), v.end(), "true", [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+           });
 }
 
 // Flips a persistent option: flag, check mark and settings file.
-void toggle(CPWindow& window, Stored which, MenuId id) {
-    int& flag = *option(which).flag;
+void toggle(Program& program, OptionId id) {
+    bool& flag = program.options.*option(id).flag;
     flag = !flag;
-    window.menu()->setMenuItemState(id, flag ? CPMenuBase::checked : CPMenuBase::unchecked);
-    option(which).saved = Saved::Pending;
-    savePendingOptions();
+    program.window->menu()->setMenuItemState(option(id).item,
+                                             flag ? CPMenuBase::checked : CPMenuBase::unchecked);
+    savedOf(program.settings, id) = SettingsFile::Saved::Pending;
+    savePendingOptions(program);
 }
 
 // The first three at their defaults, to be written unless only read.
-void takeDefaults(Saved saved) {
-    colors = 1;
-    isBackgroundWhite = isLineThick = 0;
-    for (Stored which : {Stored::UseColors, Stored::WhiteBackground, Stored::ThickLine})
-        option(which).saved = saved;
+void takeDefaults(Program& program, SettingsFile::Saved saved) {
+    const Options defaults;
+    for (OptionId id : {OptionId::UseColors, OptionId::WhiteBackground, OptionId::ThickLine}) {
+        program.options.*option(id).flag = defaults.*option(id).flag;
+        savedOf(program.settings, id) = saved;
+    }
 }
 
 } // namespace
 
-void savePendingOptions() {
-    const auto pending = [](const StoredOption& o) { return o.saved == Saved::Pending; };
-    if (std::none_of(stored.begin(), stored.end(), pending)) return;
-    if (iniPath.str().isEmpty()) return tellNoFolder();
-    const QByteArray file = iniFile();
-    core::PrivateIniSection options(file.constData(), section);
-    for (StoredOption& o : stored) {
-        if (!pending(o)) continue;
+void savePendingOptions(Program& program) {
+    SettingsFile& file = program.settings;
+    const auto pending = [](SettingsFile::Saved s) { return s == SettingsFile::Saved::Pending; };
+    if (std::none_of(file.saved.begin(), file.saved.end(), pending)) return;
+    if (file.path.isEmpty()) return tellNoFolder(file);
+    core::PrivateIniSection options = core::privateIniSection(file.path, section);
+    for (const StoredOption& o : stored) {
+        if (!pending(savedOf(file, o.id))) continue;
         // The first failure ends the save: the next option would only wait for the same lock.
-        if (options.setValue(o.key, *o.flag ? "true" : "false") == 0)
-            return tellFailedSave(options.lastError());
-        o.saved = Saved::Yes;
+        if (options.setValue(o.key, program.options.*o.flag ? "true" : "false") == 0)
+            return tellFailedSave(file, options.lastError());
+        savedOf(file, o.id) = SettingsFile::Saved::Yes;
     }
 }
 
-void getIniOptions(MissingSettings missing) {
-    for (StoredOption& o : stored)
-        o.saved = Saved::Yes;
+void getIniOptions(Program& program, MissingSettings missing) {
+    SettingsFile& file = program.settings;
+    file.saved.fill(SettingsFile::Saved::Yes);
     const bool writes = missing == MissingSettings::WriteDefaults;
-    if (writes && !iniPath.str().isEmpty()) core::removeLeftoverSaves(iniPath.str(), leftoverAge);
-    if (!iniPath.isFile()) {
-        takeDefaults(writes ? Saved::Pending : Saved::Yes);
-        savePendingOptions();
+    if (writes && !file.path.isEmpty()) core::removeLeftoverSaves(file.path, leftoverAge);
+    if (!QFileInfo(file.path).isFile()) {
+        takeDefaults(program, writes ? SettingsFile::Saved::Pending : SettingsFile::Saved::Yes);
+        savePendingOptions(program);
     }
-    const QByteArray file = iniFile();
-    core::PrivateIniSection options(file.constData(), section);
+    // An empty value counts as missing.
     for (const StoredOption& o : stored)
-        readFlag(options, o.key, *o.flag);
+        if (const auto value = core::privateIniValue(file.path, section, o.key);
+            value && !value->empty())
+            program.options.*o.flag = readsTrue(*value);
 }
 
-void doUseColors(CPWindow& window) {
-    toggle(window, Stored::UseColors, useColors);
-    recalc = 1;
+void doUseColors(Program& program) {
+    toggle(program, OptionId::UseColors);
+    program.markForRecompute();
 }
 
-void doBackgroundWhite(CPWindow& window) {
-    toggle(window, Stored::WhiteBackground, whiteBackground);
-    pickDisplayColors();
-    update(window);
+void doBackgroundWhite(Program& program) {
+    toggle(program, OptionId::WhiteBackground);
+    update(program);
 }
 
-void doLineThick(CPWindow& window) {
-    toggle(window, Stored::ThickLine, thickFieldLines);
-    update(window);
+void doLineThick(Program& program) {
+    toggle(program, OptionId::ThickLine);
+    update(program);
 }
 
-void doFieldAsVector(CPWindow& window) {
-    if (modus != grain) return;
-    modus = vector;
-    window.menu()->setMenuItemState(fieldAsVectors, CPMenuBase::grayed);
-    window.menu()->setMenuItemState(fieldAsGrains, CPMenuBase::enabled);
-    recalc = 1;
+void doFieldAsVector(Program& program) {
+    if (program.modus != grain) return;
+    program.modus = vector;
+    program.window->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::grayed);
+    program.window->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::enabled);
+    program.markForRecompute();
 }
 
-void doFieldAsGrain(CPWindow& window) {
-    if (modus != vector) return;
-    modus = grain;
-    window.menu()->setMenuItemState(fieldAsVectors, CPMenuBase::enabled);
-    window.menu()->setMenuItemState(fieldAsGrains, CPMenuBase::grayed);
-    recalc = 1;
+void doFieldAsGrain(Program& program) {
+    if (program.modus != vector) return;
+    program.modus = grain;
+    program.window->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::enabled);
+    program.window->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::grayed);
+    program.markForRecompute();
 }
 
-void doShowReadout(CPWindow& window) {
-    toggle(window, Stored::ShowReadout, showReadout);
-    applyReadout();
+void doShowReadout(Program& program) {
+    toggle(program, OptionId::ShowReadout);
+    applyReadout(program);
 }

@@ -2,21 +2,44 @@
 // The display options and their settings file.
 #pragma once
 
-class CPWindow;
+#include <QString>
+#include <array>
+
+struct Program;
+
+// The options that the settings file keeps, in its section [Options].
+struct Options {
+    bool colors = true;             // UseColors
+    bool isBackgroundWhite = false; // WhiteBackground
+    bool isLineThick = false;       // ThickLine
+    bool isReadoutShown = false;    // ShowReadout
+};
+
+enum class OptionId { UseColors, WhiteBackground, ThickLine, ShowReadout };
+inline constexpr std::size_t optionCount = 4;
+
+// The settings file, and which options it does not hold as they stand yet.
+struct SettingsFile {
+    enum class Saved { Yes, Pending };
+    QString path; // empty: no folder for it was found
+    std::array<Saved, optionCount> saved{};
+    // A failed save has been told in this run (only the first one is).
+    int iniSaveFailureTold = 0;
+};
 
 enum class MissingSettings { WriteDefaults, Leave };
 // Reads Use Colors, White Background and Thick Field Lines, and Show Readout; writes the defaults
 // of the first three when the file is missing, unless told to leave it. Show Readout is written
 // only when it is toggled. Removes what killed saves of the file left beside it.
-void getIniOptions(MissingSettings missing = MissingSettings::WriteDefaults);
+void getIniOptions(Program& program, MissingSettings missing = MissingSettings::WriteDefaults);
 // Writes every option whose change or default is not in the file yet, as it stands now. An
 // option that could not be written stays pending for the next save: the next toggle's, or the
 // one at exit.
-void savePendingOptions();
+void savePendingOptions(Program& program);
 
-void doUseColors(CPWindow& window);
-void doBackgroundWhite(CPWindow& window);
-void doLineThick(CPWindow& window);
-void doFieldAsVector(CPWindow& window);
-void doFieldAsGrain(CPWindow& window);
-void doShowReadout(CPWindow& window);
+void doUseColors(Program& program);
+void doBackgroundWhite(Program& program);
+void doLineThick(Program& program);
+void doFieldAsVector(Program& program);
+void doFieldAsGrain(Program& program);
+void doShowReadout(Program& program);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readout.h"
 
-#include "app/charge.h"
-#include "app/globals.h"
-#include "app/probe_arrays.h"
-#include "app/voltaris.h"
+#include "app/program.h"
 #include "core/field.h"
 #include "core/numbers.h"
 #include "core/potential.h"
@@ -46,24 +43,14 @@ QString tenthsOfDegree(double degrees) {
     return QString::number(tenths / 10 + 0.0, 'f', 1);
 }
 
-// The oldest charge within its drawn radius, as the mouse handler finds it.
-const Charge* chargeAt(double x, double y) {
-    for (CPPtrListIterator<Charge> it(charges,
-                                      CPPtrListIterator<Charge>::Registration::Unregistered);
-         it.hasCurrent(); it.next())
-        if (it.current()->distance(x, y) < 1) return it.current();
-    return nullptr;
-}
-
 // The nearest probe within reach.
-std::optional<std::size_t> probeAt(double x, double y) {
-    const ProbeArrays& p = ProbeArrays::current();
-    const core::WorldMapping& map = theWnd->canvas().mapping();
-    const double reach =
-        probeReach * theWnd->canvas().pixelRatio() * map.world().width() / (map.width() - 1);
+std::optional<std::size_t> probeAt(const Program& program, double x, double y) {
+    const Probes& p = program.vectors;
+    const CPCanvas& canvas = program.window->canvas();
+    const double reach = probeReach * canvas.pixelRatio() * canvas.mapping().unitsPerPixel();
     std::optional<std::size_t> nearest;
     double best = reach * reach;
-    for (std::size_t i = 0; i < p.size(); ++i) {
+    for (std::size_t i = 0; i < p.count(); ++i) {
         const double d = (p.px[i] - x) * (p.px[i] - x) + (p.py[i] - y) * (p.py[i] - y);
         if (d <= best) best = d, nearest = i;
     }
@@ -72,13 +59,14 @@ std::optional<std::size_t> probeAt(double x, double y) {
 
 } // namespace
 
-QString readoutText(double x, double y) {
-    if (const Charge* c = chargeAt(x, y))
-        return QCoreApplication::translate("Readout", "q = %1").arg(amount(c->getQ()));
-    static core::ChargeArray sources;
-    gatherCharges(sources);
-    if (const std::optional<std::size_t> i = probeAt(x, y)) {
-        const ProbeArrays& p = ProbeArrays::current();
+QString readoutText(const Program& program, double x, double y) {
+    const Charges& charges = program.charges;
+    // The oldest charge within its drawn radius, as the mouse handler finds it.
+    if (const std::optional<std::size_t> c = charges.indexAt(x, y))
+        return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).getQ()));
+    const core::ChargeArray& sources = charges.array();
+    if (const std::optional<std::size_t> i = probeAt(program, x, y)) {
+        const Probes& p = program.vectors;
         return QCoreApplication::translate("Readout", "Probe") + QLatin1Char('\n') +
                fieldReadoutText(p.ex[*i], p.ey[*i], core::potentialAt(sources, p.px[*i], p.py[*i]));
     }
@@ -95,9 +83,12 @@ QString fieldReadoutText(double ex, double ey, double phi) {
            QCoreApplication::translate("Readout", "\u03c6 = %1").arg(fourDigits(phi));
 }
 
-void applyReadout() {
-    CPMouse* mouse = mainMouse();
+void applyReadout(Program& program) {
+    CPMouse* mouse = program.objects.mouse.get();
     if (!mouse) return;
-    mouse->setNoteSource(isReadoutShown ? readoutText : nullptr);
+    if (program.options.isReadoutShown)
+        mouse->setNoteSource([&program](double x, double y) { return readoutText(program, x, y); });
+    else
+        mouse->setNoteSource(nullptr);
     mouse->refreshNote();
 }

@@ -1,46 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene.h"
 
-#include "app/charge.h"
-#include "app/globals.h"
-#include "app/kept_drawing.h"
-#include "app/vector.h"
+#include "app/program.h"
 #include "platform/cpwindow.h"
 
-void update(CPWindow& window) {
+void update(Program& program) {
+    CPWindow& window = *program.window;
     // No command or mouse event may run between two strokes: it could delete the very probe or
     // charge being drawn.
     CP::SuspendEvents suspend;
     window.freeze(1);
-    window.canvas().clear(bkColor);
-    keptDrawing().clear();
-    showVectors(window.canvas(), modus, grainLength());
-    for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
-        charges.current()->show();
+    window.canvas().clear(backgroundColor(program.options));
+    program.kept.clear();
+    showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
+                colorRule(program.options));
+    showCharges(window.canvas(), program.charges);
     window.redraw();
 }
 
-double grainLength() {
-    return (YMAX - YMIN) / (gridWidth - 1);
+double grainLength(const Program& program) {
+    return program.window->canvas().mapping().world().height() / (program.gridWidth - 1);
 }
 
-void doClearField() {
-    while (!vectors.isEmpty()) {
-        delete vectors.tail();
-        vectors.removeTail();
-    }
-    fieldGrid = core::GridShown::no;
-    recalc = 1;
+void doClearField(Program& program) {
+    program.vectors.clear();
+    program.fieldGrid = core::GridShown::no;
+    program.markForRecompute();
 }
 
-void deleteCharges() {
-    while (!charges.isEmpty()) {
-        delete charges.tail();
-        charges.removeTail();
-    }
-}
-
-void doClearFieldAndCharges() {
-    deleteCharges();
-    doClearField();
+void doClearFieldAndCharges(Program& program) {
+    program.charges.clear();
+    doClearField(program);
 }

@@ -2,15 +2,13 @@
 // The standing picture: probe vectors in the current display mode, charges on top.
 #pragma once
 
-class CPWindow;
+struct Program;
 
 // Redraws the whole scene into the frozen picture and shows it in one go.
-void update(CPWindow& window);
+void update(Program& program);
 // The length of a grain: the vertical spacing of the field grid.
-double grainLength();
-// Deletes every probe vector, newest first.
-void doClearField();
-// Deletes every charge, newest first.
-void deleteCharges();
-// Deletes every charge, newest first, then every probe vector.
-void doClearFieldAndCharges();
+double grainLength(const Program& program);
+// Deletes every probe vector.
+void doClearField(Program& program);
+// Deletes every charge, then every probe vector.
+void doClearFieldAndCharges(Program& program);

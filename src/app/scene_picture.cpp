@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene_picture.h"
 
-#include "app/charge.h"
-#include "app/globals.h"
-#include "app/kept_drawing.h"
-#include "app/probe_arrays.h"
+#include "app/program.h"
 #include "app/scene.h"
-#include "app/vector.h"
 #include "platform/cpwindow.h"
 #include "platform/vector_picture.h"
 
@@ -25,12 +21,10 @@ void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMark
 }
 
 // As Charge::show: the disc in the box of its radius, outlined one device pixel wide.
-void paintCharges(QPainter& painter, const core::WorldMapping& map) {
+void paintCharges(QPainter& painter, const core::WorldMapping& map, const Charges& charges) {
     painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
-    for (CPPtrListIterator<Charge> it(charges,
-                                      CPPtrListIterator<Charge>::Registration::Unregistered);
-         it.hasCurrent(); it.next()) {
-        const Charge& c = *it.current();
+    for (std::size_t i = 0; i < charges.count(); ++i) {
+        const Charge c = charges.at(i);
         painter.setBrush(QColor::fromRgb(chargeColor(c.getQ()).rgb()));
         painter.drawEllipse(QRectF(platform::pagePoint(map, c.xPos() - 1, c.yPos() + 1),
                                    platform::pagePoint(map, c.xPos() + 1, c.yPos() - 1)));
@@ -39,14 +33,16 @@ void paintCharges(QPainter& painter, const core::WorldMapping& map) {
 
 } // namespace
 
-void paintScene(QPainter& painter) {
-    const CPCanvas& canvas = theWnd->canvas();
+void paintScene(const Program& program, QPainter& painter) {
+    const CPCanvas& canvas = program.window->canvas();
     const core::WorldMapping& map = canvas.mapping();
     const int thin = canvas.devicePenWidth(1); // the probes' pen
-    painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)), QColor::fromRgb(bkColor.rgb()));
-    platform::paintFigures(painter, map, thin, ProbeArrays::current().size(),
-                           probeFigures(modus, grainLength()));
-    for (const KeptLayer& layer : keptDrawing())
+    painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)),
+                     QColor::fromRgb(backgroundColor(program.options).rgb()));
+    platform::paintFigures(painter, map, thin, program.vectors.count(),
+                           probeFigures(program.vectors, program.modus, grainLength(program),
+                                        colorRule(program.options)));
+    for (const KeptLayer& layer : program.kept)
         std::visit([&](const auto& kept) { paintLayer(painter, map, kept); }, layer);
-    paintCharges(painter, map);
+    paintCharges(painter, map, program.charges);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 class QPainter;
+struct Program;
 
 // Paints onto a page of platform::pageOf the main window's canvas.
-void paintScene(QPainter& painter);
+void paintScene(const Program& program, QPainter& painter);

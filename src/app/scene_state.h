@@ -8,20 +8,18 @@
 #include <cstddef>
 
 class Charge;
-class CPWindow;
+struct Program;
 
 core::SceneCharge stateOf(const Charge& charge);
-// Its place in `charges`, from the head.
-std::size_t indexOf(const Charge& charge);
 
-// The charges in list order, the field grid and its size, and the probes after the grid: those
-// placed by hand.
-core::Scene currentScene();
+// The charges in order, the field grid and its size, and the probes after the grid: those placed
+// by hand.
+core::Scene currentScene(const Program& program);
 
 // Makes the scene this one in one go: the charges, and the probes with the grid, are built anew
-// where they differ. Sets recalc.
-void applyScene(const core::Scene& scene, CPWindow& window);
+// where they differ. Marks the scene for recomputing.
+void applyScene(const core::Scene& scene, Program& program);
 
-// A new charge at `index` of `charges`, drawn at once; and the charge at `index` deleted.
-void insertCharge(std::size_t index, const core::SceneCharge& charge, CPWindow& window);
-void deleteCharge(std::size_t index);
+// A new charge at `index`, drawn at once; and the charge at `index` deleted.
+void insertCharge(std::size_t index, const core::SceneCharge& charge, Program& program);
+void deleteCharge(std::size_t index, Program& program);

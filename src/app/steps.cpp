@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/steps.h"
 
-#include "app/charge.h"
-#include "app/globals.h"
+#include "app/program.h"
 #include "app/scene_state.h"
-#include "app/vector.h"
 #include "platform/cp.h"
 
 // The history moves on only when a step returns, so a second Undo dispatched while this one
@@ -12,7 +10,7 @@
 void Step::undo() {
     const CP::SuspendEvents whileApplied;
     apply(Way::back);
-    recalc = 1;
+    _program.markForRecompute();
 }
 
 void Step::redo() {
@@ -22,33 +20,32 @@ void Step::redo() {
     }
     const CP::SuspendEvents whileApplied;
     apply(Way::forward);
-    recalc = 1;
+    _program.markForRecompute();
 }
 
 void ChargePlacedOrDeleted::apply(Way way) {
     const bool there = (_edit == Edit::placed) == (way == Way::forward);
     if (there)
-        insertCharge(_index, _charge, *theWnd);
+        insertCharge(_index, _charge, _program);
     else
-        deleteCharge(_index);
+        deleteCharge(_index, _program);
 }
 
 void ChargeMoved::apply(Way way) {
     const core::ScenePoint p = way == Way::forward ? _to : _from;
-    charges.at(_index)->setPosition(p.x, p.y);
+    _program.charges.moveTo(_index, p.x, p.y);
 }
 
 void ProbePlaced::apply(Way way) {
     if (way == Way::forward) {
-        newVector(_at.x, _at.y, *theWnd);
+        newVector(_at.x, _at.y, _program);
         return;
     }
-    delete vectors.tail();
-    vectors.removeTail();
+    _program.vectors.removeTail();
 }
 
 void SceneReplaced::apply(Way way) {
-    applyScene(way == Way::forward ? _after : _before, *theWnd);
+    applyScene(way == Way::forward ? _after : _before, _program);
 }
 
 namespace {

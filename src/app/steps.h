@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the history of edits (QUndoCommand). Each is recorded after the user made the
 // edit: the history runs redo at once, as QUndoStack::push does, and that first redo finds the
-// edit done. Charges are
-// named by their place in `charges`, which undo and redo keep as it was: a deleted charge comes
-// back as a new object with the same amount and position, at the same place.
+// edit done. Charges are named by their place in `charges`, which undo and redo keep as it was: a
+// deleted charge comes back with the same amount and position, at the same place.
 #pragma once
 
 #include "core/lesson.h"
@@ -11,11 +10,14 @@
 #include <QUndoCommand>
 #include <cstddef>
 
+struct Program;
+
 class Step : public QUndoCommand {
 public:
-    explicit Step(QUndoCommand* parent = nullptr) : QUndoCommand(parent) {}
-    // Undo, and every redo but the first, apply the step and set recalc; the first redo finds
-    // the edit done and does nothing.
+    explicit Step(Program& program, QUndoCommand* parent = nullptr)
+        : QUndoCommand(parent), _program(program) {}
+    // Undo, and every redo but the first, apply the step and mark the scene for recomputing; the
+    // first redo finds the edit done and does nothing.
     void undo() final;
     void redo() final;
     // The memory of the scene states the step keeps beside itself.
@@ -24,6 +26,7 @@ public:
 protected:
     enum class Way { back, forward };
     virtual void apply(Way way) = 0;
+    Program& _program;
 
 private:
     enum class Redo { found, toApply };
@@ -34,9 +37,9 @@ private:
 class ChargePlacedOrDeleted : public Step {
 public:
     enum class Edit { placed, deleted };
-    ChargePlacedOrDeleted(Edit edit, std::size_t index, core::SceneCharge charge,
+    ChargePlacedOrDeleted(Program& program, Edit edit, std::size_t index, core::SceneCharge charge,
                           QUndoCommand* parent = nullptr)
-        : Step(parent), _edit(edit), _index(index), _charge(charge) {}
+        : Step(program, parent), _edit(edit), _index(index), _charge(charge) {}
 
 private:
     void apply(Way way) override;
@@ -47,9 +50,9 @@ private:
 
 class ChargeMoved : public Step {
 public:
-    ChargeMoved(std::size_t index, core::ScenePoint from, core::ScenePoint to,
+    ChargeMoved(Program& program, std::size_t index, core::ScenePoint from, core::ScenePoint to,
                 QUndoCommand* parent = nullptr)
-        : Step(parent), _index(index), _from(from), _to(to) {}
+        : Step(program, parent), _index(index), _from(from), _to(to) {}
 
 private:
     void apply(Way way) override;
@@ -60,7 +63,7 @@ private:
 // A probe placed by hand, at the tail of `vectors`.
 class ProbePlaced : public Step {
 public:
-    explicit ProbePlaced(core::ScenePoint at) : _at(at) {}
+    ProbePlaced(Program& program, core::ScenePoint at) : Step(program), _at(at) {}
 
 private:
     void apply(Way way) override;
@@ -70,8 +73,8 @@ private:
 // A menu command's edit: the whole scene before and after.
 class SceneReplaced : public Step {
 public:
-    SceneReplaced(core::Scene before, core::Scene after)
-        : _before(std::move(before)), _after(std::move(after)) {}
+    SceneReplaced(Program& program, core::Scene before, core::Scene after)
+        : Step(program), _before(std::move(before)), _after(std::move(after)) {}
 
     std::size_t sceneBytes() const override;
 

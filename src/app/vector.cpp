@@ -1,36 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/vector.h"
 
-#include "app/charge.h"
-#include "app/color.h"
-#include "app/globals.h"
-#include "app/probe_arrays.h"
+#include "app/program.h"
 #include "core/arrow.h"
 #include "core/field.h"
-#include "platform/cpwindow.h"
+#include "platform/cpcanvas.h"
 
-Vector::Vector(double xPos, double yPos, CPWindow& window)
-    : _xPos(xPos), _yPos(yPos), _theWnd(window) {}
-
-double Vector::xComp() const {
-    const ProbeArrays& p = ProbeArrays::current();
-    return _slot < p.size() ? p.ex[_slot] : 0.0;
+void Probes::append(double x, double y) {
+    px.push_back(x);
+    py.push_back(y);
+    ex.push_back(0.0);
+    ey.push_back(0.0);
 }
 
-double Vector::yComp() const {
-    const ProbeArrays& p = ProbeArrays::current();
-    return _slot < p.size() ? p.ey[_slot] : 0.0;
+void Probes::removeTail() {
+    px.pop_back();
+    py.pop_back();
+    ex.pop_back();
+    ey.pop_back();
+}
+
+void Probes::clear() {
+    px.clear();
+    py.clear();
+    ex.clear();
+    ey.clear();
 }
 
 namespace {
 
-void drawArrow(CPCanvas& pen, double xPos, double yPos, double xComp, double yComp) {
-    const core::ArrowShape a = core::arrowShape(xPos, yPos, xComp, yComp);
+void drawArrow(CPCanvas& pen, const ColorRule& color, const Vector& p) {
+    const core::ArrowShape a = core::arrowShape(p.xPos(), p.yPos(), p.xComp(), p.yComp());
     if (a.kind == core::ArrowShape::Kind::Point) {
-        pen.putPixel(xPos, yPos, calcColor(0));
+        pen.putPixel(p.xPos(), p.yPos(), color(0));
         return;
     }
-    pen.penColor(calcColor(a.magnitude));
+    pen.penColor(color(a.magnitude));
     pen.move(a.barbLeft.x0, a.barbLeft.y0);
     pen.draw(a.barbLeft.x1, a.barbLeft.y1);
     pen.draw(a.barbRight.x1, a.barbRight.y1);
@@ -38,31 +43,30 @@ void drawArrow(CPCanvas& pen, double xPos, double yPos, double xComp, double yCo
     pen.draw(a.shaft.x1, a.shaft.y1);
 }
 
-void drawGrain(CPCanvas& pen, double xPos, double yPos, double xComp, double yComp, double length) {
-    const core::Segment g = core::grainShape(xPos, yPos, xComp, yComp, length);
-    pen.penColor(calcColor(core::fieldMagnitude(xComp, yComp)));
+void drawGrain(CPCanvas& pen, const ColorRule& color, const Vector& p, double length) {
+    const core::Segment g = core::grainShape(p.xPos(), p.yPos(), p.xComp(), p.yComp(), length);
+    pen.penColor(color(core::fieldMagnitude(p.xComp(), p.yComp())));
     pen.move(g.x0, g.y0);
     pen.draw(g.x1, g.y1);
 }
 
 } // namespace
 
-void Vector::show() {
-    drawArrow(_theWnd.canvas(), _xPos, _yPos, xComp(), yComp());
+void Vector::show(CPCanvas& canvas, const ColorRule& color) const {
+    drawArrow(canvas, color, *this);
 }
 
-void Vector::show(double length) {
-    drawGrain(_theWnd.canvas(), _xPos, _yPos, xComp(), yComp(), length);
+void Vector::show(CPCanvas& canvas, const ColorRule& color, double length) const {
+    drawGrain(canvas, color, *this, length);
 }
 
-void newVector(double x, double y, CPWindow& window) {
-    vectors.append(new Vector(x, y, window));
-    recalc = 1;
+void newVector(double x, double y, Program& program) {
+    program.vectors.append(x, y);
+    program.markForRecompute();
 }
 
-void recomputeField() {
-    static core::ChargeArray q;
-    ProbeArrays& p = ProbeArrays::current();
-    gatherCharges(q);
-    core::fieldAtAll(q, {p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.size()});
+void recomputeField(Program& program) {
+    Probes& p = program.vectors;
+    core::fieldAtAll(program.charges.array(),
+                     {p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.count()});
 }

@@ -2,7 +2,6 @@
 // The probes drawn as one batch (showVectors): their figures as segments, a chunk of probes at a
 // time on every core, with the bits and in the order of the show calls.
 #include "app/color.h"
-#include "app/probe_arrays.h"
 #include "app/vector.h"
 #include "core/arrow.h"
 #include "core/field.h"
@@ -11,7 +10,7 @@
 namespace {
 
 // The figures of probes first..last - 1 as the segments their show calls draw.
-void arrowSegments(const ProbeArrays& p, std::size_t first, std::size_t last,
+void arrowSegments(const Probes& p, std::size_t first, std::size_t last, const ColorRule& color,
                    platform::WorldSegments& out) {
     const std::size_t n = last - first;
     thread_local core::ArrowPoints a; // kept between chunks
@@ -32,32 +31,34 @@ void arrowSegments(const ProbeArrays& p, std::size_t first, std::size_t last,
         }
     }
     for (std::size_t i = 0, k = 0; i < n; ++i, k += 3) // the magnitude of a point is 0
-        out.color[k] = out.color[k + 1] = out.color[k + 2] = calcColor(a.magnitude[i]);
+        out.color[k] = out.color[k + 1] = out.color[k + 2] = color(a.magnitude[i]);
 }
 
-void grainSegments(const ProbeArrays& p, std::size_t first, std::size_t last, double length,
-                   platform::WorldSegments& out) {
+void grainSegments(const Probes& p, std::size_t first, std::size_t last, double length,
+                   const ColorRule& color, platform::WorldSegments& out) {
     out.resize(last - first);
     for (std::size_t i = first, k = 0; i < last; ++i, ++k) {
         const core::Segment g = core::grainShape(p.px[i], p.py[i], p.ex[i], p.ey[i], length);
         out.x0[k] = g.x0, out.y0[k] = g.y0, out.x1[k] = g.x1, out.y1[k] = g.y1;
-        out.color[k] = calcColor(core::fieldMagnitude(p.ex[i], p.ey[i]));
+        out.color[k] = color(core::fieldMagnitude(p.ex[i], p.ey[i]));
         out.kind[k] = platform::WorldSegments::Line;
     }
 }
 
 } // namespace
 
-platform::StrokeBatch::Figures probeFigures(Modus mode, double grainLength) {
-    return [&p = ProbeArrays::current(), mode, grainLength](std::size_t first, std::size_t last,
-                                                            platform::WorldSegments& out) {
+platform::StrokeBatch::Figures probeFigures(const Probes& probes, Modus mode, double grainLength,
+                                            ColorRule color) {
+    return [&p = probes, mode, grainLength, color](std::size_t first, std::size_t last,
+                                                   platform::WorldSegments& out) {
         if (mode == vector)
-            arrowSegments(p, first, last, out);
+            arrowSegments(p, first, last, color, out);
         else
-            grainSegments(p, first, last, grainLength, out);
+            grainSegments(p, first, last, grainLength, color, out);
     };
 }
 
-void showVectors(CPCanvas& canvas, Modus mode, double grainLength) {
-    canvas.drawFigures(ProbeArrays::current().size(), probeFigures(mode, grainLength));
+void showVectors(CPCanvas& canvas, const Probes& probes, Modus mode, double grainLength,
+                 ColorRule color) {
+    canvas.drawFigures(probes.count(), probeFigures(probes, mode, grainLength, color));
 }

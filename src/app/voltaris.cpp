@@ -2,21 +2,15 @@
 #include "app/voltaris.h"
 
 #include "app/about.h"
-#include "app/color.h"
 #include "app/command_line.h"
+#include "app/command_table.h"
 #include "app/commands.h"
-#include "app/globals.h"
-#include "app/history.h"
-#include "app/kept_drawing.h"
 #include "app/lesson_file.h"
 #include "app/lesson_picture.h"
-#include "app/menu_ids.h"
-#include "app/mouse.h"
-#include "app/options.h"
+#include "app/program.h"
 #include "app/readout.h"
 #include "app/scene.h"
 #include "app/scene_picture.h"
-#include "app/vector.h"
 #include "app/version.h"
 #include "core/config_home.h"
 #include "core/ini_file.h"
@@ -27,6 +21,7 @@
 #include "platform/cpkeyboard.h"
 #include "platform/cpmenu.h"
 #include "platform/cpmouse.h"
+#include "platform/cppath.h"
 #include "platform/cpprinter.h"
 #include "platform/cpwindow.h"
 
@@ -34,58 +29,53 @@
 #include <cfenv>
 #include <memory>
 
+MainObjects::MainObjects() = default;
+MainObjects::~MainObjects() = default;
+
 namespace {
 
-// gmain's objects, in order of creation; destroyed in reverse.
-struct MainObjects {
-    std::unique_ptr<CPKeyboard> theKbd;
-    std::unique_ptr<CPMenu> theMenu;
-    std::unique_ptr<CPWindow> theWnd;
-    std::unique_ptr<CPMouse> theMouse;
-    std::unique_ptr<CPTimedDialog> startDialog;
-};
-MainObjects objects;
-
-void showStartAbout() {
+void showStartAbout(Program& program) {
     const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
-    objects.startDialog = std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
-    CPTimedDialog& about = *objects.startDialog;
+    program.objects.startDialog =
+        std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
+    CPTimedDialog& about = *program.objects.startDialog;
     fillAbout(about);
     about.showModeless(
         CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
     about.putTimedDialog(3);
 }
 
-void registerCommands(CPMenu& menu) {
-    constexpr CPMenuBase::GrayFlag gray = CPMenuBase::grayWhileRunning;
-    // The display-mode items keep their state: their grayed one marks the mode.
-    constexpr CPMenuBase::GrayFlag keep = CPMenuBase::keepState;
-    menu.registerMenuItem(exitCommand, doExit, gray);
-    menu.registerMenuItem(fieldAsVectors, doFieldAsVector, keep);
-    menu.registerMenuItem(showField, asStep<doShowField>, gray);
-    menu.registerMenuItem(clearFieldAndCharges, asStep<doClearFieldAndCharges>, gray);
-    menu.registerMenuItem(showFieldLines, doFieldLines, gray);
-    menu.registerMenuItem(about, doAbout, gray);
-    menu.registerMenuItem(fieldAsGrains, doFieldAsGrain, keep);
-    menu.registerMenuItem(clearField, asStep<doClearField>, gray);
-    menu.registerMenuItem(useColors, doUseColors, gray);
-    menu.registerMenuItem(showEquipotentials, doEquipotentials, gray);
-    menu.registerMenuItem(exportToMathematica, doExport, gray);
-    menu.registerMenuItem(helpContents, doIndex, gray);
-    menu.registerMenuItem(whiteBackground, doBackgroundWhite, gray);
-    menu.registerMenuItem(thickFieldLines, doLineThick, gray);
-    menu.registerMenuItem(showReadout, doShowReadout, gray);
-    menu.registerMenuItem(openLesson, doOpenLesson, gray);
-    menu.registerMenuItem(saveLessonAs, doSaveLessonAs, gray);
-    // Undo and Redo are grayed by the history when there is nothing to undo or redo.
-    menu.registerMenuItem(undoCommand, doUndo, keep);
-    menu.registerMenuItem(redoCommand, doRedo, keep);
-    platform::registerPictureCommands(menu, {printPicture, savePicture, copyPicture});
+// The check marks of the options as read.
+void showOptionStates(const Program& program, CPMenu& menu) {
+    const Options& o = program.options;
+    const std::pair<MenuId, bool> marks[] = {{useColors, o.colors},
+                                             {whiteBackground, o.isBackgroundWhite},
+                                             {thickFieldLines, o.isLineThick},
+                                             {showReadout, o.isReadoutShown}};
+    for (const auto& [id, on] : marks)
+        if (on) menu.setMenuItemState(id, CPMenuBase::checked);
 }
 
-// A lesson dropped on the window waits for no long work: it would change the charges under it.
-CanvasView::Drops acceptsDrops() {
-    return busy ? CanvasView::Drops::Refused : CanvasView::Drops::Taken;
+void connectHandlers(Program& program) {
+    MainObjects& o = program.objects;
+    registerCommands(program, *o.menu);
+    startHistory(program, *o.menu);
+    o.mouse->registerEvents(CPMouse::move | CPMouse::lPress | CPMouse::lRelease | CPMouse::rPress |
+                                CPMouse::rRelease,
+                            [&program](CPMouse& mouse) { evMouse(program, mouse); });
+    o.keyboard->registerEvent([&program](CPKeyboard::Event event, unsigned key, unsigned flag,
+                                         CPWindow&) { return evKey(program, event, key, flag); });
+    program.window->attach(*o.keyboard);
+    program.window->registerClose([&program] { doExit(program); });
+    program.window->setVectorPicture(
+        [&program](QPainter& painter) { paintScene(program, painter); });
+    // A lesson dropped on the window waits for no long work: it would change the charges under
+    // it.
+    program.window->view()->setFileDrop(
+        [&program](const QString& path) { openLessonFile(program, path); },
+        [&program] {
+            return program.busy ? CanvasView::Drops::Refused : CanvasView::Drops::Taken;
+        });
 }
 
 } // namespace
@@ -101,107 +91,88 @@ QString defaultIniPath() {
                                   core::installationOf(exeDir, QString::fromUtf8(dataFromProgram)));
 }
 
-void startUp(const StartOptions& options) {
-    iniPath = CPPath(options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile);
+void startUp(Program& program, const StartOptions& options) {
+    program.settings.path = options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile;
     const bool onScreen = options.mode == StartMode::Window;
-    getIniOptions(onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);
-    pickDisplayColors();
+    getIniOptions(program, onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);
 
     const core::PixelSize client =
         options.canvas.value_or(core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight()));
-    objects.theKbd = std::make_unique<CPKeyboard>();
-    objects.theMenu = std::make_unique<CPMenu>("Menu");
-    objects.theWnd = std::make_unique<CPWindow>(
-        QStringLiteral("Voltaris"), objects.theMenu.get(), CPSize{client.width, client.height},
-        CPPosition{}, onScreen ? CPWindow::Showing::OnScreen : CPWindow::Showing::PictureOnly);
-    theWnd = objects.theWnd.get();
-    objects.theMouse = std::make_unique<CPMouse>(*theWnd);
+    MainObjects& o = program.objects;
+    o.keyboard = std::make_unique<CPKeyboard>();
+    o.menu = std::make_unique<CPMenu>("Menu");
+    o.window = std::make_unique<CPWindow>(
+        QStringLiteral("Voltaris"), o.menu.get(), CPSize{client.width, client.height}, CPPosition{},
+        onScreen ? CPWindow::Showing::OnScreen : CPWindow::Showing::PictureOnly);
+    program.window = o.window.get();
+    o.mouse = std::make_unique<CPMouse>(*program.window);
 
-    CPCanvas& canvas = theWnd->canvas();
+    CPCanvas& canvas = program.window->canvas();
     // The world follows the window's logical size, so it is the same on every pixel density.
-    XMAX = core::worldRight(client.width, client.height, YMAX);
-    canvas.clear(bkColor);
-    canvas.window(XMIN, XMAX, YMIN, YMAX);
+    const core::WorldRect world = core::worldFor(client.width, client.height);
+    canvas.clear(backgroundColor(program.options));
+    canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
 
-    if (options.about == StartAbout::Show) showStartAbout();
+    if (options.about == StartAbout::Show) showStartAbout(program);
 
-    registerCommands(*objects.theMenu);
-    startHistory(*objects.theMenu);
-    objects.theMouse->registerEvents(CPMouse::move | CPMouse::lPress | CPMouse::lRelease |
-                                         CPMouse::rPress | CPMouse::rRelease,
-                                     evMouse);
-    objects.theKbd->registerEvent(evKey);
-    theWnd->attach(*objects.theKbd);
-    theWnd->registerClose(doCloseWindow);
-
-    if (colors) objects.theMenu->setMenuItemState(useColors, CPMenuBase::checked);
-    if (isBackgroundWhite) objects.theMenu->setMenuItemState(whiteBackground, CPMenuBase::checked);
-    if (isLineThick) objects.theMenu->setMenuItemState(thickFieldLines, CPMenuBase::checked);
-    if (isReadoutShown) objects.theMenu->setMenuItemState(showReadout, CPMenuBase::checked);
-    applyReadout();
-    theWnd->setVectorPicture(paintScene);
-    theWnd->view()->setFileDrop(
-        [window = theWnd](const QString& path) { openLessonFile(*window, path); }, acceptsDrops);
+    connectHandlers(program);
+    showOptionStates(program, *o.menu);
+    applyReadout(program);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
-    if (!options.lesson.isEmpty()) openLessonFile(*theWnd, options.lesson);
+    if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
 }
 
-int mainLoopPass(Wait wait) {
+int mainLoopPass(Program& program, Wait wait) {
     CP::dispatchPending();
-    if (!recalc) {
+    if (!program.recalc) {
         // Idle: sleep until the next event rather than poll.
-        if (wait == Wait::UntilEvent && !quit) CP::waitForEvents();
+        if (wait == Wait::UntilEvent && !program.quit) CP::waitForEvents();
         return 0;
     }
-    recalc = 0;
-    scenePass();
+    program.recalc = 0;
+    scenePass(program);
     // The values under a pointer at rest may have changed.
-    if (CPMouse* mouse = mainMouse()) mouse->refreshNote();
+    if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();
     return 1;
 }
 
-void scenePass() {
-    core::runPass([] {
-        recomputeField();
-        update(*theWnd);
+void scenePass(Program& program) {
+    core::runPass([&program] {
+        recomputeField(program);
+        update(program);
     });
 }
 
-void shutDown() {
+void shutDown(Program& program) {
     // The last chance for option changes whose save failed.
-    savePendingOptions();
-    doClearFieldAndCharges();
-    keptDrawing().clear();
-    recalc = 0;
-    endHistory();
-    resetMouseState();
-    objects.startDialog.reset();
-    objects.theMouse.reset();
-    theWnd = nullptr;
-    objects.theWnd.reset();
-    objects.theMenu.reset();
-    objects.theKbd.reset();
+    savePendingOptions(program);
+    doClearFieldAndCharges(program);
+    program.kept.clear();
+    program.recalc = 0;
+    endHistory(program);
+    program.mouse = {};
+    MainObjects& o = program.objects;
+    o.startDialog.reset();
+    o.mouse.reset();
+    program.window = nullptr;
+    o.window.reset();
+    o.menu.reset();
+    o.keyboard.reset();
 }
 
 int gmain(const StartCommand& command) {
     if (command.run == Run::Picture) return drawLessonPicture(command);
-    startUp({StartAbout::Show, {}, StartMode::Window, std::nullopt, command.lesson});
-    while (!quit)
-        mainLoopPass(Wait::UntilEvent);
-    shutDown();
+    Program program;
+    startUp(program, {StartAbout::Show, {}, StartMode::Window, std::nullopt, command.lesson});
+    while (!program.quit)
+        mainLoopPass(program, Wait::UntilEvent);
+    shutDown(program);
     return 0;
 }
 
-CPMouse* mainMouse() {
-    return objects.theMouse.get();
-}
-
-void doExit() {
-    quit = 1;
-}
-void doCloseWindow() {
-    quit = 1;
+void doExit(Program& program) {
+    program.quit = 1;
 }
 
 int CP_gmain(const StartCommand& command) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+struct Program;
 struct StartCommand;
 
 enum class StartAbout { Show, Skip };
@@ -28,28 +29,23 @@ struct StartOptions {
 QString defaultIniPath();
 
 // Builds the window, menu and handlers and registers the commands (everything before the loop).
-void startUp(const StartOptions& options);
+void startUp(Program& program, const StartOptions& options);
 
 enum class Wait { UntilEvent, No };
 // One pass of the main loop: dispatch pending events; if the scene changed, recompute the field
 // at every probe and redraw. Returns 1 when the pass recomputed and redrew.
-int mainLoopPass(Wait wait);
+int mainLoopPass(Program& program, Wait wait);
 
 // The field at every probe recomputed and the scene redrawn, on the pass's threads.
-void scenePass();
+void scenePass(Program& program);
 
 // Saves the options still pending, deletes the scene and destroys the window and handlers in
 // reverse order of creation.
-void shutDown();
+void shutDown(Program& program);
 
 // The run that the command line asks for; returns the process's exit status.
 int gmain(const StartCommand& command);
 // The kit set up, then gmain.
 int CP_gmain(const StartCommand& command);
 
-class CPMouse;
-// The main window's mouse handler while the program runs.
-CPMouse* mainMouse();
-
-void doExit();
-void doCloseWindow();
+void doExit(Program& program);

@@ -5,6 +5,8 @@
 // contributes nothing. Charges are summed in array order (oldest first).
 #pragma once
 
+#include "core/scene_limits.h"
+
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -12,7 +14,6 @@
 namespace core {
 
 inline constexpr double fieldConstant = 2.5; // k
-inline constexpr double maxFactor = 1e10;    // upper bound of one charge's factor k q / r^3
 
 struct FieldVec {
     double x = 0, y = 0;

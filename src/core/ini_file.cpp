@@ -238,4 +238,17 @@ QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
     return inConfig;
 }
 
+std::optional<std::string> privateIniValue(const QString& path, std::string_view section,
+                                           std::string_view key) {
+    if (path.isEmpty()) return std::nullopt;
+    const FileRead file = readSmallFile(path, maxFileBytes);
+    if (file.state != FileState::Read) return std::nullopt;
+    return ini::valueOf(viewOf(file.bytes), trimBlanks(section), trimBlanks(key));
+}
+
+PrivateIniSection privateIniSection(const QString& path, const std::string& section) {
+    const QByteArray name = QFile::encodeName(path);
+    return PrivateIniSection(name.constData(), section.c_str());
+}
+
 } // namespace core

@@ -15,6 +15,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -75,5 +76,12 @@ private:
 // relative userConfigDir: where the file would go there, the result is empty (no file at all).
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
                          Installation installation);
+
+// A key's value in a section of a private-profile file, as PrivateIniSection::queryValue reads
+// it, but whole; none for a missing file, section or key.
+std::optional<std::string> privateIniValue(const QString& path, std::string_view section,
+                                           std::string_view key);
+// PrivateIniSection for a file named as Qt names it.
+PrivateIniSection privateIniSection(const QString& path, const std::string& section);
 
 } // namespace core

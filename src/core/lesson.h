@@ -52,8 +52,6 @@ struct Lesson {
 };
 
 inline constexpr int lessonVersion = 1;
-// A larger file is not read.
-inline constexpr qint64 maxLessonBytes = qint64{10} * 1024 * 1024;
 
 QByteArray lessonJson(const Lesson& lesson);
 

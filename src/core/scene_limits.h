@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a scene accepts: the amount of a charge, the size of the field grid, and how many charges
-// and probes it holds.
+// Every bound the program puts on a scene and on what it computes and reads: the amount of a
+// charge, the size of the field grid, how many charges and probes a scene holds, a charge's
+// field factor, the values the long commands accept, and the size of a lesson file.
 #pragma once
+
+#include <cstdint>
 
 namespace core {
 
 // An amount is not 0 and its magnitude is at most this.
 inline constexpr double maxChargeAmount = 100000;
 
-// Grid points per row and column of the field grid.
+// Grid points per row and column of the field grid, and the size before any is chosen.
 inline constexpr int minGridWidth = 2, maxGridWidth = 300;
+inline constexpr int defaultGridWidth = 15;
 
 // Charges and probes (the field grid's included) in one scene: a pass over the largest scene
 // stays under a tenth of a second on 2 cores (bench_main_loop BM_LargestLesson).
 inline constexpr int maxCharges = 1000;
 inline constexpr int maxProbes = 100000;
+
+// The upper bound of one charge's field factor k q / r^3 (core/field.h); a charge on the point
+// itself gives this factor.
+inline constexpr double maxFactor = 1e10;
+
+// Field lines per charge (Show Field Lines).
+inline constexpr int minLinesPerCharge = 1, maxLinesPerCharge = 360;
+
+// The highest potential and the difference of Show Equipotentials are whole numbers from 1 to
+// this.
+inline constexpr long long maxScanValue = 1000000;
+
+// A larger lesson file is not read.
+inline constexpr std::int64_t maxLessonBytes = std::int64_t{10} * 1024 * 1024;
 
 } // namespace core

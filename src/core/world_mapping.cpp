@@ -39,4 +39,8 @@ double worldRight(int canvasWidth, int canvasHeight, double ymax) {
     return canvasWidth * (ymax / canvasHeight);
 }
 
+WorldRect worldFor(int canvasWidth, int canvasHeight) {
+    return {0.0, worldRight(canvasWidth, canvasHeight, worldHeight), 0.0, worldHeight};
+}
+
 } // namespace core

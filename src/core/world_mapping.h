@@ -16,6 +16,10 @@ struct WorldRect {
     double xmin = 0.0, xmax = 1.0, ymin = 0.0, ymax = 1.0;
     double width() const { return xmax - xmin; }
     double height() const { return ymax - ymin; }
+    // Edges included.
+    bool contains(double x, double y) const {
+        return x >= xmin && x <= xmax && y >= ymin && y <= ymax;
+    }
 };
 
 class WorldMapping {
@@ -38,6 +42,9 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     const WorldRect& world() const { return _world; }
+    // World units from one pixel column to the next (the rows' are the same for a world from
+    // worldFor).
+    double unitsPerPixel() const { return _world.width() / _spanU; }
 
 private:
     int _width = 1, _height = 1;
@@ -57,5 +64,9 @@ PixelSize clientSize(int maxw, int maxh);
 
 // Right world edge that keeps one world unit equally long in x and y.
 double worldRight(int canvasWidth, int canvasHeight, double ymax);
+
+// The world of a canvas: worldHeight units high from 0, as wide from 0 as worldRight makes it.
+inline constexpr double worldHeight = 100.0;
+WorldRect worldFor(int canvasWidth, int canvasHeight);
 
 } // namespace core

@@ -2,6 +2,8 @@
 // Key events of a window, as virtual-key codes. A handler's nonzero result means handled.
 #pragma once
 
+#include <functional>
+
 class CPWindow;
 class QKeyEvent;
 
@@ -15,9 +17,9 @@ public:
         altKeyUp = 0x105,
         altChar = 0x106,
     };
-    using Callback = int (*)(Event event, unsigned key, unsigned flag, CPWindow& window);
+    using Callback = std::function<int(Event event, unsigned key, unsigned flag, CPWindow& window)>;
 
-    void registerEvent(Callback callback) { _callback = callback; }
+    void registerEvent(Callback callback) { _callback = std::move(callback); }
 
     // Delivers a Qt key event; returns the handler's result (0 when none is registered).
     int deliver(QKeyEvent* event, bool press, CPWindow& window);
@@ -27,5 +29,5 @@ public:
     static unsigned virtualKey(int qtKey);
 
 private:
-    Callback _callback = nullptr;
+    Callback _callback;
 };

@@ -10,7 +10,9 @@
 #include "platform/cp.h"
 
 #include <QPointer>
+#include <functional>
 #include <map>
+#include <type_traits>
 
 class QAction;
 #include <QMenuBar>
@@ -26,15 +28,15 @@ public:
     // A command handler: one that takes nothing, or one that takes the main window.
     class Callback {
     public:
-        enum class Kind { noParam, window };
-        Callback(void (*f)()) : _kind(Kind::noParam), _noParam(f) {}
-        Callback(void (*f)(CPWindow&)) : _kind(Kind::window), _window(f) {}
-        void operator()(CPWindow& w) const { _kind == Kind::noParam ? _noParam() : _window(w); }
+        template <class F>
+        requires std::is_invocable_v<F&, CPWindow&> Callback(F f) : _run(std::move(f)) {}
+        template <class F>
+        requires(std::is_invocable_v<F&> && !std::is_invocable_v<F&, CPWindow&>) Callback(F f)
+            : _run([f = std::move(f)](CPWindow&) mutable { f(); }) {}
+        void operator()(CPWindow& w) const { _run(w); }
 
     private:
-        Kind _kind;
-        void (*_noParam)() = nullptr;
-        void (*_window)(CPWindow&) = nullptr;
+        std::function<void(CPWindow&)> _run;
     };
 
     virtual ~CPMenuBase() = default;

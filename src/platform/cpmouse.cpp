@@ -24,7 +24,7 @@ CPMouse::~CPMouse() {
 
 void CPMouse::registerEvents(unsigned mask, Callback callback) {
     _mask = mask;
-    _callback = callback;
+    _callback = std::move(callback);
 }
 
 void CPMouse::deliver(Event event, int column, int row) {

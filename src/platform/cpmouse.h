@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class CPWindow;
 
@@ -22,9 +23,9 @@ public:
         lRelease = 0x0200,
         move = 0x8000,
     };
-    using Callback = void (*)(CPMouse&);
+    using Callback = std::function<void(CPMouse&)>;
     // The note's text at a world point; empty for none.
-    using NoteSource = QString (*)(double x, double y);
+    using NoteSource = std::function<QString(double x, double y)>;
 
     explicit CPMouse(CPWindow& window);
     ~CPMouse();
@@ -46,7 +47,7 @@ public:
     void deliver(Event event, int column, int row);
 
     // None (the default) shows no note.
-    void setNoteSource(NoteSource source) { _noteSource = source; }
+    void setNoteSource(NoteSource source) { _noteSource = std::move(source); }
     // Asks the source again where the pointer is: the scene or the source changed under a pointer
     // at rest.
     void refreshNote();
@@ -56,8 +57,8 @@ private:
 
     CPWindow& _window;
     unsigned _mask = 0;
-    Callback _callback = nullptr;
-    NoteSource _noteSource = nullptr;
+    Callback _callback;
+    NoteSource _noteSource;
     Event _event = move;
     double _x = 0, _y = 0;
     int _cursor = 0;

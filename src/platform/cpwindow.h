@@ -7,6 +7,7 @@
 #include "platform/vector_picture.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class CanvasView;
@@ -39,7 +40,7 @@ public:
     // Device pixels to one logical pixel on the primary screen: 2 on a 4K screen at 200 %.
     static double screenPixelRatio();
 
-    void registerClose(void (*callback)()) { _onClose = callback; }
+    void registerClose(std::function<void()> callback) { _onClose = std::move(callback); }
     void attach(CPKeyboard& keyboard);
     void activate();
 
@@ -64,6 +65,6 @@ private:
     std::unique_ptr<CPCanvas> _canvas;
     CanvasView* _view = nullptr;
     CPMenu* _menu = nullptr;
-    void (*_onClose)() = nullptr;
+    std::function<void()> _onClose;
     platform::PicturePainter _vectorPicture;
 };

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving and copying the window's picture, and the menu items of the picture commands.
+// Saving and copying the window's picture.
 #include "platform/picture_commands.h"
 
-#include "platform/cpmenu.h"
 #include "platform/cppath.h"
 #include "platform/cpsave.h"
 #include "platform/cpwindow.h"
@@ -19,12 +18,6 @@
 #include <span>
 
 namespace platform {
-
-void registerPictureCommands(CPMenuBase& menu, PictureCommandIds ids) {
-    menu.registerMenuItem(ids.print, printPicture, CPMenuBase::grayWhileRunning);
-    menu.registerMenuItem(ids.save, savePicture, CPMenuBase::grayWhileRunning);
-    menu.registerMenuItem(ids.copy, copyPicture, CPMenuBase::grayWhileRunning);
-}
 
 namespace {
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing, saving and copying the window's picture: the kit's own commands, on the items of the
-// window's menu that the program names (on Linux a program cannot add to the window's system
-// menu). Each
-// works on the picture as it stands, field lines and all. A grayed item does nothing.
+// Printing, saving and copying the window's picture: the kit's own commands, which the program
+// puts on items of its window's menu (on Linux a program cannot add to the window's system menu).
+// Each works on the picture as it stands, field lines and all.
 #pragma once
 
 #include "core/safe_save.h"
@@ -10,19 +9,10 @@
 #include <QString>
 #include <optional>
 
-class CPMenuBase;
 class CPWindow;
 class QPrinter;
 
 namespace platform {
-
-// The menu items of the picture commands, as the program's menu resource numbers them.
-struct PictureCommandIds {
-    int print, save, copy;
-};
-
-// Connects those items; each is grayed while its command runs.
-void registerPictureCommands(CPMenuBase& menu, PictureCommandIds ids);
 
 // The print dialog, then the page of printOn.
 void printPicture(CPWindow& window);

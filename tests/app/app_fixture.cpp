@@ -156,9 +156,9 @@ void AppTest::startWith(StartOptions options, std::optional<std::string> iniCont
     }
     options.about = StartAbout::Skip;
     options.iniFile = iniFile();
-    startUp(options);
-    ASSERT_NE(theWnd, nullptr);
-    mainLoopPass(Wait::No);
+    startUp(_program, options);
+    ASSERT_NE(_program.window, nullptr);
+    mainLoopPass(_program, Wait::No);
 }
 
 void AppTest::focusCanvas() {
@@ -168,14 +168,7 @@ void AppTest::focusCanvas() {
 }
 
 void AppTest::TearDown() {
-    if (theWnd) shutDown();
-    // Back to the program's initial state for the next test.
-    quit = recalc = busy = 0;
-    colors = 1;
-    isBackgroundWhite = isLineThick = isReadoutShown = 0;
-    modus = vector;
-    gridWidth = 15;
-    iniSaveFailureTold = 0;
+    if (_program.window) shutDown(_program);
 }
 
 std::string AppTest::readIni() const {
@@ -185,7 +178,7 @@ std::string AppTest::readIni() const {
 }
 
 CPMouse& AppTest::mouse() {
-    return *mainMouse();
+    return *_program.objects.mouse;
 }
 
 void AppTest::mouseAtPixel(CPMouse::Event e, int column, int row) {
@@ -196,11 +189,12 @@ void AppTest::mouseAt(CPMouse::Event e, double x, double y) {
     mouseAtPixel(e, map().column(x), map().row(y));
 }
 
-Charge* AppTest::addCharge(double x, double y, double q) {
-    auto* c = new Charge(x, y, q, wnd());
+std::size_t AppTest::addCharge(double x, double y, double q) {
+    const Charge c(x, y, q);
     charges.append(c);
-    recalc = 1;
-    return c;
+    c.show(wnd().canvas());
+    _program.markForRecompute();
+    return charges.count() - 1;
 }
 
 QRgb AppTest::pixelAt(double x, double y) {

@@ -2,10 +2,9 @@
 // Runs the program's start-up offscreen with a settings file of its own, and answers its dialogs.
 #pragma once
 
-#include "app/charge.h"
-#include "app/globals.h"
+#include "app/color.h"
 #include "app/menu_ids.h"
-#include "app/vector.h"
+#include "app/program.h"
 #include "app/voltaris.h"
 #include "platform/cpdialog.h"
 #include "platform/cpmenu.h"
@@ -120,17 +119,35 @@ protected:
     QString iniFile() const { return _dir.filePath("voltaris.ini"); }
     std::string readIni() const;
 
-    CPWindow& wnd() { return *theWnd; }
+    Program& program() { return _program; }
+    CPWindow& wnd() { return *_program.window; }
     QAction* menuItem(MenuId id) { return wnd().menu()->action(id); }
     CPMouse& mouse();
-    const core::WorldMapping& map() { return theWnd->canvas().mapping(); }
+    const core::WorldMapping& map() { return wnd().canvas().mapping(); }
+    const core::WorldRect& world() { return map().world(); }
+    CPColor bkColor() const { return backgroundColor(_program.options); }
+    CPColor fgColor() const { return foregroundColor(_program.options); }
     // A mouse event at the pixel nearest a world point, through the real handler.
     void mouseAt(CPMouse::Event e, double x, double y);
     void mouseAtPixel(CPMouse::Event e, int column, int row);
-    Charge* addCharge(double x, double y, double q);
+    // The charge's index.
+    std::size_t addCharge(double x, double y, double q);
     // One main-loop pass without waiting; 1 when it recomputed and redrew.
-    int pass() { return mainLoopPass(Wait::No); }
+    int pass() { return mainLoopPass(_program, Wait::No); }
     QRgb pixelAt(double x, double y);
 
     QTemporaryDir _dir;
+    Program _program;
+    // The program's state under the names the tests read.
+    Charges& charges = _program.charges;
+    Probes& vectors = _program.vectors;
+    int& recalc = _program.recalc;
+    int& busy = _program.busy;
+    int& quit = _program.quit;
+    Modus& modus = _program.modus;
+    short& gridWidth = _program.gridWidth;
+    bool& colors = _program.options.colors;
+    bool& isBackgroundWhite = _program.options.isBackgroundWhite;
+    bool& isLineThick = _program.options.isLineThick;
+    bool& isReadoutShown = _program.options.isReadoutShown;
 };

@@ -3,6 +3,7 @@
 // work at once.
 #include "app_fixture.h"
 
+#include "app/command_table.h"
 #include "app/commands.h"
 #include "app/menu_ids.h"
 #include "platform/cpmenu.h"
@@ -16,7 +17,7 @@ using named_rows::PrintTo; // rows print as their names
 
 struct LongCommand {
     const char* name;
-    void (*run)(CPWindow&);
+    void (*run)(Program&);
     DialogAnswer answer;
 };
 
@@ -37,21 +38,30 @@ protected:
     bool enabled(MenuId id) { return wnd().menu()->isEnabled(id); }
 };
 
-constexpr MenuId refused[] = {
-    showField,     showFieldLines, showEquipotentials, clearFieldAndCharges, clearField,
-    fieldAsGrains, useColors,      whiteBackground,    thickFieldLines,      printPicture,
-    savePicture,   copyPicture,    openLesson,         saveLessonAs};
-constexpr MenuId available[] = {exitCommand, helpContents, about, exportToMathematica};
+// The commands that the table has long work refuse, or allow; those whose items are grayed
+// already (the mode shown, Undo and Redo with nothing to undo) stay out of the check that they
+// come back.
+std::vector<MenuId> whileBusy(Command::WhileBusy which) {
+    std::vector<MenuId> ids;
+    for (const Command& c : commands())
+        if (c.whileBusy == which) ids.push_back(c.id);
+    return ids;
+}
 
 TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
     const LongCommand& c = GetParam();
+    const std::vector<MenuId> refused = whileBusy(Command::WhileBusy::Refused);
+    std::vector<MenuId> enabledBefore;
+    for (const MenuId id : refused)
+        if (enabled(id)) enabledBefore.push_back(id);
+    ASSERT_GE(enabledBefore.size(), refused.size() - 3) << "only the mode shown, Undo and Redo";
     bool checked = false;
     OnStatus during([&](QDialog& status) {
         checked = true;
         EXPECT_EQ(busy, 1);
         for (const MenuId id : refused)
             EXPECT_FALSE(enabled(id)) << id;
-        for (const MenuId id : available)
+        for (const MenuId id : whileBusy(Command::WhileBusy::Allowed))
             EXPECT_TRUE(enabled(id)) << id;
         menuItem(clearFieldAndCharges)->trigger();
         menuItem(useColors)->trigger();
@@ -63,10 +73,10 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
         clickButton(status, cancel);
     });
     DialogScript script({c.answer, {std::nullopt, cancel}});
-    c.run(wnd());
+    c.run(program());
     EXPECT_TRUE(checked);
     EXPECT_EQ(busy, 0);
-    for (const MenuId id : refused)
+    for (const MenuId id : enabledBefore)
         EXPECT_TRUE(enabled(id)) << id << " comes back";
     EXPECT_FALSE(enabled(fieldAsVectors)) << "the mode marker keeps its state";
 }
@@ -75,7 +85,7 @@ TEST_P(WhileBusy, ExitEndsTheWorkAtOnce) {
     const LongCommand& c = GetParam();
     OnStatus exitNow([&](QDialog&) { menuItem(exitCommand)->trigger(); });
     DialogScript script({c.answer});
-    c.run(wnd());
+    c.run(program());
     EXPECT_EQ(exitNow.ran(), 1);
     EXPECT_EQ(quit, 1);
     EXPECT_EQ(script.shown(), 1) << "no dialog comes back";

@@ -29,13 +29,13 @@ TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
     const AmountRow& row = GetParam();
     recalc = 0;
     DialogScript script(row.answers);
-    newCharge(30, 40, wnd());
+    newCharge(30, 40, program());
     EXPECT_EQ(script.shown(), row.showings);
     if (row.created) {
         ASSERT_EQ(charges.count(), 1u);
-        EXPECT_DOUBLE_EQ(charges.head()->getQ(), *row.created);
-        EXPECT_DOUBLE_EQ(charges.head()->xPos(), 30);
-        EXPECT_DOUBLE_EQ(charges.head()->yPos(), 40);
+        EXPECT_DOUBLE_EQ(charges.head().getQ(), *row.created);
+        EXPECT_DOUBLE_EQ(charges.head().xPos(), 30);
+        EXPECT_DOUBLE_EQ(charges.head().yPos(), 40);
         EXPECT_EQ(recalc, 1);
     } else {
         EXPECT_TRUE(charges.isEmpty());
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Amount, TextStaysBetweenShowings) {
     start();
     DialogScript script({{"1e6"}, {std::nullopt, cancel}});
-    newCharge(30, 40, wnd());
+    newCharge(30, 40, program());
     EXPECT_EQ(script.lastSeenText(), "1e6");
 }
 
@@ -79,22 +79,22 @@ TEST_F(Amount, DecimalPointUnderADecimalCommaLocale) {
     std::locale::global(std::locale(found));
     start();
     DialogScript script({{"-3.5"}});
-    newCharge(30, 40, wnd());
+    newCharge(30, 40, program());
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_DOUBLE_EQ(charges.head()->getQ(), -3.5);
+    EXPECT_DOUBLE_EQ(charges.head().getQ(), -3.5);
 }
 
 TEST_F(Amount, NewChargeIsDrawnAtOnceRedOrBlue) {
     start();
     {
         DialogScript script({{"500"}});
-        newCharge(30, 40, wnd());
+        newCharge(30, 40, program());
     }
     {
         DialogScript script({{"-500"}});
-        newCharge(60, 40, wnd());
+        newCharge(60, 40, program());
     }
     // Before any pass of the main loop.
     EXPECT_EQ(pixelAt(30, 40), qRgb(191, 0, 0));
@@ -127,9 +127,9 @@ TEST_P(FullScene, RefusesOneMoreByHand) {
             addCharge(10 + i % 50, 10 + i / 50, 1);
     } else {
         gridWidth = core::maxGridWidth; // Show Field, then probes by hand up to the most
-        buildFieldGrid(wnd());
+        buildFieldGrid(program());
         while (vectors.count() < std::size_t(core::maxProbes))
-            newVector(50, 50, wnd());
+            newVector(50, 50, program());
     }
     pass();
     const std::size_t before = count(r.placed);
@@ -140,7 +140,7 @@ TEST_P(FullScene, RefusesOneMoreByHand) {
     EXPECT_EQ(script.shown(), 0) << "no amount dialog";
     EXPECT_EQ(script.lastWarning(), r.told);
     EXPECT_EQ(count(r.placed), before);
-    EXPECT_EQ(undoableSteps(), 0);
+    EXPECT_EQ(undoableSteps(program()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

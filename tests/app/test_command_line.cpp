@@ -195,7 +195,7 @@ TEST_P(RenderPicture, IsTheCanvasOfThatSize) {
         if (r.check == Check::TypeAndSize) return;
         startWith({StartAbout::Skip, {}, StartMode::Window, canvas},
                   r.ini ? std::optional<std::string>(r.ini) : std::nullopt);
-        openLessonFile(wnd(), path("l.voltaris"));
+        openLessonFile(_program, path("l.voltaris"));
         pass();
         EXPECT_EQ(wnd().canvas().image().size(), size);
         EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), wnd().canvas().image());

@@ -13,11 +13,11 @@ using named_rows::PrintTo; // rows print as their names
 
 struct CommandRow {
     const char* name;
-    void (*run)(CPWindow&);
+    void (*run)(Program&);
     const char* refused; // a value the dialog does not take, so it shows again
 };
 
-void placeCharge(CPWindow& w) {
+void placeCharge(Program& w) {
     newCharge(30, 40, w);
 }
 
@@ -27,7 +27,7 @@ TEST_P(DialogFocus, FirstEditIsSelectedAtEveryShowing) {
     start();
     const CommandRow& r = GetParam();
     DialogScript script({{r.refused}, {std::nullopt, cancel}});
-    r.run(wnd());
+    r.run(program());
     ASSERT_EQ(script.shown(), 2);
     EXPECT_EQ(script.selectedAtShowing(), (std::vector<bool>{true, true}));
 }
@@ -44,10 +44,10 @@ TEST_F(DialogFocus, TypingReplacesTheValue) {
     start();
     DialogScript script({{"2e5", ok, {}, std::nullopt, Entry::Typed},
                          {"-500", ok, {}, std::nullopt, Entry::Typed}});
-    newCharge(30, 40, wnd());
+    newCharge(30, 40, program());
     EXPECT_EQ(script.shown(), 2);
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_DOUBLE_EQ(charges.head()->getQ(), -500);
+    EXPECT_DOUBLE_EQ(charges.head().getQ(), -500);
 }
 
 } // namespace

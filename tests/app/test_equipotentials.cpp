@@ -20,22 +20,20 @@ protected:
         start();
     }
     const QImage& picture() { return wnd().canvas().image(); }
-    core::ChargeArray scene() {
-        core::ChargeArray c;
-        gatherCharges(c);
-        return c;
-    }
+    core::ChargeArray scene() { return charges.array(); }
     // The picture a scan must leave over `before`: its marks in the foreground colour, single
     // pixels or cells of `step` pixels, and the charges on top.
     QImage expected(const QImage& before, double highest, double difference, int step) {
         CPCanvas canvas(CPSize{before.width(), before.height()});
-        canvas.window(XMIN, XMAX, YMIN, YMAX);
+        canvas.window(world().xmin, world().xmax, world().ymin, world().ymax);
         canvas.putPixels({0, 0}, before);
-        canvas.penColor(fgColor);
-        canvas.fillColor(fgColor);
+        canvas.penColor(fgColor());
+        canvas.fillColor(fgColor());
         const core::ChargeArray c = scene();
         core::EquipotentialScan scan(
-            c, core::scanGrid({XMIN, XMAX, YMIN, YMAX}, before.width(), before.height(), step),
+            c,
+            core::scanGrid({world().xmin, world().xmax, world().ymin, world().ymax}, before.width(),
+                           before.height(), step),
             highest, difference);
         const core::ScanGrid& g = scan.grid();
         scan.scan(0, g.columns());
@@ -43,7 +41,7 @@ protected:
             for (const int row : scan.marks(col)) {
                 const double x = g.xs[std::size_t(col)], y = g.ys[std::size_t(row)];
                 if (step == 1)
-                    canvas.putPixel(x, y, fgColor);
+                    canvas.putPixel(x, y, fgColor());
                 else
                     canvas.rectangle(x, y, x + g.dx, y + g.dy);
             }
@@ -73,7 +71,7 @@ TEST_F(Equipotentials, DrawsTheMarksOfTheScanInTheForegroundColour) {
         SCOPED_TRACE(d);
         wnd().canvas().putPixels({0, 0}, before);
         DialogScript script({values(h, d)});
-        doEquipotentials(wnd());
+        doEquipotentials(program());
         EXPECT_EQ(script.shown(), 1);
         EXPECT_TRUE(picture() == expected(before, std::atof(h), read, 1));
         EXPECT_FALSE(wnd().canvas().isFrozen());
@@ -88,7 +86,7 @@ TEST_F(Equipotentials, NothingToDrawWithoutChargesOrBelowOneDifference) {
         pass();
         const QImage before = picture().copy();
         DialogScript script({withCharge ? values("4", "5") : values("50", "5")});
-        doEquipotentials(wnd());
+        doEquipotentials(program());
         EXPECT_TRUE(picture() == before) << withCharge;
     }
 }
@@ -101,13 +99,13 @@ TEST_F(Equipotentials, RefusedValuesAskAgainWithTheTextAsTyped) {
                                std::pair{"", "5"}, std::pair{"abc", "5"}, std::pair{"50", "-5"}}) {
         SCOPED_TRACE(std::string(h) + " / " + d);
         DialogScript script({values(h, d), {std::nullopt, cancel}});
-        doEquipotentials(wnd());
+        doEquipotentials(program());
         EXPECT_EQ(script.shown(), 2);
         EXPECT_EQ(script.lastSeenText(), h) << "the text stays as typed";
         EXPECT_TRUE(picture() == before);
     }
     DialogScript largest({values("1000000", "1000000")});
-    doEquipotentials(wnd());
+    doEquipotentials(program());
     EXPECT_EQ(largest.shown(), 1);
 }
 
@@ -118,7 +116,7 @@ TEST_F(Equipotentials, PreviewThenFullPictureOrThePictureFromBefore) {
     const QImage before = picture().copy();
     {
         DialogScript script({values("50", "5", true), values("50", "5", false)});
-        doEquipotentials(wnd());
+        doEquipotentials(program());
         EXPECT_EQ(script.shown(), 2);
         EXPECT_TRUE(picture() == expected(before, 50, 5, 1)) << "the preview is gone";
     }
@@ -132,7 +130,7 @@ TEST_F(Equipotentials, PreviewThenFullPictureOrThePictureFromBefore) {
             underSecondShowing = picture().copy();
     });
     look.start(0);
-    doEquipotentials(wnd());
+    doEquipotentials(program());
     look.stop();
     EXPECT_EQ(cancelled.shown(), 2);
     EXPECT_TRUE(underSecondShowing == expected(before, 50, 5, 7))
@@ -146,7 +144,7 @@ TEST_F(Equipotentials, CancelledPreviewDoesNotEraseTheFinishedLines) {
     const QImage before = picture().copy();
     OnStatus cancelPreview([](QDialog& status) { clickButton(status, cancel); });
     DialogScript script({values("50", "5", true), values("50", "5", false)});
-    doEquipotentials(wnd());
+    doEquipotentials(program());
     EXPECT_EQ(cancelPreview.ran(), 1);
     EXPECT_EQ(recalc, 0);
     EXPECT_EQ(pass(), 0);
@@ -159,7 +157,7 @@ TEST_F(Equipotentials, CancelledScanIsErasedByTheSceneRedraw) {
     const QImage scene = picture().copy();
     OnStatus cancelIt([](QDialog& status) { clickButton(status, cancel); });
     DialogScript script({values("50", "5")});
-    doEquipotentials(wnd());
+    doEquipotentials(program());
     EXPECT_EQ(script.shown(), 1) << "no preview: the command ends";
     EXPECT_EQ(recalc, 1);
     EXPECT_EQ(busy, 0);

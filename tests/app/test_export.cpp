@@ -43,10 +43,8 @@ protected:
         addCharge(30, 50, 1000);
         addCharge(70.25, 42.5, -500);
     }
-    QByteArray expectedText() const {
-        core::ChargeArray q;
-        gatherCharges(q);
-        const std::string text = core::notebookText(q, {XMIN, XMAX, YMIN, YMAX});
+    QByteArray expectedText() {
+        const std::string text = core::notebookText(charges.array(), world());
         return QByteArray::fromStdString(text);
     }
     QString out(const QString& name) const { return _out.filePath(name); }
@@ -69,7 +67,7 @@ TEST_P(Export, WritesTheChosenFileOnly) {
     std::deque<DialogAnswer> answers = r.answers;
     answers.front().text = out(QString::fromStdString(r.typed)).toStdString();
     DialogScript script(answers);
-    doExport(wnd());
+    doExport(program());
     std::map<QString, QByteArray> expected = r.after;
     for (auto& [name, bytes] : expected)
         if (bytes == notebook) bytes = expectedText();
@@ -109,7 +107,7 @@ TEST_F(Export, TwoExportsGiveIdenticalFilesAndLeaveTheCurrentDirectoryAlone) {
     QDir::setCurrent(elsewhere.path());
     for (const char* name : {"one.nb", "two.nb"}) {
         DialogScript script({{out(name).toStdString(), ok}});
-        doExport(wnd());
+        doExport(program());
     }
     QDir::setCurrent(previous);
     EXPECT_EQ(bytesOf(out("one.nb")), expectedText());
@@ -145,7 +143,7 @@ TEST_F(Export, FailedWriteIsToldAndKeepsTheOldFile) {
     DialogScript script({{out("a.nb").toStdString(), ok}, {{}, ok}, {{}, ok}});
     {
         FileSizeLimit limit(64);
-        doExport(wnd());
+        doExport(program());
     }
     EXPECT_EQ(script.shown(), 3) << "file dialog, replace question, warning";
     const QString told = QString::fromStdString(script.lastSeenText());

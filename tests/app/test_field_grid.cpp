@@ -24,9 +24,9 @@ TEST_P(GridDialog, ReadsACIntegerLiteralInRange) {
     start();
     const GridRow& r = GetParam();
     gridWidth = 20; // a previous accepted size
-    newVector(1, 1, wnd());
+    newVector(1, 1, program());
     DialogScript script(r.answers);
-    doShowField(wnd());
+    doShowField(program());
     EXPECT_EQ(script.shown(), r.showings);
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(gridWidth, r.gridWidth);
@@ -54,29 +54,27 @@ class Grid : public AppTest {};
 TEST_F(Grid, TwoGivesTheFourCornersInColumnOrder) {
     start();
     DialogScript script({{"2"}});
-    doShowField(wnd());
+    doShowField(program());
     std::vector<std::pair<double, double>> at;
-    for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next())
-        at.emplace_back(vectors.current()->xPos(), vectors.current()->yPos());
-    EXPECT_EQ(at, (std::vector<std::pair<double, double>>{
-                      {XMIN, YMIN}, {XMIN, YMAX}, {XMAX, YMIN}, {XMAX, YMAX}}));
+    for (std::size_t i = 0; i < vectors.count(); ++i)
+        at.emplace_back(vectors.at(i).xPos(), vectors.at(i).yPos());
+    EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{world().xmin, world().ymin},
+                                                          {world().xmin, world().ymax},
+                                                          {world().xmax, world().ymin},
+                                                          {world().xmax, world().ymax}}));
     EXPECT_EQ(recalc, 1);
 }
 
 TEST_F(Grid, FifteenStepsAcrossTheWorld) {
     start();
     DialogScript script({{"15"}});
-    doShowField(wnd());
+    doShowField(program());
     ASSERT_EQ(vectors.count(), 225u);
-    vectors.restartAtHead();
-    vectors.next();
-    EXPECT_DOUBLE_EQ(vectors.current()->yPos(), 100.0 / 14);
-    for (int i = 1; i < 15; ++i)
-        vectors.next();
-    EXPECT_DOUBLE_EQ(vectors.current()->xPos(), XMAX / 14);
-    EXPECT_DOUBLE_EQ(vectors.current()->yPos(), 0);
-    EXPECT_NEAR(vectors.tail()->xPos(), XMAX, 1e-12);
-    EXPECT_NEAR(vectors.tail()->yPos(), YMAX, 1e-12);
+    EXPECT_DOUBLE_EQ(vectors.at(1).yPos(), 100.0 / 14);
+    EXPECT_DOUBLE_EQ(vectors.at(15).xPos(), world().xmax / 14);
+    EXPECT_DOUBLE_EQ(vectors.at(15).yPos(), 0);
+    EXPECT_NEAR(vectors.tail().xPos(), world().xmax, 1e-12);
+    EXPECT_NEAR(vectors.tail().yPos(), world().ymax, 1e-12);
 }
 
 class Drawing : public AppTest {
@@ -91,13 +89,13 @@ protected:
         const QImage& img = wnd().canvas().image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != bkColor.rgb()) out.push_back({{x, y}, img.pixel(x, y)});
+                if (img.pixel(x, y) != bkColor().rgb()) out.push_back({{x, y}, img.pixel(x, y)});
         return out;
     }
 };
 
 TEST_F(Drawing, ZeroFieldArrowIsOnePixelInTheColourOfZero) {
-    newVector(40, 40, wnd());
+    newVector(40, 40, program());
     pass();
     const auto px = inked();
     ASSERT_EQ(px.size(), 1u);
@@ -108,7 +106,7 @@ TEST_F(Drawing, ZeroFieldArrowIsOnePixelInTheColourOfZero) {
 TEST_F(Drawing, ZeroFieldGrainIsHorizontal) {
     modus = grain;
     gridWidth = 15;
-    newVector(40, 40, wnd());
+    newVector(40, 40, program());
     pass();
     const auto px = inked();
     ASSERT_GT(px.size(), 10u);
@@ -124,17 +122,17 @@ TEST_F(Drawing, ZeroFieldGrainIsHorizontal) {
 TEST_F(Drawing, ColoursOffDrawsInTheForegroundColour) {
     colors = 0;
     addCharge(50, 50, 1000);
-    newVector(40, 50, wnd());
+    newVector(40, 50, program());
     pass();
     for (const auto& [p, c] : inked())
         EXPECT_TRUE(c == qRgb(255, 255, 255) || c == qRgb(191, 0, 0)) << p.x() << "," << p.y();
 }
 
 TEST_F(Drawing, ChargeDraggedOverAProbeIsDrawnOnTop) {
-    newVector(40, 50, wnd());
+    newVector(40, 50, program());
     addCharge(60, 50, 1000);
     pass();
-    charges.head()->setPosition(40, 50);
+    charges.moveTo(0, 40, 50);
     recalc = 1;
     pass();
     EXPECT_EQ(pixelAt(40, 50), qRgb(191, 0, 0));

@@ -22,15 +22,15 @@ struct Placed {
 
 // One trace as written: move to the start, then step, drawing or moving; true when it escaped.
 bool traceOneByOne(CPCanvas& canvas, const std::vector<Placed>& all, const Placed& source,
-                   double angle, bool drawn) {
-    const core::OpenRect area = core::traceArea({XMIN, XMAX, YMIN, YMAX});
+                   double angle, bool drawn, const ColorRule& color) {
+    const core::OpenRect area = core::traceArea(canvas.mapping().world());
     double x = source.x + std::cos(angle), y = source.y + std::sin(angle);
     canvas.move(x, y);
     for (int step = 0; step < core::maxTraceSteps(area); ++step) {
         double ex = 0, ey = 0;
         for (const Placed& c : all) {
             const double dx = x - c.x, dy = y - c.y, r2 = dx * dx + dy * dy;
-            double f = r2 == 0 ? core::maxFactor : c.q * k / (r2 * std::sqrt(r2));
+            double f = r2 == 0 ? core::maxFactor : c.q * core::fieldConstant / (r2 * std::sqrt(r2));
             if (f > core::maxFactor) f = core::maxFactor;
             ex += source.q > 0 ? f * dx : -f * dx;
             ey += source.q > 0 ? f * dy : -f * dy;
@@ -40,7 +40,7 @@ bool traceOneByOne(CPCanvas& canvas, const std::vector<Placed>& all, const Place
         x = x + (0.5 / m) * ex;
         y = y + (0.5 / m) * ey;
         if (drawn) {
-            canvas.penColor(calcColor(m));
+            canvas.penColor(color(m));
             canvas.draw(x, y);
         } else {
             canvas.move(x, y);
@@ -53,9 +53,10 @@ bool traceOneByOne(CPCanvas& canvas, const std::vector<Placed>& all, const Place
 }
 
 // The whole command drawn one call at a time over the picture `before`.
-QImage oneByOne(const QImage& before, const std::vector<Placed>& all, int perCharge, int penWidth) {
+QImage oneByOne(const QImage& before, const std::vector<Placed>& all, int perCharge, int penWidth,
+                const core::WorldRect& world, const ColorRule& color) {
     CPCanvas canvas(CPSize{before.width(), before.height()});
-    canvas.window(XMIN, XMAX, YMIN, YMAX);
+    canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
     canvas.putPixels({0, 0}, before);
     canvas.penWidthM(penWidth);
     const double dA = 6.283185307179586 / perCharge;
@@ -63,9 +64,9 @@ QImage oneByOne(const QImage& before, const std::vector<Placed>& all, int perCha
         for (int j = 0; j < perCharge; ++j) {
             const double a = j * dA;
             if (s.q > 0)
-                traceOneByOne(canvas, all, s, a, true);
-            else if (traceOneByOne(canvas, all, s, a, false) && s.q < 0)
-                traceOneByOne(canvas, all, s, a, true);
+                traceOneByOne(canvas, all, s, a, true, color);
+            else if (traceOneByOne(canvas, all, s, a, false, color) && s.q < 0)
+                traceOneByOne(canvas, all, s, a, true, color);
         }
     }
     for (const Placed& c : all) {
@@ -90,7 +91,7 @@ protected:
     // The command, answering its dialog with the count; the picture it leaves.
     QImage run(const std::string& count) {
         DialogScript script({{count}});
-        doFieldLines(wnd());
+        doFieldLines(program());
         EXPECT_EQ(script.unexpected(), 0);
         return wnd().canvas().image().copy();
     }
@@ -116,7 +117,8 @@ TEST_P(LineScenes, PictureEqualsTheLinesDrawnOneByOne) {
     EXPECT_EQ(wnd().canvas().penWidth(), 1);
     EXPECT_EQ(busy, 0);
     EXPECT_NE(drawn, before);
-    EXPECT_TRUE(drawn == oneByOne(before, s.charges, s.perCharge, s.thick ? 2 : 1));
+    EXPECT_TRUE(drawn == oneByOne(before, s.charges, s.perCharge, s.thick ? 2 : 1, world(),
+                                  colorRule(program().options)));
 }
 
 const Placed ten[] = {{20, 25, 900},  {45, 30, -600}, {70, 22, 350}, {95, 28, -1000},
@@ -144,15 +146,15 @@ TEST_F(FieldLines, OneChargeFourStraightLines) {
     const int col = map().column(50), row = map().row(50);
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, y) != bkColor.rgb() && std::abs(x - col) > 9 &&
+            if (drawn.pixel(x, y) != bkColor().rgb() && std::abs(x - col) > 9 &&
                 std::abs(y - row) > 9)
                 ADD_FAILURE() << "off the four lines: " << x << ", " << y;
     for (const QPoint end : {QPoint(drawn.width() - 1, row), QPoint(0, row), QPoint(col, 0),
                              QPoint(col, drawn.height() - 1)})
-        EXPECT_NE(drawn.pixel(end), bkColor.rgb()) << "reaches the edge at " << end.x();
+        EXPECT_NE(drawn.pixel(end), bkColor().rgb()) << "reaches the edge at " << end.x();
     // The step from 10 units out begins where the field is 25: red.
     EXPECT_EQ(drawn.pixel(map().column(60.25), row), qRgb(255, 0, 0));
-    const QRgb far = calcColor(2500.0 / (40.0 * 40.0)).rgb();
+    const QRgb far = colorRule(program().options)(2500.0 / (40.0 * 40.0)).rgb();
     EXPECT_EQ(drawn.pixel(col, map().row(50 - 40.25)), far);
 }
 
@@ -169,10 +171,11 @@ TEST_F(FieldLines, CountIsACIntegerLiteralFromOneTo360) {
         SCOPED_TRACE(r.text);
         wnd().canvas().putPixels({0, 0}, before);
         DialogScript script({{r.text}, {std::nullopt, cancel}});
-        doFieldLines(wnd());
+        doFieldLines(program());
         EXPECT_EQ(script.shown(), r.lines ? 1 : 2);
         if (r.lines)
-            EXPECT_TRUE(picture() == oneByOne(before, {{50, 50, 1000}}, r.lines, 1));
+            EXPECT_TRUE(picture() == oneByOne(before, {{50, 50, 1000}}, r.lines, 1, world(),
+                                              colorRule(program().options)));
         else
             EXPECT_TRUE(picture() == before) << "nothing drawn";
     }

@@ -69,7 +69,7 @@ TEST_F(Help, SecondF1BringsTheOpenWindowBackToItsContents) {
 TEST_F(Help, WindowGoesWithTheProgram) {
     press(Qt::Key_F1);
     ASSERT_EQ(helpWindows().size(), 1u);
-    shutDown();
+    shutDown(program());
     EXPECT_TRUE(helpWindows().empty());
 }
 

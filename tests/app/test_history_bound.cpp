@@ -3,6 +3,7 @@
 // steps going first, and undo reaching back as far as what is kept.
 #include "app/bounded_history.h"
 #include "app/history.h"
+#include "app/program.h"
 #include "app/steps.h"
 #include "core/scene_limits.h"
 #include "support/named_rows.h"
@@ -93,14 +94,16 @@ TEST(HistoryBound, ScenesAtTheLimitsStayWithinTheBytes) {
     large.probes.assign(core::maxProbes, {4, 5});
     core::Scene other = large;
     other.charges.front().q = -1;
-    const SceneReplaced sample(large, other);
+    Program program; // never started: the steps are only kept
+    const SceneReplaced sample(program, large, other);
     const std::size_t stepBytes = keptBytes(sample);
     EXPECT_GE(stepBytes, 2 * (core::maxCharges * sizeof(core::SceneCharge) +
                               core::maxProbes * sizeof(core::ScenePoint)));
 
     BoundedHistory history(historyBound);
     for (int i = 0; i < 60; ++i) {
-        auto step = std::make_unique<SceneReplaced>(i % 2 ? other : large, i % 2 ? large : other);
+        auto step =
+            std::make_unique<SceneReplaced>(program, i % 2 ? other : large, i % 2 ? large : other);
         const std::size_t bytes = keptBytes(*step);
         history.push(std::move(step), bytes);
     }

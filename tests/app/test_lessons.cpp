@@ -36,12 +36,12 @@ protected:
     void buildScene() {
         addCharge(30.5, 50.25, 1000);
         addCharge(70.125, 40, -2500);
-        addCharge(XMAX - 0.3, 99.9, 100000);
+        addCharge(world().xmax - 0.3, 99.9, 100000);
         gridWidth = 6;
-        buildFieldGrid(wnd());
-        newVector(12.5, 80, wnd());
-        newVector(90, 10.75, wnd());
-        doFieldAsGrain(wnd());
+        buildFieldGrid(program());
+        newVector(12.5, 80, program());
+        newVector(90, 10.75, program());
+        doFieldAsGrain(program());
         pass();
     }
     QString lessonPath(const char* name) const { return _files.filePath(name); }
@@ -52,7 +52,7 @@ protected:
     }
     int open(const QString& path) {
         DialogScript script({{path.toStdString(), ok}});
-        doOpenLesson(wnd());
+        doOpenLesson(program());
         pass();
         _told = script.lastWarning();
         _warnings = script.warnings();
@@ -60,7 +60,7 @@ protected:
     }
     void save(const QString& path) {
         DialogScript script({{path.toStdString(), ok}});
-        doSaveLessonAs(wnd());
+        doSaveLessonAs(program());
         EXPECT_EQ(script.shown(), 1);
     }
     QImage picture() { return wnd().canvas().image().copy(); }
@@ -73,11 +73,11 @@ protected:
 TEST_F(Lessons, SaveClearOpenGivesTheSamePicture) {
     buildScene();
     const QImage before = picture();
-    const core::Scene scene = currentScene();
+    const core::Scene scene = currentScene(program());
     save(lessonPath("one.voltaris"));
 
-    doClearFieldAndCharges();
-    doFieldAsVector(wnd());
+    doClearFieldAndCharges(program());
+    doFieldAsVector(program());
     gridWidth = 15;
     pass();
     ASSERT_NE(picture(), before);
@@ -85,10 +85,10 @@ TEST_F(Lessons, SaveClearOpenGivesTheSamePicture) {
     EXPECT_EQ(open(lessonPath("one.voltaris")), 1);
     EXPECT_EQ(_warnings, 0);
     EXPECT_EQ(picture(), before);
-    EXPECT_EQ(currentScene(), scene);
+    EXPECT_EQ(currentScene(program()), scene);
     EXPECT_EQ(modus, grain);
     EXPECT_EQ(vectors.count(), 6u * 6u + 2u);
-    EXPECT_EQ(undoableSteps(), 1) << "opening is one step";
+    EXPECT_EQ(undoableSteps(program()), 1) << "opening is one step";
 }
 
 TEST_F(Lessons, NameWithoutExtensionGetsIt) {
@@ -104,9 +104,9 @@ TEST_F(Lessons, ChargesOutsideTheWorldAreKeptAndCount) {
                   "display": "arrows"})");
     open(lessonPath("wide.voltaris"));
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_EQ(charges.head()->xPos(), 400);
+    EXPECT_EQ(charges.head().xPos(), 400);
     ASSERT_EQ(vectors.count(), 1u);
-    EXPECT_LT(vectors.head()->xComp(), 0) << "the field at the probe points away from it";
+    EXPECT_LT(vectors.head().xComp(), 0) << "the field at the probe points away from it";
 }
 
 // A lesson of this many charges, the grid hidden.
@@ -131,16 +131,16 @@ TEST_P(BadLessonFile, ChangesNothingAndIsTold) {
     mouseAt(CPMouse::lPress, 60, 60); // an undoable step
     pass();
     const QImage before = picture();
-    const core::Scene scene = currentScene();
+    const core::Scene scene = currentScene(program());
     const QString path = lessonPath("bad.voltaris");
     writeFile(path, r.bytes);
 
     EXPECT_EQ(open(path), 1);
     EXPECT_EQ(_warnings, 1);
     EXPECT_EQ(picture(), before);
-    EXPECT_EQ(currentScene(), scene);
+    EXPECT_EQ(currentScene(program()), scene);
     EXPECT_EQ(modus, grain);
-    EXPECT_EQ(undoableSteps(), 1);
+    EXPECT_EQ(undoableSteps(program()), 1);
     EXPECT_NE(_told.find(path.toStdString()), std::string::npos) << _told;
     EXPECT_NE(_told.find(r.fault), std::string::npos) << _told;
 }
@@ -166,12 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Lessons, CancelledOpenChangesNothing) {
     buildScene();
-    const core::Scene scene = currentScene();
+    const core::Scene scene = currentScene(program());
     DialogScript script({{{}, cancel}});
-    doOpenLesson(wnd());
-    EXPECT_EQ(currentScene(), scene);
+    doOpenLesson(program());
+    EXPECT_EQ(currentScene(program()), scene);
     EXPECT_EQ(script.shown(), 1);
-    EXPECT_EQ(undoableSteps(), 0);
+    EXPECT_EQ(undoableSteps(program()), 0);
 }
 
 TEST_F(Lessons, CtrlOAsksForALesson) {
@@ -197,9 +197,9 @@ protected:
         return path;
     }
     void expectOpened() {
-        EXPECT_EQ(currentScene(), core::parseLesson(droppedLesson).lesson->scene);
+        EXPECT_EQ(currentScene(program()), core::parseLesson(droppedLesson).lesson->scene);
         EXPECT_EQ(modus, grain);
-        EXPECT_EQ(undoableSteps(), 1) << "opening is one step";
+        EXPECT_EQ(undoableSteps(program()), 1) << "opening is one step";
     }
     QTemporaryDir _files;
 };
@@ -233,7 +233,7 @@ TEST_P(DroppedLesson, OpensOrIsRefused) {
     if (r.url) urls.append(QUrl(r.url));
     QMimeData data;
     data.setUrls(urls);
-    if (r.work == Work::Busy) setBusy(wnd(), 1);
+    if (r.work == Work::Busy) setBusy(program(), 1);
 
     DialogScript script({});
     const QPoint at(20, 20);
@@ -247,13 +247,13 @@ TEST_P(DroppedLesson, OpensOrIsRefused) {
         EXPECT_TRUE(drop.isAccepted());
     }
     pass();
-    if (r.work == Work::Busy) setBusy(wnd(), 0);
+    if (r.work == Work::Busy) setBusy(program(), 0);
     pass();
     EXPECT_EQ(script.shown(), 0);
     if (taken)
         expectOpened();
     else
-        EXPECT_EQ(currentScene(), core::Scene{});
+        EXPECT_EQ(currentScene(program()), core::Scene{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,8 +278,8 @@ TEST_F(LessonSettings, SettingsFileStaysByteForByte) {
     mouseAt(CPMouse::lPress, 40, 40);
     {
         DialogScript script({{path, ok}, {path, ok}});
-        doSaveLessonAs(wnd());
-        doOpenLesson(wnd());
+        doSaveLessonAs(program());
+        doOpenLesson(program());
         EXPECT_EQ(script.warnings(), 0);
     }
     menuItem(undoCommand)->trigger();

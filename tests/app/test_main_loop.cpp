@@ -47,13 +47,13 @@ TEST_F(MainLoop, WindowAndWorldFollowTheScreen) {
         GTEST_SKIP() << "not the offscreen screen";
     EXPECT_EQ(wnd().canvas().width(), 727);
     EXPECT_EQ(wnd().canvas().height(), 727);
-    EXPECT_NEAR(XMAX, 100.0, 1e-12) << "a square world on a square canvas";
+    EXPECT_NEAR(world().xmax, 100.0, 1e-12) << "a square world on a square canvas";
     EXPECT_EQ(wnd().windowTitle(), "Voltaris");
 }
 
 TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
-    Charge* c = addCharge(50, 50, 1000);
-    newVector(20, 20, wnd());
+    const std::size_t c = addCharge(50, 50, 1000);
+    newVector(20, 20, program());
     ASSERT_EQ(pass(), 1);
     ASSERT_EQ(pass(), 0) << "nothing changed";
 
@@ -64,17 +64,17 @@ TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
         postMouse(QEvent::MouseMove, start + QPoint(i, i), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(pass(), 1);
     EXPECT_EQ(pass(), 0);
-    EXPECT_DOUBLE_EQ(c->xPos(), map().worldX(start.x() + 40));
+    EXPECT_DOUBLE_EQ(charges.at(c).xPos(), map().worldX(start.x() + 40));
     // The probe shows the field of the charge where it is now.
     const core::FieldVec e = core::fieldAt(
         [&] {
             core::ChargeArray a;
-            a.push(c->xPos(), c->yPos(), 1000);
+            a.push(charges.at(c).xPos(), charges.at(c).yPos(), 1000);
             return a;
         }(),
         20, 20);
-    EXPECT_DOUBLE_EQ(vectors.head()->xComp(), e.x);
-    EXPECT_DOUBLE_EQ(vectors.head()->yComp(), e.y);
+    EXPECT_DOUBLE_EQ(vectors.head().xComp(), e.x);
+    EXPECT_DOUBLE_EQ(vectors.head().yComp(), e.y);
 }
 
 TEST_F(MainLoop, RecalcWithNoProbesStillRedrawsOnce) {
@@ -87,7 +87,7 @@ TEST_F(MainLoop, RecalcWithNoProbesStillRedrawsOnce) {
 TEST_F(MainLoop, NewProbeIsDrawnByTheNextPass) {
     addCharge(50, 50, 1000);
     pass();
-    newVector(40, 50, wnd()); // field 25 to the left: red
+    newVector(40, 50, program()); // field 25 to the left: red
     EXPECT_FALSE(canvasHas(qRgb(255, 0, 0)));
     pass();
     EXPECT_TRUE(canvasHas(qRgb(255, 0, 0)));
@@ -95,23 +95,23 @@ TEST_F(MainLoop, NewProbeIsDrawnByTheNextPass) {
 
 TEST_F(MainLoop, ClearFieldKeepsChargesAndClearAllEmptiesThePicture) {
     addCharge(50, 50, 1000);
-    newVector(40, 50, wnd());
+    newVector(40, 50, program());
     pass();
-    doClearField();
+    doClearField(program());
     pass();
     EXPECT_EQ(charges.count(), 1u);
     EXPECT_TRUE(vectors.isEmpty());
     EXPECT_FALSE(canvasHas(qRgb(255, 0, 0)));
     EXPECT_TRUE(canvasHas(qRgb(191, 0, 0)));
 
-    newVector(40, 50, wnd());
-    doClearFieldAndCharges();
+    newVector(40, 50, program());
+    doClearFieldAndCharges(program());
     EXPECT_EQ(recalc, 1);
     pass();
     EXPECT_TRUE(charges.isEmpty());
     EXPECT_TRUE(vectors.isEmpty());
     QImage empty(wnd().canvas().image().size(), QImage::Format_RGB32);
-    empty.fill(bkColor.rgb());
+    empty.fill(bkColor().rgb());
     EXPECT_EQ(wnd().canvas().image(), empty);
 }
 
@@ -126,14 +126,14 @@ TEST_F(MainLoop, ExitAndCloseBoxSetQuitOnly) {
 
 TEST_F(MainLoop, ShutdownDeletesTheSceneBeforeTheWindow) {
     addCharge(50, 50, 1000);
-    newVector(40, 50, wnd());
+    newVector(40, 50, program());
     std::optional<bool> sceneGoneFirst;
     QObject::connect(&wnd(), &QObject::destroyed,
                      [&] { sceneGoneFirst = charges.isEmpty() && vectors.isEmpty(); });
-    shutDown();
+    shutDown(program());
     ASSERT_TRUE(sceneGoneFirst.has_value()) << "the window is destroyed";
     EXPECT_TRUE(*sceneGoneFirst);
-    EXPECT_EQ(theWnd, nullptr);
+    EXPECT_EQ(program().window, nullptr);
 }
 
 } // namespace
@@ -144,9 +144,10 @@ namespace {
 // where and what went wrong, and the process ends with exit code 1.
 TEST(FatalErrorDeathTest, MissingTemplateShowsTheErrorAndExitsWithOne) {
     QTemporaryDir dir;
+    Program program;
     EXPECT_EXIT(
         {
-            startUp({StartAbout::Skip, dir.filePath("voltaris.ini")});
+            startUp(program, {StartAbout::Skip, dir.filePath("voltaris.ini")});
             // Report the box's text, then dismiss it as the user would.
             QTimer::singleShot(0, [] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -174,11 +175,12 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
     });
     QElapsedTimer waited;
     waited.start();
-    startUp({StartAbout::Show, dir.filePath("voltaris.ini")});
+    Program program;
+    startUp(program, {StartAbout::Show, dir.filePath("voltaris.ini")});
     EXPECT_TRUE(clicked);
     EXPECT_LT(waited.elapsed(), 2000) << "the box stays for three seconds only without OK";
-    ASSERT_NE(mainMouse(), nullptr) << "start-up went on";
-    shutDown();
+    ASSERT_NE(program.objects.mouse.get(), nullptr) << "start-up went on";
+    shutDown(program);
 }
 
 } // namespace
@@ -196,11 +198,12 @@ protected:
             ASSERT_EQ(pass(), 1);
             const QImage batch = wnd().canvas().image().copy();
             CPCanvas& canvas = wnd().canvas();
-            canvas.clear(bkColor);
-            for (vectors.restartAtHead(); vectors.hasCurrent(); vectors.next())
-                mode == vector ? vectors.current()->show() : vectors.current()->show(grainLength());
-            for (charges.restartAtHead(); charges.hasCurrent(); charges.next())
-                charges.current()->show();
+            canvas.clear(bkColor());
+            const ColorRule color = colorRule(program().options);
+            for (std::size_t i = 0; i < vectors.count(); ++i)
+                mode == vector ? vectors.at(i).show(canvas, color)
+                               : vectors.at(i).show(canvas, color, grainLength(program()));
+            showCharges(canvas, charges);
             EXPECT_TRUE(canvas.image() == batch);
         }
         modus = vector;
@@ -215,15 +218,15 @@ TEST_F(ScenePicture, FieldGridOfThreeCharges) {
     const int n = 60;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            newVector(i * XMAX / (n - 1), j * YMAX / (n - 1), wnd());
+            newVector(i * world().xmax / (n - 1), j * world().ymax / (n - 1), program());
     expectTheSameAsShownOneByOne();
 }
 
 // A probe on the only charge has a zero field: one pixel, or a horizontal grain.
 TEST_F(ScenePicture, ZeroFieldBesideAnArrow) {
     addCharge(50, 50, 100);
-    newVector(50, 50, wnd());
-    newVector(60, 50, wnd());
+    newVector(50, 50, program());
+    newVector(60, 50, program());
     expectTheSameAsShownOneByOne();
 }
 

@@ -3,6 +3,7 @@
 // letter an item marks is its own: a letter of one item runs it, a shared one moves among them.
 #include "app_fixture.h"
 
+#include "app/command_table.h"
 #include "app/history.h"
 #include "app/options.h"
 #include "app/scene.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <set>
 
 namespace {
 
@@ -21,60 +23,78 @@ using named_rows::PrintTo; // rows print as their names
 struct ItemRow {
     const char* name;
     MenuId id;
-    void (*before)();                  // what the command needs to show its effect
+    void (*before)(Program&);          // what the command needs to show its effect
     std::optional<std::string> dialog; // the title of the dialog it opens
     int button;                        // and the button that answers it
-    bool (*didIt)();                   // what only this command does
+    bool (*didIt)(const Program&);     // what only this command does
 };
 
-void nothing() {}
-bool dialogOnly() {
+void nothing(Program&) {}
+bool dialogOnly(const Program&) {
     return true;
 }
-void placeChargeAndProbe() {
-    charges.append(new Charge(50, 50, 1000, *theWnd));
-    newVector(20, 20, *theWnd);
+void placeChargeAndProbe(Program& p) {
+    p.charges.append(Charge(50, 50, 1000));
+    newVector(20, 20, p);
 }
-void showGrains() {
-    doFieldAsGrain(*theWnd);
+void showGrains(Program& p) {
+    doFieldAsGrain(p);
 }
 // A probe, and its clearing as a step.
-void clearAsStep() {
-    placeChargeAndProbe();
-    asStep<doClearField>(*theWnd);
+void clearAsStep(Program& p) {
+    placeChargeAndProbe(p);
+    asStep<doClearField>(p);
 }
-void clearAsStepUndone() {
-    clearAsStep();
-    doUndo(*theWnd);
+void clearAsStepUndone(Program& p) {
+    clearAsStep(p);
+    doUndo(p);
 }
 
-// In the order of registration; the picture commands are the kit's (test_picture).
+// In the order of the command table; the picture commands are tested with the pictures
+// (test_picture).
 const ItemRow items[] = {
-    {"exit", exitCommand, nothing, std::nullopt, ok, [] { return quit == 1; }},
+    {"exit", exitCommand, nothing, std::nullopt, ok, [](const Program& p) { return p.quit == 1; }},
     {"field_as_vectors", fieldAsVectors, showGrains, std::nullopt, ok,
-     [] { return modus == vector; }},
+     [](const Program& p) { return p.modus == vector; }},
     {"show_field", showField, nothing, "Show Field", cancel, dialogOnly},
     {"clear_field_and_charges", clearFieldAndCharges, placeChargeAndProbe, std::nullopt, ok,
-     [] { return charges.isEmpty() && vectors.isEmpty(); }},
+     [](const Program& p) { return p.charges.isEmpty() && p.vectors.isEmpty(); }},
     {"show_field_lines", showFieldLines, nothing, "Show Field Lines", cancel, dialogOnly},
     {"about", about, nothing, "About...", ok, dialogOnly},
-    {"field_as_grains", fieldAsGrains, nothing, std::nullopt, ok, [] { return modus == grain; }},
+    {"field_as_grains", fieldAsGrains, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.modus == grain; }},
     {"clear_field", clearField, placeChargeAndProbe, std::nullopt, ok,
-     [] { return charges.count() == 1 && vectors.isEmpty(); }},
-    {"use_colors", useColors, nothing, std::nullopt, ok, [] { return colors == 0; }},
+     [](const Program& p) { return p.charges.count() == 1 && p.vectors.isEmpty(); }},
+    {"use_colors", useColors, nothing, std::nullopt, ok,
+     [](const Program& p) { return !p.options.colors; }},
     {"show_equipotentials", showEquipotentials, nothing, "Show Equipotentials", cancel, dialogOnly},
     {"export", exportToMathematica, nothing, "Save As", cancel, dialogOnly},
     {"help_contents", helpContents, nothing, std::nullopt, ok,
-     [] { return helpWindows().size() == 1; }},
+     [](const Program&) { return helpWindows().size() == 1; }},
     {"white_background", whiteBackground, nothing, std::nullopt, ok,
-     [] { return isBackgroundWhite == 1; }},
+     [](const Program& p) { return p.options.isBackgroundWhite; }},
     {"thick_field_lines", thickFieldLines, nothing, std::nullopt, ok,
-     [] { return isLineThick == 1; }},
+     [](const Program& p) { return p.options.isLineThick; }},
+    {"show_readout", showReadout, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isReadoutShown; }},
     {"open_lesson", openLesson, nothing, "Open", cancel, dialogOnly},
     {"save_lesson_as", saveLessonAs, nothing, "Save As", cancel, dialogOnly},
-    {"undo", undoCommand, clearAsStep, std::nullopt, ok, [] { return vectors.count() == 1; }},
-    {"redo", redoCommand, clearAsStepUndone, std::nullopt, ok, [] { return vectors.isEmpty(); }},
+    {"undo", undoCommand, clearAsStep, std::nullopt, ok,
+     [](const Program& p) { return p.vectors.count() == 1; }},
+    {"redo", redoCommand, clearAsStepUndone, std::nullopt, ok,
+     [](const Program& p) { return p.vectors.isEmpty(); }},
 };
+
+// Every command of the table has its row here, or with the pictures.
+TEST(CommandTable, EveryCommandIsTested) {
+    std::set<int> tested{printPicture, savePicture, copyPicture};
+    for (const ItemRow& r : items)
+        EXPECT_TRUE(tested.insert(r.id).second) << r.name << " twice";
+    std::set<int> inTable;
+    for (const Command& c : commands())
+        EXPECT_TRUE(inTable.insert(c.id).second) << c.id << " twice in the table";
+    EXPECT_EQ(inTable, tested);
+}
 
 class MenuItem : public AppTest, public ::testing::WithParamInterface<ItemRow> {
 protected:
@@ -86,7 +106,7 @@ protected:
 
 TEST_P(MenuItem, RunsItsOwnCommand) {
     const ItemRow& r = GetParam();
-    r.before();
+    r.before(program());
     std::deque<DialogAnswer> answers;
     if (r.dialog) answers.push_back({std::nullopt, r.button});
     DialogScript script(answers);
@@ -94,7 +114,7 @@ TEST_P(MenuItem, RunsItsOwnCommand) {
     EXPECT_EQ(script.shown(), r.dialog ? 1 : 0);
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(script.lastTitle(), r.dialog.value_or(""));
-    EXPECT_TRUE(r.didIt());
+    EXPECT_TRUE(r.didIt(program()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, MenuItem, ::testing::ValuesIn(items),

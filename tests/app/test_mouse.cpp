@@ -33,36 +33,36 @@ TEST_F(Mouse, ReachIsStrictlyLessThanOneWorldUnit) {
         addCharge(px() + r.offset, py(), 100);
         mouseAtPixel(CPMouse::move, col, row);
         EXPECT_EQ(mouse().cursor(), r.cursor);
-        doClearFieldAndCharges();
+        doClearFieldAndCharges(program());
     }
 }
 
 TEST_F(Mouse, OldestOfTwoOverlappingChargesWins) {
-    Charge* older = addCharge(px() + 0.5, py(), 100);
-    Charge* newer = addCharge(px() - 0.5, py(), -100);
+    const std::size_t older = addCharge(px() + 0.5, py(), 100);
+    const std::size_t newer = addCharge(px() - 0.5, py(), -100);
     mouseAtPixel(CPMouse::move, col, row);
     mouseAtPixel(CPMouse::lPress, col, row);
     mouseAt(CPMouse::move, 50, 50);
-    EXPECT_DOUBLE_EQ(older->xPos(), map().worldX(map().column(50)));
-    EXPECT_DOUBLE_EQ(newer->xPos(), px() - 0.5);
+    EXPECT_DOUBLE_EQ(charges.at(older).xPos(), map().worldX(map().column(50)));
+    EXPECT_DOUBLE_EQ(charges.at(newer).xPos(), px() - 0.5);
     mouseAt(CPMouse::lRelease, 50, 50);
 
     mouseAtPixel(CPMouse::move, col, row); // only the newer one is left here
     mouseAtPixel(CPMouse::rPress, col, row);
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_EQ(charges.head(), older);
+    EXPECT_EQ(charges.head().getQ(), 100) << "the older one";
 }
 
 TEST_F(Mouse, DragFollowsThePointerAndDropOutsideDeletes) {
-    Charge* c = addCharge(px(), py(), 100);
+    const std::size_t c = addCharge(px(), py(), 100);
     mouseAtPixel(CPMouse::move, col, row);
     mouseAtPixel(CPMouse::lPress, col, row);
     EXPECT_EQ(mouse().cursor(), invisible);
     recalc = 0;
     mouseAt(CPMouse::move, 70, 30);
     EXPECT_EQ(recalc, 1);
-    EXPECT_NEAR(c->xPos(), 70, 0.2);
-    EXPECT_NEAR(c->yPos(), 30, 0.2);
+    EXPECT_NEAR(charges.at(c).xPos(), 70, 0.2);
+    EXPECT_NEAR(charges.at(c).yPos(), 30, 0.2);
     mouseAt(CPMouse::lRelease, 70, 30);
     EXPECT_EQ(mouse().cursor(), hand) << "a drop inside keeps the charge, hovering";
     ASSERT_EQ(charges.count(), 1u);
@@ -75,12 +75,12 @@ TEST_F(Mouse, DragFollowsThePointerAndDropOutsideDeletes) {
     for (const Row& r : {Row{"left_pixel_column", 0, 100}, Row{"top_pixel_row", 100, 0},
                          Row{"beyond_the_window", w + 40, h / 2}, Row{"far_below", 50, h + 300}}) {
         SCOPED_TRACE(r.name);
-        Charge* d = addCharge(px(), py(), 100);
+        const std::size_t d = addCharge(px(), py(), 100);
         mouseAtPixel(CPMouse::move, col, row);
         mouseAtPixel(CPMouse::lPress, col, row);
         mouseAtPixel(CPMouse::move, r.column, r.row);
         mouseAtPixel(CPMouse::lRelease, r.column, r.row);
-        EXPECT_EQ(charges.tail(), c) << "dropped charge " << d << " deleted";
+        EXPECT_EQ(charges.count(), c + 1) << "dropped charge " << d << " deleted";
         EXPECT_EQ(mouse().cursor(), arrow);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(Mouse, ClearingWhileHoveringActsAsEmptySpace) {
     addCharge(px(), py(), 100);
     mouseAtPixel(CPMouse::move, col, row);
     ASSERT_EQ(mouse().cursor(), hand);
-    doClearFieldAndCharges();
+    doClearFieldAndCharges(program());
     mouseAtPixel(CPMouse::lPress, col, row);
     EXPECT_EQ(vectors.count(), 1u);
     mouseAtPixel(CPMouse::move, col, row);
@@ -114,7 +114,7 @@ TEST_F(Mouse, ClearingWhileDraggingDropsTheDrag) {
     addCharge(px(), py(), 100);
     mouseAtPixel(CPMouse::move, col, row);
     mouseAtPixel(CPMouse::lPress, col, row);
-    doClearFieldAndCharges();
+    doClearFieldAndCharges(program());
     mouseAt(CPMouse::move, 60, 60); // must not touch the deleted charge
     mouseAt(CPMouse::lRelease, 60, 60);
     EXPECT_TRUE(charges.isEmpty());
@@ -122,12 +122,12 @@ TEST_F(Mouse, ClearingWhileDraggingDropsTheDrag) {
 }
 
 TEST_F(Mouse, ClickOnAChargeChangesNothing) {
-    Charge* c = addCharge(px(), py(), 100);
+    const std::size_t c = addCharge(px(), py(), 100);
     mouseAtPixel(CPMouse::move, col, row);
     mouseAtPixel(CPMouse::lPress, col, row);
     mouseAtPixel(CPMouse::lRelease, col, row);
     EXPECT_EQ(mouse().cursor(), hand);
-    EXPECT_DOUBLE_EQ(c->xPos(), px());
+    EXPECT_DOUBLE_EQ(charges.at(c).xPos(), px());
     EXPECT_TRUE(vectors.isEmpty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(Mouse, RightPressOnEmptySpaceAsksForACharge) {
     DialogScript script({{"-20"}, {std::nullopt, cancel}});
     mouseAt(CPMouse::rPress, 60, 60);
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_EQ(charges.head()->getQ(), -20);
+    EXPECT_EQ(charges.head().getQ(), -20);
     // No move since: a second press opens the dialog again, here cancelled.
     mouseAt(CPMouse::rPress, 60, 60);
     EXPECT_EQ(script.shown(), 2);

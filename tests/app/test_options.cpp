@@ -37,8 +37,8 @@ TEST_P(OptionsAtStart, ReadsTheFlagsAndLeavesTheFile) {
     EXPECT_EQ(menuItem(useColors)->isChecked(), bool(r.colors));
     EXPECT_EQ(menuItem(whiteBackground)->isChecked(), bool(r.white));
     EXPECT_EQ(menuItem(thickFieldLines)->isChecked(), bool(r.thick));
-    EXPECT_EQ(bkColor, CPColor::toRGB(r.white ? 15 : 0));
-    EXPECT_EQ(fgColor, CPColor::toRGB(r.white ? 0 : 15));
+    EXPECT_EQ(bkColor(), CPColor::toRGB(r.white ? 15 : 0));
+    EXPECT_EQ(fgColor(), CPColor::toRGB(r.white ? 0 : 15));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,8 +63,8 @@ class Options : public AppTest {};
 TEST_F(Options, AWriteKeepsCommentsAndOtherSections) {
     start("; set up for room 12\r\n[Printer]\r\nQuality=high\r\n\r\n[Options]\r\n"
           "UseColors=true\r\nThickLine=false\r\n");
-    doUseColors(wnd());
-    doLineThick(wnd());
+    doUseColors(program());
+    doLineThick(program());
     EXPECT_EQ(readIni(), "; set up for room 12\r\n[Printer]\r\nQuality=high\r\n\r\n[Options]\r\n"
                          "UseColors=false\r\nThickLine=true\r\n");
     EXPECT_EQ(colors, 0);
@@ -76,14 +76,14 @@ TEST_F(Options, AWriteKeepsCommentsAndOtherSections) {
 TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
     start();
     recalc = 0;
-    doBackgroundWhite(wnd());
+    doBackgroundWhite(program());
     EXPECT_NE(readIni().find("WhiteBackground=true"), std::string::npos);
     EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(255, 255, 255));
-    EXPECT_EQ(fgColor, CPColor::toRGB(0));
-    doBackgroundWhite(wnd());
+    EXPECT_EQ(fgColor(), CPColor::toRGB(0));
+    doBackgroundWhite(program());
     EXPECT_NE(readIni().find("WhiteBackground=false"), std::string::npos);
     EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(0, 0, 0));
-    EXPECT_EQ(fgColor, CPColor::toRGB(15));
+    EXPECT_EQ(fgColor(), CPColor::toRGB(15));
     EXPECT_EQ(recalc, 0) << "the scene is redrawn at once, not by the main loop";
     EXPECT_FALSE(menuItem(whiteBackground)->isChecked());
 }
@@ -94,16 +94,16 @@ TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     DialogScript script({});
-    startUp({StartAbout::Skip, _dir.filePath("blocker/voltaris.ini")});
+    startUp(program(), {StartAbout::Skip, _dir.filePath("blocker/voltaris.ini")});
     EXPECT_EQ(script.warnings(), 1) << "the defaults could not be written";
     EXPECT_EQ(colors, 1);
-    doBackgroundWhite(wnd());
-    doUseColors(wnd());
-    doLineThick(wnd());
+    doBackgroundWhite(program());
+    doUseColors(program());
+    doLineThick(program());
     EXPECT_EQ(isBackgroundWhite, 1);
     EXPECT_EQ(colors, 0);
     EXPECT_EQ(isLineThick, 1);
-    EXPECT_EQ(bkColor, CPColor::toRGB(15));
+    EXPECT_EQ(bkColor(), CPColor::toRGB(15));
     EXPECT_TRUE(menuItem(whiteBackground)->isChecked());
     EXPECT_FALSE(menuItem(useColors)->isChecked());
     EXPECT_EQ(script.warnings(), 1) << "later failures say nothing more";
@@ -162,12 +162,12 @@ TEST_P(HostileSettings, FileKeptOneWarningOptionsStillApply) {
     if (path.isEmpty()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
     const QByteArray before = contents(path);
     DialogScript script({});
-    startUp({StartAbout::Skip, path});
+    startUp(program(), {StartAbout::Skip, path});
     EXPECT_EQ(isBackgroundWhite, r.whiteAtStart);
     EXPECT_EQ(script.warnings(), r.warningsAtStart);
-    doUseColors(wnd());
-    doLineThick(wnd());
-    doUseColors(wnd());
+    doUseColors(program());
+    doLineThick(program());
+    doUseColors(program());
     EXPECT_EQ(script.warnings(), 1);
     EXPECT_NE(script.lastWarning().find(path.toStdString()), std::string::npos)
         << script.lastWarning();
@@ -205,22 +205,22 @@ TEST_P(PendingOption, IsWrittenByALaterSave) {
         path = _dir.filePath("blocker/voltaris.ini");
         QFile blocker(_dir.filePath("blocker"));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-        startUp({StartAbout::Skip, path});
+        startUp(program(), {StartAbout::Skip, path});
     } else {
         start("[Options]\r\nUseColors=true\r\n");
         owner.emplace(path + ".lock");
         ASSERT_TRUE(owner->started());
     }
-    doBackgroundWhite(wnd());
+    doBackgroundWhite(program());
     EXPECT_EQ(script.warnings(), 1);
     // The obstacle goes: a lock that names a program no longer running is broken at once.
     if (owner) owner->end();
     QFile::remove(_dir.filePath("blocker"));
-    if (r.savedBy == SavedBy::NextToggle) doLineThick(wnd());
-    shutDown();
+    if (r.savedBy == SavedBy::NextToggle) doLineThick(program());
+    shutDown(program());
 
     isBackgroundWhite = isLineThick = 0;
-    startUp({StartAbout::Skip, path});
+    startUp(program(), {StartAbout::Skip, path});
     EXPECT_EQ(isBackgroundWhite, 1) << "the change that failed to save";
     EXPECT_EQ(isLineThick, r.savedBy == SavedBy::NextToggle ? 1 : 0);
     EXPECT_TRUE(menuItem(whiteBackground)->isChecked());
@@ -242,11 +242,11 @@ TEST_F(Options, WithoutASettingsFolderNothingIsWrittenAndOneWarningSaysSo) {
     const QString wasCurrent = QDir::currentPath();
     QDir::setCurrent(current.path());
     DialogScript script({});
-    iniPath = CPPath(); // what defaultIniPath gives when no folder can be found
-    getIniOptions();
+    program().settings.path.clear(); // what defaultIniPath gives when no folder can be found
+    getIniOptions(program());
     EXPECT_EQ(script.warnings(), 1);
     EXPECT_NE(script.lastWarning().find("no folder"), std::string::npos) << script.lastWarning();
-    doLineThick(wnd());
+    doLineThick(program());
     EXPECT_EQ(isLineThick, 1) << "the option holds for the run";
     EXPECT_EQ(script.warnings(), 1);
     QDir::setCurrent(wasCurrent);
@@ -270,11 +270,11 @@ TEST_F(Options, StartRemovesWhatAKilledSaveLeftBesideTheFile) {
 
 TEST_F(Options, OptionsSurviveARestartAndTheDisplayModeDoesNot) {
     start();
-    doBackgroundWhite(wnd());
-    doFieldAsGrain(wnd());
-    shutDown();
+    doBackgroundWhite(program());
+    doFieldAsGrain(program());
+    shutDown(program());
     modus = vector; // a new run starts with arrows
-    startUp({StartAbout::Skip, iniFile()});
+    startUp(program(), {StartAbout::Skip, iniFile()});
     EXPECT_EQ(isBackgroundWhite, 1);
     EXPECT_EQ(modus, vector);
     EXPECT_FALSE(menuItem(fieldAsVectors)->isEnabled());
@@ -291,7 +291,7 @@ TEST_F(Options, DisplayModeItemsGrayTheCurrentMode) {
     EXPECT_TRUE(vectors->isEnabled());
     EXPECT_FALSE(grains->isEnabled()) << "gray flag 0: the handler's state stays";
     recalc = 0;
-    doFieldAsGrain(wnd());
+    doFieldAsGrain(program());
     EXPECT_EQ(recalc, 0) << "already grains: nothing happens";
     vectors->trigger();
     EXPECT_EQ(modus, vector);

@@ -33,7 +33,7 @@ protected:
     void drawScene() {
         addCharge(30, 50, 1000);
         addCharge(70, 40, -500);
-        newVector(50, 60, wnd());
+        newVector(50, 60, program());
         pass();
         CPCanvas& canvas = wnd().canvas();
         canvas.penColor(CPColor::toRGB(14));
@@ -110,7 +110,8 @@ protected:
         canvas.clear(CPColor::toRGB(9));
         canvas.penColor(CPColor::toRGB(12));
         canvas.fillColor(CPColor::toRGB(12));
-        canvas.rectangle(XMIN - 1, YMIN - 1, (XMIN + XMAX) / 2, YMAX + 1);
+        canvas.rectangle(world().xmin - 1, world().ymin - 1, (world().xmin + world().xmax) / 2,
+                         world().ymax + 1);
     }
     // The pages rendered, their names starting so; empty when pdftoppm cannot be run.
     QStringList render(const QString& pdf, const QString& prefix = QStringLiteral("page")) {
@@ -197,11 +198,11 @@ TEST_F(PrintedPage, SceneAsVectorsLooksLikeItsPixels) {
     if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
     addCharge(40, 50, 1000);
     addCharge(90, 45, -600);
-    for (double x = 5; x < XMAX; x += 8)
-        for (double y = 5; y < YMAX; y += 8)
-            newVector(x, y, wnd());
+    for (double x = 5; x < world().xmax; x += 8)
+        for (double y = 5; y < world().ymax; y += 8)
+            newVector(x, y, program());
     pass();
-    drawFieldLines(wnd(), 24);
+    drawFieldLines(program(), 24);
     const QString vectors = print(wnd(), "vectors.pdf");
     const platform::PicturePainter scene = wnd().vectorPicture();
     wnd().setVectorPicture({});

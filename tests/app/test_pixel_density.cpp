@@ -46,23 +46,24 @@ TEST_F(PixelDensity, CanvasHasTheDevicePixelsOfTheWindowsLogicalSize) {
     EXPECT_EQ(wnd().canvas().width(), std::lround(client.width * ratio()));
     EXPECT_EQ(wnd().canvas().height(), std::lround(client.height * ratio()));
     EXPECT_EQ(map().width(), wnd().canvas().width());
-    EXPECT_EQ(XMAX, core::worldRight(client.width, client.height, YMAX));
+    EXPECT_EQ(world().xmax, core::worldRight(client.width, client.height, world().ymax));
 }
 
 TEST_F(PixelDensity, DragFollowsThePointerOntoTheDevicePixel) {
-    Charge* c = addCharge(50, 50, 1000);
+    const std::size_t c = addCharge(50, 50, 1000);
     ASSERT_EQ(pass(), 1);
     const QPointF grab(map().column(50) / ratio(), map().row(50) / ratio());
     sendMouse(QEvent::MouseMove, grab, Qt::NoButton, Qt::NoButton);
     sendMouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     const QPointF to = grab + QPointF(10.5, -20.25);
     sendMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(c->xPos(), map().worldX(devicePixel(to.x())));
-    EXPECT_DOUBLE_EQ(c->yPos(), map().worldY(devicePixel(to.y())));
+    EXPECT_DOUBLE_EQ(charges.at(c).xPos(), map().worldX(devicePixel(to.x())));
+    EXPECT_DOUBLE_EQ(charges.at(c).yPos(), map().worldY(devicePixel(to.y())));
     sendMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(pass(), 1);
     // The charge's disc is drawn where the mapping puts it, in the device's pixels.
-    EXPECT_NE(pixelAt(c->xPos(), c->yPos()), wnd().canvas().image().pixel(0, 0));
+    EXPECT_NE(pixelAt(charges.at(c).xPos(), charges.at(c).yPos()),
+              wnd().canvas().image().pixel(0, 0));
 }
 
 // Save Picture As SVG draws the lines as wide as the screen does, in device pixels: thin probe
@@ -70,12 +71,12 @@ TEST_F(PixelDensity, DragFollowsThePointerOntoTheDevicePixel) {
 TEST_F(PixelDensity, VectorPictureDrawsLinesAsWideAsTheScreen) {
     addCharge(40, 50, 1000);
     addCharge(90, 45, -600);
-    for (double x = 5; x < XMAX; x += 10)
-        for (double y = 5; y < YMAX; y += 10)
-            newVector(x, y, wnd());
+    for (double x = 5; x < world().xmax; x += 10)
+        for (double y = 5; y < world().ymax; y += 10)
+            newVector(x, y, program());
     pass();
     menuItem(thickFieldLines)->trigger();
-    drawFieldLines(wnd(), 24);
+    drawFieldLines(program(), 24);
     const QImage screen = wnd().canvas().image().convertToFormat(QImage::Format_RGB32);
 
     QTemporaryDir out;

@@ -28,7 +28,7 @@ TEST_P(ReadoutValues, FieldDirectionAndPotentialOrTheCharge) {
     const ValueRow& r = GetParam();
     start();
     if (r.q != 0) addCharge(50, 50, r.q);
-    EXPECT_EQ(readoutText(r.x, r.y).toStdString(), r.text);
+    EXPECT_EQ(readoutText(program(), r.x, r.y).toStdString(), r.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,19 +85,20 @@ protected:
     QImage onScreen() { return view().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The readout at the pointer's pixel, as the mouse handler sees its position.
     QString expectedAt(double x, double y) {
-        return readoutText(map().worldX(map().column(x)), map().worldY(map().row(y)));
+        return readoutText(program(), map().worldX(map().column(x)), map().worldY(map().row(y)));
     }
 };
 
 TEST_F(Readout, OverAProbeItsOwnValues) {
     start();
     addCharge(50, 50, 1000);
-    newVector(60, 50, wnd());
+    newVector(60, 50, program());
     pass();
-    const double pixel = XMAX / (wnd().canvas().width() - 1);
-    EXPECT_EQ(readoutText(60 + pixel, 50 + pixel).toStdString(),
+    const double pixel = world().xmax / (wnd().canvas().width() - 1);
+    EXPECT_EQ(readoutText(program(), 60 + pixel, 50 + pixel).toStdString(),
               "Probe\n|E| = 25 at 0.0\u00b0\n\u03c6 = 100");
-    EXPECT_EQ(readoutText(60 + 3 * pixel, 50).left(5).toStdString(), "|E| =") << "out of reach";
+    EXPECT_EQ(readoutText(program(), 60 + 3 * pixel, 50).left(5).toStdString(), "|E| =")
+        << "out of reach";
 }
 
 TEST_F(Readout, FollowsThePointerOnTheViewNeverInThePicture) {
@@ -109,7 +110,7 @@ TEST_F(Readout, FollowsThePointerOnTheViewNeverInThePicture) {
     EXPECT_TRUE(view().note().isEmpty()) << "off by default";
     EXPECT_TRUE(onScreen() == before);
 
-    doShowReadout(wnd());
+    doShowReadout(program());
     EXPECT_EQ(view().note(), expectedAt(60, 50)) << "at once, where the pointer rests";
     pointTo(30, 70);
     EXPECT_EQ(view().note(), expectedAt(30, 70));
@@ -125,7 +126,7 @@ TEST_F(Readout, FollowsThePointerOnTheViewNeverInThePicture) {
     QApplication::sendEvent(&view(), &leave);
     EXPECT_TRUE(view().note().isEmpty()) << "gone with the pointer";
     pointTo(60, 50);
-    doShowReadout(wnd());
+    doShowReadout(program());
     EXPECT_TRUE(view().note().isEmpty()) << "gone with the option";
 }
 
@@ -135,16 +136,16 @@ TEST_F(Readout, SettingsFileUntouchedUntilTheOptionIsChosen) {
     addCharge(50, 50, 1000);
     pass();
     QTest::mouseMove(wnd().view(), QPoint(100, 100));
-    shutDown();
+    shutDown(program());
     EXPECT_EQ(readIni(), file);
 
-    startUp({StartAbout::Skip, iniFile()});
+    startUp(program(), {StartAbout::Skip, iniFile()});
     EXPECT_FALSE(menuItem(showReadout)->isChecked());
-    doShowReadout(wnd());
+    doShowReadout(program());
     EXPECT_EQ(readIni(), file + "ShowReadout=true\r\n");
-    shutDown();
+    shutDown(program());
     isReadoutShown = 0;
-    startUp({StartAbout::Skip, iniFile()});
+    startUp(program(), {StartAbout::Skip, iniFile()});
     EXPECT_EQ(isReadoutShown, 1);
     EXPECT_TRUE(menuItem(showReadout)->isChecked());
 }

@@ -42,8 +42,8 @@ protected:
         addCharge(60, 40, -2500);
         addCharge(80, 70, 400);
         gridWidth = 4;
-        buildFieldGrid(wnd());
-        newVector(15, 85, wnd());
+        buildFieldGrid(program());
+        newVector(15, 85, program());
         pass();
         QFile f(lessonPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -126,67 +126,66 @@ const char* nameOf(Edit e) {
 class EachEdit : public Undo, public ::testing::WithParamInterface<Edit> {};
 
 TEST_P(EachEdit, UndoGivesBackTheSceneAndRedoMakesItAgain) {
-    const core::Scene before = currentScene();
+    const core::Scene before = currentScene(program());
     const QImage beforePicture = picture();
     EXPECT_FALSE(enabled(undoCommand));
 
     make(GetParam());
-    const core::Scene after = currentScene();
+    const core::Scene after = currentScene(program());
     const QImage afterPicture = picture();
     ASSERT_NE(after, before);
-    EXPECT_EQ(undoableSteps(), 1) << "one step";
+    EXPECT_EQ(undoableSteps(program()), 1) << "one step";
     EXPECT_TRUE(enabled(undoCommand));
     EXPECT_FALSE(enabled(redoCommand));
 
     undo();
-    EXPECT_EQ(currentScene(), before);
+    EXPECT_EQ(currentScene(program()), before);
     EXPECT_EQ(picture(), beforePicture);
     EXPECT_FALSE(enabled(undoCommand));
     EXPECT_TRUE(enabled(redoCommand));
 
     redo();
-    EXPECT_EQ(currentScene(), after);
+    EXPECT_EQ(currentScene(program()), after);
     EXPECT_EQ(picture(), afterPicture);
 
     undo();
-    EXPECT_EQ(currentScene(), before);
+    EXPECT_EQ(currentScene(program()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EachEdit, ::testing::ValuesIn(everyEdit),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 TEST_F(Undo, AllEditsInARowAreUndoneAndRedoneInOrder) {
-    std::vector<core::Scene> scenes{currentScene()};
+    std::vector<core::Scene> scenes{currentScene(program())};
     for (Edit e : {Edit::placeProbe, Edit::placeCharge, Edit::showField, Edit::deleteByRightClick,
                    Edit::clearField, Edit::openLesson, Edit::clearAll}) {
         make(e);
-        scenes.push_back(currentScene());
+        scenes.push_back(currentScene(program()));
         ASSERT_NE(scenes.back(), scenes[scenes.size() - 2]) << nameOf(e);
     }
     for (std::size_t i = scenes.size() - 1; i > 0; --i) {
         SCOPED_TRACE(i);
         undo();
-        EXPECT_EQ(currentScene(), scenes[i - 1]);
+        EXPECT_EQ(currentScene(program()), scenes[i - 1]);
     }
     for (std::size_t i = 1; i < scenes.size(); ++i) {
         redo();
-        EXPECT_EQ(currentScene(), scenes[i]) << i;
+        EXPECT_EQ(currentScene(program()), scenes[i]) << i;
     }
 }
 
 TEST_F(Undo, CtrlZUndoesAWholeDragAndCtrlShiftZRedoesIt) {
     focusCanvas();
-    Charge* c = charges.at(1);
     drag(60, 40, 75, 20);
-    const double droppedX = c->xPos(), droppedY = c->yPos();
+    const double droppedX = charges.at(1).xPos(), droppedY = charges.at(1).yPos();
     QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier);
     pass();
-    EXPECT_EQ(charges.at(1)->xPos(), 60);
-    EXPECT_EQ(charges.at(1)->yPos(), 40);
-    EXPECT_EQ(undoableSteps(), 0);
+    EXPECT_EQ(charges.at(1).xPos(), 60);
+    EXPECT_EQ(charges.at(1).yPos(), 40);
+    EXPECT_EQ(undoableSteps(program()), 0);
     QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(charges.at(1)->xPos(), droppedX);
-    EXPECT_EQ(charges.at(1)->yPos(), droppedY);
+    EXPECT_EQ(charges.at(1).xPos(), droppedX);
+    EXPECT_EQ(charges.at(1).yPos(), droppedY);
 }
 
 TEST_F(Undo, UndoDuringADragEndsIt) {
@@ -195,11 +194,11 @@ TEST_F(Undo, UndoDuringADragEndsIt) {
     mouseAt(CPMouse::lPress, 60, 40);
     mouseAt(CPMouse::move, 65, 45);
     QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(charges.at(1)->xPos(), 60);
+    EXPECT_EQ(charges.at(1).xPos(), 60);
     mouseAt(CPMouse::move, 90, 90);
     mouseAt(CPMouse::lRelease, 90, 90);
-    EXPECT_EQ(charges.at(1)->xPos(), 60) << "the pointer no longer drags it";
-    EXPECT_EQ(undoableSteps(), 0);
+    EXPECT_EQ(charges.at(1).xPos(), 60) << "the pointer no longer drags it";
+    EXPECT_EQ(undoableSteps(program()), 0);
     EXPECT_TRUE(enabled(redoCommand));
 }
 
@@ -208,7 +207,7 @@ TEST_F(Undo, OptionsAndDisplayModeAreNotSteps) {
     menuItem(useColors)->trigger();
     menuItem(fieldAsGrains)->trigger();
     menuItem(thickFieldLines)->trigger();
-    EXPECT_EQ(undoableSteps(), 1);
+    EXPECT_EQ(undoableSteps(program()), 1);
     undo();
     EXPECT_EQ(vectors.count(), 4u * 4u + 1u);
     EXPECT_EQ(colors, 0);
@@ -231,14 +230,14 @@ TEST_F(Undo, OpeningAGrainLessonKeepsItsDisplayModeWhenUndone) {
 TEST_F(Undo, EditThatChangesNothingIsNoStep) {
     menuItem(clearField)->trigger();
     menuItem(clearField)->trigger();
-    EXPECT_EQ(undoableSteps(), 1);
+    EXPECT_EQ(undoableSteps(program()), 1);
     DialogScript script({{"2500", cancel}});
     mouseAt(CPMouse::rPress, 45, 20);
-    EXPECT_EQ(undoableSteps(), 1) << "a cancelled charge";
+    EXPECT_EQ(undoableSteps(program()), 1) << "a cancelled charge";
     mouseAt(CPMouse::move, 30, 50);
     mouseAt(CPMouse::lPress, 30, 50);
     mouseAt(CPMouse::lRelease, 30, 50);
-    EXPECT_EQ(undoableSteps(), 1) << "a click on a charge";
+    EXPECT_EQ(undoableSteps(program()), 1) << "a click on a charge";
 }
 
 TEST_F(Undo, RefusedWhileLongWorkRuns) {
@@ -255,7 +254,7 @@ TEST_F(Undo, RefusedWhileLongWorkRuns) {
         clickButton(status, cancel);
     });
     DialogScript script({{"360"}});
-    doFieldLines(wnd());
+    doFieldLines(program());
     EXPECT_TRUE(checked);
     EXPECT_TRUE(enabled(undoCommand));
     EXPECT_FALSE(enabled(redoCommand));
@@ -269,7 +268,7 @@ TEST_F(Undo, RefusedWhileLongWorkRuns) {
 TEST_F(Undo, CommandArrivingDuringARebuildWaitsForIt) {
     for (int i = 0; i < 40; ++i)
         addCharge(10 + i, 20, 100);
-    const core::Scene many = currentScene();
+    const core::Scene many = currentScene(program());
     const auto undoArrives = [&] {
         QTest::qSleep(5); // the next yield dispatches
         QMetaObject::invokeMethod(menuItem(undoCommand), "trigger", Qt::QueuedConnection);
@@ -277,13 +276,14 @@ TEST_F(Undo, CommandArrivingDuringARebuildWaitsForIt) {
     make(Edit::clearAll);
     undoArrives();
     undo(); // then the arriving Undo finds nothing to undo
-    EXPECT_EQ(currentScene().charges.size(), many.charges.size()) << "an undo in an undo";
-    EXPECT_TRUE(currentScene() == many);
+    EXPECT_EQ(currentScene(program()).charges.size(), many.charges.size()) << "an undo in an undo";
+    EXPECT_TRUE(currentScene(program()) == many);
 
     redo();
     undoArrives();
-    applyScene(many, wnd()); // as Open Lesson does; the arriving Undo brings `many` back again
+    applyScene(many, program()); // as Open Lesson does; the arriving Undo brings `many` back again
     pass();
-    EXPECT_EQ(currentScene().charges.size(), many.charges.size()) << "an undo in an opening";
-    EXPECT_TRUE(currentScene() == many);
+    EXPECT_EQ(currentScene(program()).charges.size(), many.charges.size())
+        << "an undo in an opening";
+    EXPECT_TRUE(currentScene(program()) == many);
 }

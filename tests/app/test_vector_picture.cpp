@@ -42,15 +42,15 @@ protected:
         addCharge(40, 50, 1000);
         addCharge(90, 45, -600);
         addCharge(70, 80, 300);
-        for (double x = 5; x < XMAX; x += 8)
-            for (double y = 5; y < YMAX; y += 8)
-                newVector(x, y, wnd());
-        if (shown == Shown::Grains) doFieldAsGrain(wnd());
+        for (double x = 5; x < world().xmax; x += 8)
+            for (double y = 5; y < world().ymax; y += 8)
+                newVector(x, y, program());
+        if (shown == Shown::Grains) doFieldAsGrain(program());
         pass();
         if (shown == Shown::FieldLines || shown == Shown::LinesThenRedraw)
-            drawFieldLines(wnd(), 24);
-        if (shown == Shown::Equipotentials) drawEquipotentials(wnd(), 50, 5, 1);
-        if (shown == Shown::LinesThenRedraw) update(wnd());
+            drawFieldLines(program(), 24);
+        if (shown == Shown::Equipotentials) drawEquipotentials(program(), 50, 5, 1);
+        if (shown == Shown::LinesThenRedraw) update(program());
     }
     QByteArray save(const char* name) {
         DialogScript script({{_out.filePath(name).toStdString(), ok}});
@@ -66,8 +66,8 @@ protected:
         // shows those a redraw erased, differs by more than 3.
         EXPECT_LT(blockDifference(drawn, screen), 2.0);
         // The charges' discs in their colours.
-        for (charges.restartAtHead(); charges.hasCurrent(); charges.next()) {
-            const Charge& c = *charges.current();
+        for (std::size_t i = 0; i < charges.count(); ++i) {
+            const Charge c = charges.at(i);
             const QRgb centre = drawn.pixel(map().column(c.xPos()), map().row(c.yPos()));
             EXPECT_EQ(centre & 0xffffff, chargeColor(c.getQ()).rgb() & 0xffffff);
         }
@@ -118,9 +118,9 @@ TEST_F(VectorPictureKept, EquipotentialPreviewCancelledLeavesNothing) {
                           ok,
                           {{101, "50"}, {102, "5"}},
                           true}}); // a preview, then Cancel at the second showing
-    doEquipotentials(wnd());
+    doEquipotentials(program());
     EXPECT_EQ(script.shown(), 2);
-    EXPECT_TRUE(keptDrawing().empty());
+    EXPECT_TRUE(program().kept.empty());
 }
 
 } // namespace
