@@ -7,6 +7,7 @@
 
 #include "app/bounded_history.h"
 #include "core/lesson.h"
+#include "core/scene_limits.h"
 
 #include <cstddef>
 #include <memory>
@@ -17,8 +18,8 @@ class Charge;
 class CPMenuBase;
 struct Program;
 
-// At most 1 000 steps and 64 MB of scene states: some twenty Open Lessons of the largest scene.
-inline constexpr BoundedHistory::Bound historyBound{1000, std::size_t(64) << 20};
+inline constexpr BoundedHistory::Bound historyBound{std::size_t(core::maxHistorySteps),
+                                                    std::size_t(core::maxHistoryBytes)};
 
 struct HistoryState {
     std::unique_ptr<BoundedHistory> stack;

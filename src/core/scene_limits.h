@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every bound the program puts on a scene and on what it computes and reads: the amount of a
 // charge, the size of the field grid, how many charges and probes a scene holds, a charge's
-// field factor, the values the long commands accept, and the size of a lesson file.
+// field factor, the values the long commands accept, the history of edits and the size of a
+// lesson file.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,11 @@ inline constexpr int minLinesPerCharge = 1, maxLinesPerCharge = 360;
 // The highest potential and the difference of Show Equipotentials are whole numbers from 1 to
 // this.
 inline constexpr long long maxScanValue = 1000000;
+
+// The history of edits keeps at most this many steps and this much memory of scene states: some
+// twenty Open Lessons of the largest scene.
+inline constexpr int maxHistorySteps = 1000;
+inline constexpr std::int64_t maxHistoryBytes = std::int64_t{64} << 20;
 
 // A larger lesson file is not read.
 inline constexpr std::int64_t maxLessonBytes = std::int64_t{10} * 1024 * 1024;
