@@ -25,7 +25,9 @@ void CPMenuBase::registerMenuItem(int id, Callback callback, GrayFlag grayFlag) 
     QAction* a = action(id);
     if (!a) return;
     QObject::connect(a, &QAction::triggered, a,
-                     [this, id, callback, grayFlag](bool) { run(id, callback, grayFlag); });
+                     [this, id, callback = std::move(callback), grayFlag](bool) {
+                         run(id, callback, grayFlag);
+                     });
 }
 
 bool CPMenuBase::isEnabled(int id) const {
@@ -33,7 +35,7 @@ bool CPMenuBase::isEnabled(int id) const {
     return a && a->isEnabled();
 }
 
-void CPMenuBase::run(int id, Callback callback, GrayFlag grayFlag) {
+void CPMenuBase::run(int id, const Callback& callback, GrayFlag grayFlag) {
     QPointer<QAction> a = action(id);
     if (a && !a->isEnabled()) return;
     // A check mark is the handler's business, not the click's.

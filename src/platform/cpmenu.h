@@ -55,7 +55,7 @@ protected:
     void addAction(int id, QAction* action);
 
 private:
-    void run(int id, Callback callback, GrayFlag grayFlag);
+    void run(int id, const Callback& callback, GrayFlag grayFlag);
 
     std::map<int, QPointer<QAction>> _actions;
     CPWindow* _window = nullptr;
