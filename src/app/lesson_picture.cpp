@@ -2,6 +2,7 @@
 #include "app/lesson_picture.h"
 
 #include "app/command_line.h"
+#include "app/fault_text.h"
 #include "app/globals.h"
 #include "app/lesson_file.h"
 #include "app/voltaris.h"
@@ -31,7 +32,7 @@ int drawLessonPicture(const StartCommand& command) {
     const core::LessonRead read = readLessonFile(command.lesson);
     if (!read.lesson)
         return fail(tr("the lesson %1 could not be opened: %2")
-                        .arg(QDir::toNativeSeparators(command.lesson), read.fault));
+                        .arg(QDir::toNativeSeparators(command.lesson), faultText(read.fault)));
     startUp({StartAbout::Skip, defaultIniPath(), StartMode::Picture, command.canvas});
     showLesson(*read.lesson, *theWnd);
     mainLoopPass(Wait::No);
@@ -39,6 +40,6 @@ int drawLessonPicture(const StartCommand& command) {
     shutDown();
     if (!saved)
         return fail(tr("%1 could not be written: %2")
-                        .arg(QDir::toNativeSeparators(command.picture), saved.error));
+                        .arg(QDir::toNativeSeparators(command.picture), faultText(saved.fault)));
     return 0;
 }

@@ -4,11 +4,11 @@
 #include "app/mouse.h"
 
 #include "app/charge.h"
+#include "app/fault_text.h"
 #include "app/globals.h"
 #include "app/history.h"
 #include "app/scene_state.h"
 #include "app/vector.h"
-#include "core/limit_text.h"
 #include "core/scene_limits.h"
 #include "platform/cp.h"
 #include "platform/cpmouse.h"
@@ -75,7 +75,7 @@ void placeCharge(CPMouse& mouse, double x, double y) {
 void placeProbe(CPMouse& mouse, double x, double y) {
     if (vectors.count() >= std::size_t(core::maxProbes)) {
         CP::warning(QCoreApplication::translate("Mouse", "No more probes can be placed. %1")
-                        .arg(core::probeLimitText()));
+                        .arg(probeLimitText()));
         return;
     }
     newVector(x, y, mouse.window());

@@ -2,6 +2,7 @@
 #include "app/options.h"
 
 #include "app/color.h"
+#include "app/fault_text.h"
 #include "app/globals.h"
 #include "app/menu_ids.h"
 #include "app/readout.h"
@@ -113,7 +114,7 @@ void savePendingOptions() {
         if (!pending(o)) continue;
         // The first failure ends the save: the next option would only wait for the same lock.
         if (options.setValue(o.key, *o.flag ? "true" : "false") == 0)
-            return tellFailedSave(options.lastError());
+            return tellFailedSave(faultText(options.lastError()));
         o.saved = Saved::Yes;
     }
 }

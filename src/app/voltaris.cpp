@@ -5,6 +5,7 @@
 #include "app/color.h"
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/fault_text.h"
 #include "app/globals.h"
 #include "app/history.h"
 #include "app/kept_drawing.h"
@@ -28,6 +29,7 @@
 #include "platform/cpmenu.h"
 #include "platform/cpmouse.h"
 #include "platform/cpprinter.h"
+#include "platform/cpsave.h"
 #include "platform/cpwindow.h"
 
 #include <QDir>
@@ -102,6 +104,7 @@ QString defaultIniPath() {
 }
 
 void startUp(const StartOptions& options) {
+    CP::setSaveFaultWords(faultText);
     iniPath = CPPath(options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile);
     const bool onScreen = options.mode == StartMode::Window;
     getIniOptions(onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);
