@@ -2,8 +2,8 @@
 #include "app/charge.h"
 
 #include "app/ask.h"
+#include "app/fault_text.h"
 #include "app/program.h"
-#include "core/limit_text.h"
 #include "core/numbers.h"
 #include "core/scene_limits.h"
 #include "platform/cp.h"
@@ -72,7 +72,7 @@ constexpr int amountId = 101;
 void newCharge(double x, double y, Program& program) {
     if (program.charges.count() >= std::size_t(core::maxCharges)) {
         CP::warning(QCoreApplication::translate("Charges", "No more charges can be placed. %1")
-                        .arg(core::chargeLimitText()));
+                        .arg(chargeLimitText()));
         return;
     }
     CPWindow& window = *program.window;

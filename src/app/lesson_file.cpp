@@ -4,6 +4,7 @@
 #include "app/lesson_file.h"
 
 #include "app/commands.h"
+#include "app/fault_text.h"
 #include "app/history.h"
 #include "app/options.h"
 #include "app/program.h"
@@ -34,16 +35,7 @@ void showAs(core::ProbeDisplay display, Program& program) {
 } // namespace
 
 core::LessonRead readLessonFile(const QString& path) {
-    core::FileRead file = core::readSmallFile(path, core::maxLessonBytes);
-    switch (file.state) {
-    case core::FileState::Missing:
-        return {std::nullopt, QStringLiteral("The file does not exist.")};
-    case core::FileState::Unreadable:
-        return {std::nullopt, file.error + QLatin1Char('.')};
-    case core::FileState::Read:
-        break;
-    }
-    return core::parseLesson(file.bytes);
+    return core::parseLesson(core::readSmallFile(path, core::maxLessonBytes));
 }
 
 void showLesson(const core::Lesson& lesson, Program& program) {
@@ -57,7 +49,7 @@ void openLessonFile(Program& program, const QString& path) {
     const core::LessonRead read = readLessonFile(path);
     if (!read.lesson) {
         CP::warning(QCoreApplication::translate("Lesson", "The lesson %1 could not be opened:\n%2")
-                        .arg(QDir::toNativeSeparators(path), read.fault));
+                        .arg(QDir::toNativeSeparators(path), faultText(read.fault)));
         return;
     }
     showLesson(*read.lesson, program);

@@ -2,6 +2,7 @@
 #include "app/lesson_picture.h"
 
 #include "app/command_line.h"
+#include "app/fault_text.h"
 #include "app/lesson_file.h"
 #include "app/program.h"
 #include "app/voltaris.h"
@@ -31,7 +32,7 @@ int drawLessonPicture(const StartCommand& command) {
     const core::LessonRead read = readLessonFile(command.lesson);
     if (!read.lesson)
         return fail(tr("the lesson %1 could not be opened: %2")
-                        .arg(QDir::toNativeSeparators(command.lesson), read.fault));
+                        .arg(QDir::toNativeSeparators(command.lesson), faultText(read.fault)));
     Program program;
     startUp(program, {StartAbout::Skip, defaultIniPath(), StartMode::Picture, command.canvas});
     showLesson(*read.lesson, program);
@@ -41,6 +42,6 @@ int drawLessonPicture(const StartCommand& command) {
     shutDown(program);
     if (!saved)
         return fail(tr("%1 could not be written: %2")
-                        .arg(QDir::toNativeSeparators(command.picture), saved.error));
+                        .arg(QDir::toNativeSeparators(command.picture), faultText(saved.fault)));
     return 0;
 }

@@ -2,10 +2,10 @@
 // The oldest charge within reach (distance < 1, the drawn radius) is the one under the pointer.
 #include "app/mouse.h"
 
+#include "app/fault_text.h"
 #include "app/history.h"
 #include "app/program.h"
 #include "app/scene_state.h"
-#include "core/limit_text.h"
 #include "core/scene_limits.h"
 #include "platform/cp.h"
 #include "platform/cpmouse.h"
@@ -55,7 +55,7 @@ void placeCharge(Program& program, double x, double y) {
 void placeProbe(Program& program, double x, double y) {
     if (program.vectors.count() >= std::size_t(core::maxProbes)) {
         CP::warning(QCoreApplication::translate("Mouse", "No more probes can be placed. %1")
-                        .arg(core::probeLimitText()));
+                        .arg(probeLimitText()));
         return;
     }
     newVector(x, y, program);

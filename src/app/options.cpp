@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "app/fault_text.h"
 #include "app/menu_ids.h"
 #include "app/program.h"
 #include "app/readout.h"
@@ -111,7 +112,7 @@ void savePendingOptions(Program& program) {
         if (!pending(savedOf(file, o.id))) continue;
         // The first failure ends the save: the next option would only wait for the same lock.
         if (options.setValue(o.key, program.options.*o.flag ? "true" : "false") == 0)
-            return tellFailedSave(file, options.lastError());
+            return tellFailedSave(file, faultText(options.lastError()));
         savedOf(file, o.id) = SettingsFile::Saved::Yes;
     }
 }

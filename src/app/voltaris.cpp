@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "app/fault_text.h"
 #include "app/lesson_file.h"
 #include "app/lesson_picture.h"
 #include "app/program.h"
@@ -23,6 +24,7 @@
 #include "platform/cpmouse.h"
 #include "platform/cppath.h"
 #include "platform/cpprinter.h"
+#include "platform/cpsave.h"
 #include "platform/cpwindow.h"
 
 #include <QDir>
@@ -92,6 +94,7 @@ QString defaultIniPath() {
 }
 
 void startUp(Program& program, const StartOptions& options) {
+    CP::setSaveFaultWords(faultText);
     program.settings.path = options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile;
     const bool onScreen = options.mode == StartMode::Window;
     getIniOptions(program, onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);

@@ -13,7 +13,6 @@
 #include "core/safe_save.h"
 #include "core/small_file.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,27 +70,25 @@ string_view viewOf(const QByteArray& bytes) {
 // A write's integer result, and the reason when it is 0.
 struct Outcome {
     int result = 0;
-    QString error;
+    IniFault fault = {};
 };
 
-Outcome failed(QString why) {
+using Kind = IniFault::Kind;
+
+Outcome failed(IniFault why) {
     return {0, std::move(why)};
 }
 
-int report(const Outcome& outcome, QString& lastError) {
-    lastError = outcome.error;
+int report(const Outcome& outcome, IniFault& lastError) {
+    lastError = outcome.fault;
     return outcome.result;
 }
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("IniFile", text);
-}
-
-QString lockFailure(const QLockFile& lock, int error) {
-    if (lock.error() == QLockFile::LockFailedError)
-        return translated("Another program is saving it and keeps it locked");
+Outcome lockFailure(const QLockFile& lock, int error) {
+    if (lock.error() == QLockFile::LockFailedError) return failed({.kind = Kind::locked});
     // QLockFile tells no reason of its own; errno is still that of its failed call.
-    return QString::fromLocal8Bit(std::strerror(error ? error : EACCES));
+    return failed({.kind = Kind::lockFailed,
+                   .systemText = QString::fromLocal8Bit(std::strerror(error ? error : EACCES))});
 }
 
 enum class IfMissing { Create, LeaveAlone };
@@ -104,24 +101,25 @@ template <class Edit> Outcome rewrite(const QString& path, IfMissing missing, Ed
     if (!QFileInfo(dir).isDir()) {
         if (missing == IfMissing::LeaveAlone) return {1, {}};
         if (!QDir().mkpath(dir))
-            return failed(
-                translated("Cannot create the folder %1").arg(QDir::toNativeSeparators(dir)));
+            return failed({.kind = Kind::notSaved,
+                           .save = {.kind = SaveFault::Kind::folderNotMade, .folder = dir}});
     }
     const QString lockPath = path + QStringLiteral(".lock");
     if (clearAbandonedLock(lockPath, abandonedLockAge) == LockPlace::NotAFile)
-        return failed(translated("The lock file %1 is not a plain file")
-                          .arg(QDir::toNativeSeparators(lockPath)));
+        return failed({.kind = Kind::lockNotAFile, .path = lockPath});
     QLockFile lock(lockPath);
     errno = 0;
-    if (!lock.tryLock(lockWaitMs)) return failed(lockFailure(lock, errno));
+    if (!lock.tryLock(lockWaitMs)) return lockFailure(lock, errno);
     const FileRead file = readSmallFile(path, maxFileBytes);
-    if (file.state == FileState::Unreadable) return failed(file.error);
+    if (file.state == FileState::Unreadable)
+        return failed({.kind = Kind::unreadable, .read = file.fault});
     if (file.state == FileState::Missing && missing == IfMissing::LeaveAlone) return {1, {}};
     const std::optional<std::string> edited = edit(viewOf(file.bytes));
     if (!edited || (file.state == FileState::Read && *edited == viewOf(file.bytes))) return {1, {}};
     const SaveResult saved =
         saveFileAtomically(path, QByteArrayView(edited->data(), qsizetype(edited->size())));
-    return {saved.ok ? 1 : 0, saved.error};
+    if (!saved) return failed({.kind = Kind::notSaved, .save = saved.fault});
+    return {1, {}};
 }
 
 int queryEntry(const QString& path, const Section& section, const char* key, char* buffer,
@@ -143,7 +141,7 @@ Outcome writeEntry(const QString& path, const Section& section, const char* key,
                    const char* value) {
     if (path.isEmpty() || !section || !key || !value || !validSection(*section) || !validKey(key) ||
         !validValue(value))
-        return failed(translated("The name or the value cannot be stored"));
+        return failed({.kind = Kind::badNameOrValue});
     return rewrite(path, IfMissing::Create, [&](string_view text) {
         return std::optional(ini::withValue(text, trimBlanks(*section), trimBlanks(key), value));
     });
@@ -151,14 +149,14 @@ Outcome writeEntry(const QString& path, const Section& section, const char* key,
 
 Outcome removeEntry(const QString& path, const Section& section, const char* key) {
     if (path.isEmpty() || !section || !key || trimBlanks(key).empty())
-        return failed(translated("No file, section or key is named"));
+        return failed({.kind = Kind::noKeyNamed});
     return rewrite(path, IfMissing::LeaveAlone, [&](string_view text) {
         return ini::withoutEntry(text, trimBlanks(*section), trimBlanks(key));
     });
 }
 
 Outcome removeSection(const QString& path, const Section& section) {
-    if (path.isEmpty() || !section) return failed(translated("No file or section is named"));
+    if (path.isEmpty() || !section) return failed({.kind = Kind::noSectionNamed});
     return rewrite(path, IfMissing::LeaveAlone, [&](string_view text) {
         return ini::withoutSection(text, trimBlanks(*section));
     });

@@ -11,6 +11,8 @@
 #pragma once
 
 #include "core/installation.h"
+#include "core/safe_save.h"
+#include "core/small_file.h"
 
 #include <QString>
 #include <optional>
@@ -22,6 +24,28 @@ namespace core {
 // Cuts the spaces (code 32 only, not tabs) off both ends of text, in place: trailing ones are
 // overwritten by the string end, the result points at the first non-space character.
 char* trim(char* text);
+
+// Why a write, deletion or removal failed; the program words it (app/fault_text.h). Made as
+// core/small_file.h's faults.
+struct IniFault {
+    enum class Kind {
+        none,
+        badNameOrValue, // the line format cannot hold the name or the value
+        noKeyNamed,     // no file, section or key is named
+        noSectionNamed, // no file or section is named
+        lockNotAFile,   // path: the lock file
+        locked,         // another program is saving the file
+        lockFailed,     // systemText: why the lock could not be taken
+        unreadable,     // read: why the file could not be read
+        notSaved,       // save: why the file was not saved, its folder not made included
+    };
+    Kind kind = Kind::none;
+    QString path = {};
+    QString systemText = {};
+    FileFault read = {};
+    SaveFault save = {};
+    bool operator==(const IniFault&) const = default;
+};
 
 // One section of one private-profile file. All results follow the Windows functions: the number
 // of characters read, or nonzero for a successful write.
@@ -40,14 +64,13 @@ public:
     int deleteValue(const char* valueName);
     // Removes the header and every line under it up to the next header.
     int deleteSection();
-    // The system's reason why the last write, deletion or removal returned 0; empty after one
-    // that succeeded.
-    const QString& lastError() const { return _lastError; }
+    // Why the last write, deletion or removal returned 0; none after one that succeeded.
+    const IniFault& lastError() const { return _lastError; }
 
 private:
     std::optional<std::string> _sectionName;
     std::optional<std::string> _fileName;
-    QString _lastError;
+    IniFault _lastError;
 };
 
 // The same operations on one section of the per-user "win.ini" in the configuration folder

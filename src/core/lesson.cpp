@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/lesson.h"
 
-#include "core/limit_text.h"
 #include "core/scene_limits.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QLocale>
 #include <QUtf8StringView>
 #include <cmath>
 
@@ -36,135 +33,104 @@ const char* displayName(ProbeDisplay display) {
     return display == ProbeDisplay::arrows ? "arrows" : "grains";
 }
 
-// In a fault, numbers as they are written in the file.
-QString shown(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+using Kind = LessonFault::Kind;
+using Of = LessonFault::Of;
+using Object = LessonFault::Object;
 
-QString typeName(QJsonValue::Type type) {
-    switch (type) {
-    case QJsonValue::Double:
-        return QStringLiteral("a number");
-    case QJsonValue::Array:
-        return QStringLiteral("a list");
-    case QJsonValue::Object:
-        return QStringLiteral("an object");
-    case QJsonValue::Bool:
-        return QStringLiteral("true or false");
-    default:
-        return QStringLiteral("a text");
-    }
-}
+constexpr Of theLesson{.object = Object::lesson}, theGrid{.object = Object::grid};
 
-// Reads the parts of a lesson, each checked before the next; the first fault is kept. `of` names
-// the object in a fault: "the lesson", "charge 2".
+// Reads the parts of a lesson, each checked before the next; the first fault is kept.
 class Reader {
 public:
     std::optional<Lesson> lesson(const QJsonObject& top);
-    QString fault;
+    LessonFault fault;
 
 private:
     bool version(const QJsonObject& top);
     bool charges(const QJsonObject& top, std::vector<SceneCharge>& into);
     bool probes(const QJsonObject& top, std::vector<ScenePoint>& into);
     bool grid(const QJsonObject& top, Scene& into);
-    bool tooManyCharges(qsizetype count);
-    bool tooManyProbes(std::size_t count, std::size_t ofGrid);
+    // Charges or probes, ofGrid of them the grid's.
+    bool tooMany(Kind kind, std::size_t count, std::size_t ofGrid = 0);
     bool fewEnoughProbes(const Scene& scene);
     bool display(const QJsonObject& top, ProbeDisplay& into);
     bool list(const QJsonObject& top, const char* key, QJsonArray& into);
-    bool member(const QJsonObject& o, const char* key, QJsonValue::Type type, const QString& of,
+    bool member(const QJsonObject& o, const char* key, QJsonValue::Type type, Of of,
                 QJsonValue& into);
-    bool number(const QJsonObject& o, const char* key, const QString& of, double& into);
-    bool entry(const QJsonValue& v, const QString& of, QJsonObject& into);
-    // A fault is a sentence of its own.
-    bool fail(const QString& text) {
-        fault = text;
-        if (!fault.isEmpty()) fault[0] = fault[0].toUpper();
+    bool number(const QJsonObject& o, const char* key, Of of, double& into);
+    bool entry(const QJsonValue& v, Of of, QJsonObject& into);
+    bool fail(LessonFault found) {
+        fault = std::move(found);
         return false;
     }
 };
 
-bool Reader::member(const QJsonObject& o, const char* key, QJsonValue::Type type, const QString& of,
+bool Reader::member(const QJsonObject& o, const char* key, QJsonValue::Type type, Of of,
                     QJsonValue& into) {
     into = o.value(QLatin1String(key));
-    if (into.isUndefined()) return fail(QStringLiteral("%1 has no \"%2\".").arg(of, key));
+    if (into.isUndefined())
+        return fail({.kind = Kind::missing, .of = of, .key = QLatin1String(key)});
     if (into.type() != type)
-        return fail(QStringLiteral("\"%1\" of %2 is not %3.").arg(key, of, typeName(type)));
+        return fail(
+            {.kind = Kind::wrongType, .of = of, .key = QLatin1String(key), .expected = type});
     return true;
 }
 
-bool Reader::number(const QJsonObject& o, const char* key, const QString& of, double& into) {
+bool Reader::number(const QJsonObject& o, const char* key, Of of, double& into) {
     QJsonValue v;
     if (!member(o, key, QJsonValue::Double, of, v)) return false;
     into = v.toDouble();
     // The JSON reader refuses numbers beyond a double's range; this holds whatever parsed them.
     if (!std::isfinite(into))
-        return fail(QStringLiteral("\"%1\" of %2 is not a finite number.").arg(key, of));
+        return fail({.kind = Kind::notFinite, .of = of, .key = QLatin1String(key)});
     return true;
 }
 
 bool Reader::list(const QJsonObject& top, const char* key, QJsonArray& into) {
     QJsonValue v;
-    if (!member(top, key, QJsonValue::Array, QStringLiteral("the lesson"), v)) return false;
+    if (!member(top, key, QJsonValue::Array, theLesson, v)) return false;
     into = v.toArray();
     return true;
 }
 
-bool Reader::entry(const QJsonValue& v, const QString& of, QJsonObject& into) {
-    if (!v.isObject()) return fail(QStringLiteral("%1 is not an object.").arg(of));
+bool Reader::entry(const QJsonValue& v, Of of, QJsonObject& into) {
+    if (!v.isObject()) return fail({.kind = Kind::notAnObject, .of = of});
     into = v.toObject();
     return true;
 }
 
 bool Reader::version(const QJsonObject& top) {
     double v = 0;
-    if (!number(top, "version", QStringLiteral("the lesson"), v)) return false;
-    if (v != lessonVersion)
-        return fail(QStringLiteral("Its version %1 is not known; this program reads version %2.")
-                        .arg(shown(v))
-                        .arg(lessonVersion));
+    if (!number(top, "version", theLesson, v)) return false;
+    if (v != lessonVersion) return fail({.kind = Kind::unknownVersion, .value = v});
     return true;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Lesson", text);
-}
-
-bool Reader::tooManyCharges(qsizetype count) {
-    const QString held = tr("It holds %1 charges.").arg(QString::number(count));
-    return fail(held + QLatin1Char(' ') + chargeLimitText());
-}
-
-bool Reader::tooManyProbes(std::size_t count, std::size_t ofGrid) {
-    const QString held = ofGrid == 0 ? tr("It holds %1 probes.").arg(QString::number(count))
-                                     : tr("It holds %1 probes, %2 of them in the field grid.")
-                                           .arg(QString::number(count), QString::number(ofGrid));
-    return fail(held + QLatin1Char(' ') + probeLimitText());
+bool Reader::tooMany(Kind kind, std::size_t count, std::size_t ofGrid) {
+    return fail({.kind = kind, .count = count, .ofGrid = ofGrid});
 }
 
 // Those placed by hand and the grid's together.
 bool Reader::fewEnoughProbes(const Scene& scene) {
     const std::size_t count = probeCount(scene);
-    return count <= std::size_t(maxProbes) || tooManyProbes(count, count - scene.probes.size());
+    return count <= std::size_t(maxProbes) ||
+           tooMany(Kind::tooManyProbes, count, count - scene.probes.size());
 }
 
 bool Reader::charges(const QJsonObject& top, std::vector<SceneCharge>& into) {
     QJsonArray all;
     if (!list(top, "charges", all)) return false;
-    if (all.size() > maxCharges) return tooManyCharges(all.size());
+    if (all.size() > maxCharges) return tooMany(Kind::tooManyCharges, std::size_t(all.size()));
     into.reserve(std::size_t(all.size()));
     for (qsizetype i = 0; i < all.size(); ++i) {
-        const QString of = QStringLiteral("charge %1").arg(i + 1);
+        const Of of{Object::charge, i + 1};
         QJsonObject c;
         SceneCharge read;
         if (!entry(all[i], of, c) || !number(c, "q", of, read.q) || !number(c, "x", of, read.x) ||
             !number(c, "y", of, read.y))
             return false;
         if (read.q == 0 || std::fabs(read.q) > maxChargeAmount)
-            return fail(QStringLiteral("The amount of %1 is %2; an amount lies between -%3 and %3 "
-                                       "and is not 0.")
-                            .arg(of, shown(read.q), QString::number(maxChargeAmount, 'f', 0)));
+            return fail({.kind = Kind::amountOutOfRange, .of = of, .value = read.q});
         into.push_back(read);
     }
     return true;
@@ -174,10 +140,10 @@ bool Reader::probes(const QJsonObject& top, std::vector<ScenePoint>& into) {
     QJsonArray all;
     if (!list(top, "probes", all)) return false;
     // The grid is read later: the probes by hand alone may already be too many.
-    if (all.size() > maxProbes) return tooManyProbes(std::size_t(all.size()), 0);
+    if (all.size() > maxProbes) return tooMany(Kind::tooManyProbes, std::size_t(all.size()));
     into.reserve(std::size_t(all.size()));
     for (qsizetype i = 0; i < all.size(); ++i) {
-        const QString of = QStringLiteral("probe %1").arg(i + 1);
+        const Of of{Object::probe, i + 1};
         QJsonObject p;
         ScenePoint read;
         if (!entry(all[i], of, p) || !number(p, "x", of, read.x) || !number(p, "y", of, read.y))
@@ -188,18 +154,14 @@ bool Reader::probes(const QJsonObject& top, std::vector<ScenePoint>& into) {
 }
 
 bool Reader::grid(const QJsonObject& top, Scene& into) {
-    const QString of = QStringLiteral("the grid");
     QJsonValue g, shownFlag;
     double size = 0;
-    if (!member(top, "grid", QJsonValue::Object, QStringLiteral("the lesson"), g) ||
-        !member(g.toObject(), "shown", QJsonValue::Bool, of, shownFlag) ||
-        !number(g.toObject(), "size", of, size))
+    if (!member(top, "grid", QJsonValue::Object, theLesson, g) ||
+        !member(g.toObject(), "shown", QJsonValue::Bool, theGrid, shownFlag) ||
+        !number(g.toObject(), "size", theGrid, size))
         return false;
     if (size != std::trunc(size) || size < minGridWidth || size > maxGridWidth)
-        return fail(QStringLiteral("The grid size %1 is not a whole number from %2 to %3.")
-                        .arg(shown(size))
-                        .arg(minGridWidth)
-                        .arg(maxGridWidth));
+        return fail({.kind = Kind::gridSizeOutOfRange, .value = size});
     into.grid = shownFlag.toBool() ? GridShown::yes : GridShown::no;
     into.gridWidth = int(size);
     return true;
@@ -207,13 +169,13 @@ bool Reader::grid(const QJsonObject& top, Scene& into) {
 
 bool Reader::display(const QJsonObject& top, ProbeDisplay& into) {
     QJsonValue d;
-    if (!member(top, "display", QJsonValue::String, QStringLiteral("the lesson"), d)) return false;
+    if (!member(top, "display", QJsonValue::String, theLesson, d)) return false;
     for (ProbeDisplay each : {ProbeDisplay::arrows, ProbeDisplay::grains}) {
         if (d.toString() != QLatin1String(displayName(each))) continue;
         into = each;
         return true;
     }
-    return fail(QStringLiteral("\"display\" is neither \"arrows\" nor \"grains\"."));
+    return fail({.kind = Kind::unknownDisplay});
 }
 
 std::optional<Lesson> Reader::lesson(const QJsonObject& top) {
@@ -249,17 +211,28 @@ QByteArray lessonJson(const Lesson& lesson) {
 }
 
 LessonRead parseLesson(const QByteArray& bytes) {
-    if (!isUtf8Text(bytes)) return {std::nullopt, QStringLiteral("It is not UTF-8 text.")};
+    if (!isUtf8Text(bytes)) return {std::nullopt, {.kind = Kind::notUtf8}};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("It is not a JSON file: %1 at byte %2.")
-                                  .arg(error.errorString())
-                                  .arg(error.offset)};
-    if (!document.isObject()) return {std::nullopt, QStringLiteral("It holds no JSON object.")};
+        return {std::nullopt,
+                {.kind = Kind::notJson, .jsonError = error.error, .byteOffset = error.offset}};
+    if (!document.isObject()) return {std::nullopt, {.kind = Kind::noObject}};
     Reader reader;
     std::optional<Lesson> lesson = reader.lesson(document.object());
     return {std::move(lesson), reader.fault};
+}
+
+LessonRead parseLesson(const FileRead& file) {
+    switch (file.state) {
+    case FileState::Missing:
+        return {std::nullopt, {.kind = Kind::noFile}};
+    case FileState::Unreadable:
+        return {std::nullopt, {.kind = Kind::unreadableFile, .file = file.fault}};
+    case FileState::Read:
+        break;
+    }
+    return parseLesson(file.bytes);
 }
 
 } // namespace core

@@ -11,7 +11,11 @@
 // whatever the user's locale. The options are not part of a lesson.
 #pragma once
 
+#include "core/small_file.h"
+
 #include <QByteArray>
+#include <QJsonParseError>
+#include <QJsonValue>
 #include <QString>
 #include <cstddef>
 #include <optional>
@@ -55,12 +59,55 @@ inline constexpr int lessonVersion = 1;
 
 QByteArray lessonJson(const Lesson& lesson);
 
+// Why a lesson could not be read, with what its sentence names; the program words it
+// (app/fault_text.h). The first two come from reading the file, the rest from its bytes. Made as
+// core/small_file.h's faults.
+struct LessonFault {
+    enum class Kind {
+        none,
+        noFile,
+        unreadableFile,     // file: why
+        notUtf8,            // not UTF-8 text
+        notJson,            // jsonError at byteOffset
+        noObject,           // no JSON object at the top
+        missing,            // `of` has no `key`
+        wrongType,          // `key` of `of` is not of the type `expected`
+        notFinite,          // `key` of `of` is not a finite number
+        notAnObject,        // `of`, an entry of a list, is not an object
+        unknownVersion,     // value
+        amountOutOfRange,   // of the charge `of`: value
+        gridSizeOutOfRange, // value
+        tooManyCharges,     // count
+        tooManyProbes,      // count, ofGrid of them the grid's
+        unknownDisplay,
+    };
+    // What a fault is about: the lesson, the grid, or an entry of a list, numbered from 1.
+    enum class Object { lesson, charge, probe, grid };
+    struct Of {
+        Object object = Object::lesson;
+        qsizetype entry = 0;
+        bool operator==(const Of&) const = default;
+    };
+    Kind kind = Kind::none;
+    Of of = {};
+    QString key = {};
+    QJsonValue::Type expected = QJsonValue::Null;
+    double value = 0; // as the file gives it
+    std::size_t count = 0, ofGrid = 0;
+    QJsonParseError::ParseError jsonError = QJsonParseError::NoError;
+    int byteOffset = 0;
+    FileFault file = {};
+    bool operator==(const LessonFault&) const = default;
+};
+
 // The lesson, or the first fault found in the bytes. They are UTF-8 text (a UTF-8 byte order mark
 // is passed over); JSON in another encoding is refused as not UTF-8 text.
 struct LessonRead {
     std::optional<Lesson> lesson;
-    QString fault;
+    LessonFault fault = {};
 };
 LessonRead parseLesson(const QByteArray& bytes);
+// The same for the file that readSmallFile read: one that is missing or unreadable is a fault too.
+LessonRead parseLesson(const FileRead& file);
 
 } // namespace core

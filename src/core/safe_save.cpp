@@ -25,16 +25,19 @@ std::optional<QString> regularTarget(const QString& path) {
     return path;
 }
 
+SaveResult failed(const QString& reason) {
+    return {{.kind = SaveFault::Kind::failed, .reason = reason}};
+}
+
 } // namespace
 
 SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes) {
     const QString dir = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(dir)) return {false, QStringLiteral("Cannot create the folder %1").arg(dir)};
+    if (!QDir().mkpath(dir)) return {{.kind = SaveFault::Kind::folderNotMade, .folder = dir}};
     const std::optional<QString> target = regularTarget(path);
-    if (!target) return {false, QStringLiteral("It is not a regular file")};
+    if (!target) return {{.kind = SaveFault::Kind::notRegularFile}};
     QSaveFile file(*target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, file.errorString()};
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
     const char* data = bytes.data();
     qint64 left = bytes.size();
     while (left > 0) {
@@ -42,7 +45,7 @@ SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes) {
         if (written <= 0) {
             const QString reason = file.errorString();
             file.cancelWriting();
-            return {false, reason};
+            return failed(reason);
         }
         data += written;
         left -= written;
@@ -52,10 +55,10 @@ SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes) {
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, reason};
+        return failed(reason);
     }
-    if (!file.commit()) return {false, file.errorString()};
-    return {true, {}};
+    if (!file.commit()) return failed(file.errorString());
+    return {};
 }
 
 } // namespace core

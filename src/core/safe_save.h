@@ -16,14 +16,23 @@
 
 namespace core {
 
-struct SaveResult {
-    bool ok = false;
-    QString error; // the system's reason when !ok
-    explicit operator bool() const { return ok; }
+// Why a save failed; the program words it (app/fault_text.h). Made as core/small_file.h's faults.
+struct SaveFault {
+    enum class Kind { none, folderNotMade, notRegularFile, failed };
+    Kind kind = Kind::none;
+    QString folder = {}; // folderNotMade: the folder, as the path gives it
+    QString reason = {}; // failed: the reason as Qt or the system gives it
+    bool operator==(const SaveFault&) const = default;
 };
 
-// Creates the target's directory if needed. A target that is not a regular file fails with "It is
-// not a regular file".
+struct SaveResult {
+    SaveFault fault = {};
+    bool ok() const { return fault.kind == SaveFault::Kind::none; }
+    explicit operator bool() const { return ok(); }
+};
+
+// Creates the target's directory if needed. A target that is not a regular file fails as
+// notRegularFile.
 SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes);
 
 } // namespace core

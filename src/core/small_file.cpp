@@ -12,12 +12,15 @@ namespace core {
 
 namespace {
 
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+using Kind = FileFault::Kind;
+
+FileRead unreadable(FileFault why) {
+    return {.state = FileState::Unreadable, .fault = std::move(why)};
 }
 
-FileRead unreadable(QString why) {
-    return {FileState::Unreadable, {}, std::move(why)};
+FileRead systemError(int error) {
+    return unreadable(
+        {.kind = Kind::system, .systemText = QString::fromLocal8Bit(std::strerror(error))});
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -35,11 +38,11 @@ FileRead readWhole(int fd, qint64 size, ReadCall readCall) {
     while (done <= size) {
         const ssize_t got = readCall(fd, bytes.data() + done, size_t(size + 1 - done));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return unreadable(systemError(errno));
+        if (got < 0) return systemError(errno);
         if (got == 0) break;
         done += got;
     }
-    if (done != size) return unreadable(QStringLiteral("The file could not be read whole"));
+    if (done != size) return unreadable({.kind = Kind::notWhole});
     bytes.truncate(size);
     return {FileState::Read, std::move(bytes), {}};
 }
@@ -51,13 +54,12 @@ FileRead readSmallFile(const QString& path, qint64 maxBytes, ReadCall readCall) 
     const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (file.fd < 0) {
         if (errno == ENOENT) return {};
-        return unreadable(systemError(errno));
+        return systemError(errno);
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return unreadable(systemError(errno));
-    if (!S_ISREG(info.st_mode)) return unreadable(QStringLiteral("It is not a regular file"));
-    if (info.st_size > maxBytes)
-        return unreadable(QStringLiteral("The file is larger than %1 bytes").arg(maxBytes));
+    if (::fstat(file.fd, &info) != 0) return systemError(errno);
+    if (!S_ISREG(info.st_mode)) return unreadable({.kind = Kind::notRegularFile});
+    if (info.st_size > maxBytes) return unreadable({.kind = Kind::tooLarge, .maxBytes = maxBytes});
     return readWhole(file.fd, info.st_size, readCall ? readCall : ::read);
 }
 

@@ -15,10 +15,20 @@ namespace core {
 
 enum class FileState { Missing, Read, Unreadable };
 
+// Why a file is unreadable; the program words it (app/fault_text.h). Every member has an
+// initializer, so a fault is made with designated initializers of its kind's data alone.
+struct FileFault {
+    enum class Kind { none, system, notRegularFile, tooLarge, notWhole };
+    Kind kind = Kind::none;
+    QString systemText = {}; // system: the system's reason
+    qint64 maxBytes = 0;     // tooLarge: the most that is read
+    bool operator==(const FileFault&) const = default;
+};
+
 struct FileRead {
     FileState state = FileState::Missing;
-    QByteArray bytes;
-    QString error; // the reason when Unreadable
+    QByteArray bytes = {};
+    FileFault fault = {}; // when Unreadable
 };
 
 // The read(2) that fills the buffer; tests put a failing one in its place.

@@ -104,7 +104,8 @@ std::optional<PictureType> pictureTypeOf(const QString& path) {
 
 core::SaveResult writePicture(CPWindow& window, const QString& path, PictureType type) {
     const PictureBytes picture = pictureBytes(window, entryOf(type));
-    if (picture.bytes.isEmpty()) return {false, picture.error};
+    if (picture.bytes.isEmpty())
+        return {{.kind = core::SaveFault::Kind::failed, .reason = picture.error}};
     return core::saveFileAtomically(path, picture.bytes);
 }
 
@@ -115,7 +116,7 @@ void savePicture(CPWindow& window) {
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
     const core::SaveResult saved = writePicture(window, path.str(), typeOf(path, types).type);
-    if (!saved) CP::reportWriteFailure(&window, path.str(), saved.error);
+    if (!saved) CP::reportWriteFailure(&window, path.str(), saved.fault);
 }
 
 void copyPicture(CPWindow& window) {

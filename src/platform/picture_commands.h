@@ -29,7 +29,8 @@ enum class PictureType { Png, Bmp, Jpeg, Svg, Pdf };
 // The type that the file's extension names (.png, .bmp, .jpg, .jpeg, .svg or .pdf, in any case).
 std::optional<PictureType> pictureTypeOf(const QString& path);
 // The window's picture as it stands, written into the file as Save Picture As writes it: whole
-// or not at all. A failure gives the reason and is not told here.
+// or not at all. A failure gives the reason and is not told here; a picture that could not be
+// made fails with the reason as Qt or the kit gives it.
 core::SaveResult writePicture(CPWindow& window, const QString& path, PictureType type);
 
 // One page, landscape for a picture wider than tall, else portrait: the window's title as a

@@ -5,6 +5,7 @@
 
 #include "support/lock_owner.h"
 #include "support/named_rows.h"
+#include "support/print_faults.h"
 #include "support/small_tmpfs.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 
 namespace {
 
+using core::IniFault;
 using core::PrivateIniSection;
 using named_rows::PrintTo; // rows print as their names
 
@@ -235,7 +237,9 @@ TEST(IniFileFailure, FileOverOneMegabyteIsNeitherReadNorRewritten) {
     char buffer[64] = "garbage";
     EXPECT_EQ(section.queryValue("UseColors", buffer, 64), 0);
     EXPECT_EQ(section.setValue("UseColors", "true"), 0);
-    EXPECT_FALSE(section.lastError().isEmpty());
+    EXPECT_EQ(section.lastError(), (IniFault{.kind = IniFault::Kind::unreadable,
+                                             .read = {.kind = core::FileFault::Kind::tooLarge,
+                                                      .maxBytes = 1024 * 1024}}));
     EXPECT_EQ(fileBytes(path), big);
 }
 
@@ -271,9 +275,20 @@ TEST(IniFileFailure, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
     EXPECT_TRUE(finishesWithoutBlocking(path, [&] { written = section.setValue("A", "1"); }));
     EXPECT_EQ(read, 0);
     EXPECT_EQ(written, 0);
+    EXPECT_EQ(section.lastError(),
+              (IniFault{.kind = IniFault::Kind::unreadable,
+                        .read = {.kind = core::FileFault::Kind::notRegularFile}}));
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "still the FIFO";
+}
+
+// The system's words for a failed lock or save: a full disk fails either.
+QString systemReason(const IniFault& f) {
+    if (f.kind == IniFault::Kind::lockFailed) return f.systemText;
+    if (f.kind == IniFault::Kind::notSaved && f.save.kind == core::SaveFault::Kind::failed)
+        return f.save.reason;
+    return {};
 }
 
 TEST(IniFileFailure, FullDiskKeepsTheFileAndTellsWhy) {
@@ -285,7 +300,8 @@ TEST(IniFileFailure, FullDiskKeepsTheFileAndTellsWhy) {
     PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
     EXPECT_EQ(section.setValue("UseColors", "false"), 0);
     EXPECT_EQ(section.setValue("NewKey", std::string(20000, 'v').c_str()), 0);
-    EXPECT_FALSE(section.lastError().isEmpty());
+    EXPECT_FALSE(systemReason(section.lastError()).isEmpty())
+        << testing::PrintToString(section.lastError());
     EXPECT_EQ(fileBytes(path), crlfFile);
 }
 
@@ -305,7 +321,7 @@ TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
             int tries = 0;
             while (section.setValue((name + std::to_string(i)).c_str(), "1") == 0 &&
                    ++tries < triesEach)
-                if (!section.lastError().contains("locked")) ++failures;
+                if (section.lastError().kind != IniFault::Kind::locked) ++failures;
             if (tries == triesEach) ++failures;
         }
     };
@@ -379,12 +395,12 @@ TEST_P(IniFileLockLeft, SaveBreaksOnlyALockWithoutALiveOwner) {
     const int result = section.setValue("UseColors", "false");
     EXPECT_LT(clock.elapsed(), 1000) << "not the old wait of two seconds";
     if (r.then == SaveThen::Succeeds) {
-        EXPECT_NE(result, 0) << section.lastError().toStdString();
+        EXPECT_NE(result, 0) << testing::PrintToString(section.lastError());
         EXPECT_EQ(fileBytes(path), "[Options]\r\nUseColors=false\r\nThickLine=false\r\n");
         EXPECT_FALSE(QFile::exists(lockPath));
     } else {
         EXPECT_EQ(result, 0);
-        EXPECT_NE(section.lastError().indexOf("locked"), -1) << section.lastError().toStdString();
+        EXPECT_EQ(section.lastError(), IniFault{.kind = IniFault::Kind::locked});
         EXPECT_EQ(fileBytes(path), crlfFile);
         EXPECT_EQ(fileBytes(lockPath), lockBefore) << "the lock is not broken";
     }
@@ -410,7 +426,8 @@ TEST(IniFileLock, FifoInPlaceOfTheLockNeitherBlocksNorIsReplaced) {
     int written = -1;
     EXPECT_TRUE(finishesWithoutBlocking(lockPath, [&] { written = section.setValue("A", "1"); }));
     EXPECT_EQ(written, 0);
-    EXPECT_FALSE(section.lastError().isEmpty());
+    EXPECT_EQ(section.lastError(),
+              (IniFault{.kind = IniFault::Kind::lockNotAFile, .path = lockPath}));
     EXPECT_FALSE(QFile::exists(path));
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(lockPath).constData(), &info), 0);

@@ -4,6 +4,7 @@
 #include "core/lesson.h"
 #include "core/scene_limits.h"
 #include "support/named_rows.h"
+#include "support/print_faults.h"
 #include "support/under_locale.h"
 
 #include <QLocale>
@@ -46,7 +47,7 @@ void expectSameLesson(const core::Lesson& read, const core::Lesson& written) {
 TEST(Lesson, ReadsBackWhatItWrote) {
     const core::Lesson written = sample();
     const core::LessonRead read = core::parseLesson(core::lessonJson(written));
-    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
     expectSameLesson(*read.lesson, written);
 }
 
@@ -68,14 +69,14 @@ TEST(Lesson, AnyDoubleKeepsItsBits) {
         written.scene.charges.push_back({q == 0 ? 1 : q, x, anyFinite()});
     }
     const core::LessonRead read = core::parseLesson(core::lessonJson(written));
-    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
     expectSameLesson(*read.lesson, written);
 }
 
 TEST(Lesson, EmptySceneAndArrows) {
     const core::Lesson written;
     const core::LessonRead read = core::parseLesson(core::lessonJson(written));
-    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
     expectSameLesson(*read.lesson, written);
 }
 
@@ -121,10 +122,24 @@ std::string widened(std::string_view bom, const std::string& ascii, std::size_t 
     return out;
 }
 
+using Kind = core::LessonFault::Kind;
+using Object = core::LessonFault::Object;
+using Of = core::LessonFault::Of;
+
+core::LessonFault jsonFault(QJsonParseError::ParseError error, int offset) {
+    return {.kind = Kind::notJson, .jsonError = error, .byteOffset = offset};
+}
+
+constexpr Of theLesson{.object = Object::lesson}, theGrid{.object = Object::grid};
+
+constexpr Of charge(qsizetype n) {
+    return {Object::charge, n};
+}
+
 struct BadRow {
     const char* name;
     std::string bytes;
-    const char* fault; // a part of the fault told
+    core::LessonFault fault; // the first one
 };
 
 class BadLesson : public testing::TestWithParam<BadRow> {};
@@ -133,72 +148,103 @@ TEST_P(BadLesson, IsRefusedWithItsFirstFault) {
     const BadRow& r = GetParam();
     const core::LessonRead read = core::parseLesson(QByteArray::fromStdString(r.bytes));
     EXPECT_FALSE(read.lesson);
-    EXPECT_TRUE(read.fault.contains(QLatin1String(r.fault))) << read.fault.toStdString();
+    EXPECT_EQ(read.fault, r.fault);
 }
 
 const std::string good = R"({"q": 1000, "x": 1, "y": 2})";
+const core::LessonFault notUtf8{.kind = Kind::notUtf8};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadLesson,
     testing::Values(
-        BadRow{"empty", "", "not a JSON file"},
-        BadRow{"not_json", "charges: 1000 at 30, 50\n", "not a JSON file"},
-        BadRow{"cut_short", lessonWith(good).substr(0, 40), "not a JSON file"},
+        BadRow{"empty", "", jsonFault(QJsonParseError::IllegalValue, 0)},
+        BadRow{"not_json", "charges: 1000 at 30, 50\n",
+               jsonFault(QJsonParseError::IllegalValue, 1)},
+        BadRow{"cut_short", lessonWith(good).substr(0, 40),
+               jsonFault(QJsonParseError::UnterminatedString, 41)},
         BadRow{"utf16_le_with_bom", widened("\xFF\xFE", lessonWith(good), 2, Endian::little),
-               "It is not UTF-8 text."},
-        BadRow{"utf16_be", widened("", lessonWith(good), 2, Endian::big), "It is not UTF-8 text."},
+               notUtf8},
+        BadRow{"utf16_be", widened("", lessonWith(good), 2, Endian::big), notUtf8},
         BadRow{"utf32_be_with_bom",
                widened(std::string_view("\0\0\xFE\xFF", 4), lessonWith(good), 4, Endian::big),
-               "It is not UTF-8 text."},
-        BadRow{"invalid_utf8", lessonWith(good, ", \"comment\": \"caf\xE9\""),
-               "It is not UTF-8 text."},
-        BadRow{"a_list", "[1, 2]", "no JSON object"},
-        BadRow{"no_version", R"({"charges": []})", "The lesson has no \"version\""},
-        BadRow{"version_as_text", R"({"version": "1"})",
-               "\"version\" of the lesson is not a number"},
-        BadRow{"unknown_version", R"({"version": 2, "charges": "first fault is the version"})",
-               "version 2 is not known"},
-        BadRow{"version_zero", lessonOfVersion("0"), "version 0 is not known"},
-        BadRow{"version_negative", lessonOfVersion("-1"), "version -1 is not known"},
-        BadRow{"no_charges", R"({"version": 1, "probes": []})", "has no \"charges\""},
-        BadRow{"charges_not_a_list", R"({"version": 1, "charges": {}})",
-               "\"charges\" of the lesson is not a list"},
-        BadRow{"charge_not_an_object", lessonWith(good + ", 5"), "Charge 2 is not an object"},
-        BadRow{"amount_missing", lessonWith(R"({"x": 1, "y": 2})"), "Charge 1 has no \"q\""},
-        BadRow{"amount_as_text", lessonWith(R"({"q": "1000", "x": 1, "y": 2})"),
-               "\"q\" of charge 1 is not a number"},
-        BadRow{"amount_zero", lessonWith(good + R"(, {"q": 0, "x": 1, "y": 2})"),
-               "The amount of charge 2 is 0"},
-        BadRow{"amount_too_large", lessonWith(R"({"q": 100000.5, "x": 1, "y": 2})"),
-               "The amount of charge 1 is 100000.5"},
-        BadRow{"amount_too_small", lessonWith(R"({"q": -100001, "x": 1, "y": 2})"),
-               "The amount of charge 1 is -100001; an amount lies between -100000 and 100000"},
-        BadRow{"nan", lessonWith(R"({"q": NaN, "x": 1, "y": 2})"), "not a JSON file"},
-        BadRow{"infinite", lessonWith(R"({"q": 1, "x": 1e999, "y": 2})"), "not a JSON file"},
-        BadRow{"position_missing", lessonWith(R"({"q": 1, "x": 1})"), "Charge 1 has no \"y\""},
+               notUtf8},
+        BadRow{"invalid_utf8", lessonWith(good, ", \"comment\": \"caf\xE9\""), notUtf8},
+        BadRow{"a_list", "[1, 2]", {.kind = Kind::noObject}},
+        BadRow{"no_version",
+               R"({"charges": []})",
+               {.kind = Kind::missing, .of = theLesson, .key = "version"}},
+        BadRow{"version_as_text",
+               R"({"version": "1"})",
+               {.kind = Kind::wrongType,
+                .of = theLesson,
+                .key = "version",
+                .expected = QJsonValue::Double}},
+        BadRow{"unknown_version",
+               R"({"version": 2, "charges": "first fault is the version"})",
+               {.kind = Kind::unknownVersion, .value = 2}},
+        BadRow{"version_zero", lessonOfVersion("0"), {.kind = Kind::unknownVersion, .value = 0}},
+        BadRow{
+            "version_negative", lessonOfVersion("-1"), {.kind = Kind::unknownVersion, .value = -1}},
+        BadRow{"no_charges",
+               R"({"version": 1, "probes": []})",
+               {.kind = Kind::missing, .of = theLesson, .key = "charges"}},
+        BadRow{"charges_not_a_list",
+               R"({"version": 1, "charges": {}})",
+               {.kind = Kind::wrongType,
+                .of = theLesson,
+                .key = "charges",
+                .expected = QJsonValue::Array}},
+        BadRow{"charge_not_an_object",
+               lessonWith(good + ", 5"),
+               {.kind = Kind::notAnObject, .of = charge(2)}},
+        BadRow{"amount_missing",
+               lessonWith(R"({"x": 1, "y": 2})"),
+               {.kind = Kind::missing, .of = charge(1), .key = "q"}},
+        BadRow{
+            "amount_as_text",
+            lessonWith(R"({"q": "1000", "x": 1, "y": 2})"),
+            {.kind = Kind::wrongType, .of = charge(1), .key = "q", .expected = QJsonValue::Double}},
+        BadRow{"amount_zero",
+               lessonWith(good + R"(, {"q": 0, "x": 1, "y": 2})"),
+               {.kind = Kind::amountOutOfRange, .of = charge(2), .value = 0}},
+        BadRow{"amount_too_large",
+               lessonWith(R"({"q": 100000.5, "x": 1, "y": 2})"),
+               {.kind = Kind::amountOutOfRange, .of = charge(1), .value = 100000.5}},
+        BadRow{"amount_too_small",
+               lessonWith(R"({"q": -100001, "x": 1, "y": 2})"),
+               {.kind = Kind::amountOutOfRange, .of = charge(1), .value = -100001}},
+        BadRow{"nan", lessonWith(R"({"q": NaN, "x": 1, "y": 2})"),
+               jsonFault(QJsonParseError::IllegalNumber, 33)},
+        BadRow{"infinite", lessonWith(R"({"q": 1, "x": 1e999, "y": 2})"),
+               jsonFault(QJsonParseError::IllegalNumber, 46)},
+        BadRow{"position_missing",
+               lessonWith(R"({"q": 1, "x": 1})"),
+               {.kind = Kind::missing, .of = charge(1), .key = "y"}},
         BadRow{"probe_without_x",
                R"({"version": 1, "charges": [], "probes": [{"y": 3}], "grid": {}})",
-               "Probe 1 has no \"x\""},
-        BadRow{"no_grid", R"({"version": 1, "charges": [], "probes": []})",
-               "The lesson has no \"grid\""},
-        BadRow{"grid_shown_as_number",
-               R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": 1, "size": 15}})",
-               "\"shown\" of the grid is not true or false"},
+               {.kind = Kind::missing, .of = {Object::probe, 1}, .key = "x"}},
+        BadRow{"no_grid",
+               R"({"version": 1, "charges": [], "probes": []})",
+               {.kind = Kind::missing, .of = theLesson, .key = "grid"}},
+        BadRow{
+            "grid_shown_as_number",
+            R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": 1, "size": 15}})",
+            {.kind = Kind::wrongType, .of = theGrid, .key = "shown", .expected = QJsonValue::Bool}},
         BadRow{"grid_too_small",
                R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 1}})",
-               "The grid size 1 is not a whole number from 2 to 300"},
+               {.kind = Kind::gridSizeOutOfRange, .value = 1}},
         BadRow{
             "grid_too_large",
             R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 301}})",
-            "The grid size 301"},
+            {.kind = Kind::gridSizeOutOfRange, .value = 301}},
         BadRow{
             "grid_not_whole",
             R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 2.5}})",
-            "The grid size 2.5"},
+            {.kind = Kind::gridSizeOutOfRange, .value = 2.5}},
         BadRow{"unknown_display",
                R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 15},
                    "display": "dots"})",
-               "\"display\" is neither"}),
+               {.kind = Kind::unknownDisplay}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lessons at and beyond the most charges and probes a scene holds, written in the test.
@@ -206,9 +252,9 @@ enum class Entries { valid, notObjects };
 
 struct SizeRow {
     const char* name;
-    int charges, probes;  // probes placed by hand
-    core::GridShown grid; // of 300 x 300
-    const char* fault;    // the whole fault told; none: accepted
+    int charges, probes;     // probes placed by hand
+    core::GridShown grid;    // of 300 x 300
+    core::LessonFault fault; // none: accepted
     Entries entries = Entries::valid;
 };
 
@@ -229,47 +275,58 @@ std::string lessonOfSize(const SizeRow& r) {
 }
 
 constexpr core::GridShown shown = core::GridShown::yes, hidden = core::GridShown::no;
+const core::LessonFault accepted;
 
 class LessonSize : public testing::TestWithParam<SizeRow> {};
 
 TEST_P(LessonSize, IsKeptWithinTheScenesLimits) {
     const SizeRow& r = GetParam();
     const core::LessonRead read = core::parseLesson(QByteArray::fromStdString(lessonOfSize(r)));
-    if (!r.fault) {
-        ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    if (r.fault.kind == Kind::none) {
+        ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
         EXPECT_EQ(read.lesson->scene.charges.size(), std::size_t(r.charges));
         EXPECT_EQ(read.lesson->scene.probes.size(), std::size_t(r.probes));
         return;
     }
     EXPECT_FALSE(read.lesson);
-    EXPECT_EQ(read.fault.toStdString(), r.fault);
+    EXPECT_EQ(read.fault, r.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LessonSize,
     testing::Values(
-        SizeRow{"most_charges", 1000, 0, hidden, nullptr},
-        SizeRow{"one_charge_too_many", 1001, 0, hidden,
-                "It holds 1001 charges. A scene holds at most 1000 charges."},
-        SizeRow{"charges_counted_before_they_are_read", 1001, 0, hidden,
-                "It holds 1001 charges. A scene holds at most 1000 charges.", Entries::notObjects},
-        SizeRow{"one_probe_by_hand_too_many", 0, 100001, hidden,
-                "It holds 100001 probes. A scene holds at most 100000 probes, the field grid's "
-                "included."},
-        SizeRow{"probes_counted_before_they_are_read", 0, 100001, hidden,
-                "It holds 100001 probes. A scene holds at most 100000 probes, the field grid's "
-                "included.",
+        SizeRow{"most_charges", 1000, 0, hidden, accepted},
+        SizeRow{
+            "one_charge_too_many", 1001, 0, hidden, {.kind = Kind::tooManyCharges, .count = 1001}},
+        SizeRow{"charges_counted_before_they_are_read",
+                1001,
+                0,
+                hidden,
+                {.kind = Kind::tooManyCharges, .count = 1001},
                 Entries::notObjects},
-        SizeRow{"most_probes_with_the_grid", 0, 10000, shown, nullptr},
-        SizeRow{"one_probe_too_many_with_the_grid", 0, 10001, shown,
-                "It holds 100001 probes, 90000 of them in the field grid. A scene holds at most "
-                "100000 probes, the field grid's included."},
-        SizeRow{"most_probes_with_the_grid_hidden", 0, 100000, hidden, nullptr}),
+        SizeRow{"one_probe_by_hand_too_many",
+                0,
+                100001,
+                hidden,
+                {.kind = Kind::tooManyProbes, .count = 100001}},
+        SizeRow{"probes_counted_before_they_are_read",
+                0,
+                100001,
+                hidden,
+                {.kind = Kind::tooManyProbes, .count = 100001},
+                Entries::notObjects},
+        SizeRow{"most_probes_with_the_grid", 0, 10000, shown, accepted},
+        SizeRow{"one_probe_too_many_with_the_grid",
+                0,
+                10001,
+                shown,
+                {.kind = Kind::tooManyProbes, .count = 100001, .ofGrid = 90000}},
+        SizeRow{"most_probes_with_the_grid_hidden", 0, 100000, hidden, accepted}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Lesson, AUtf8ByteOrderMarkIsPassedOver) {
     const core::LessonRead read = core::parseLesson("\xEF\xBB\xBF" + core::lessonJson(sample()));
-    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
     expectSameLesson(*read.lesson, sample());
 }
 
@@ -277,7 +334,7 @@ TEST(Lesson, LimitsOfTheAmountAreAccepted) {
     const core::LessonRead read = core::parseLesson(QByteArray::fromStdString(
         lessonWith(R"({"q": 100000, "x": -5, "y": 1e300}, {"q": -100000, "x": 0, "y": 0})",
                    R"(, "comment": "other keys are passed over")")));
-    ASSERT_TRUE(read.lesson) << read.fault.toStdString();
+    ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
     EXPECT_EQ(read.lesson->scene.charges,
               (std::vector<core::SceneCharge>{{100000, -5, 1e300}, {-100000, 0, 0}}));
 }

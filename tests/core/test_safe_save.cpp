@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "support/named_rows.h"
+#include "support/print_faults.h"
 #include "support/small_tmpfs.h"
 
 namespace {
@@ -35,19 +36,20 @@ TEST(SafeSave, ReplacesAFileWholly) {
     const QString path = dir.filePath("sub/out.txt");
     ASSERT_TRUE(core::saveFileAtomically(path, QByteArray(5000, 'a')));
     const core::SaveResult r = core::saveFileAtomically(path, QByteArray("short"));
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.fault, core::SaveFault{});
     EXPECT_EQ(bytesOf(path), QByteArray("short"));
     EXPECT_EQ(QDir(dir.filePath("sub")).entryList(QDir::Files), QStringList{"out.txt"});
 }
 
-TEST(SafeSave, FolderThatCannotBeMadeFailsWithAReason) {
+TEST(SafeSave, FolderThatCannotBeMadeIsNamed) {
     QTemporaryDir dir;
     QFile blocker(dir.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const core::SaveResult r = core::saveFileAtomically(dir.filePath("file/out.txt"), "x");
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.fault, (core::SaveFault{.kind = core::SaveFault::Kind::folderNotMade,
+                                        .folder = dir.filePath("file")}));
 }
 
 // What stands at the save target "links/target" before the save. The folder "real" holds the file
@@ -137,11 +139,11 @@ TEST_P(SaveTarget, NeverReplacesWhatStandsThere) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(entries(), entriesBefore); // nothing made beside it, nothing left behind
     if (GetParam().outcome == Outcome::refused) {
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error.toStdString(), "It is not a regular file");
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.fault, core::SaveFault{.kind = core::SaveFault::Kind::notRegularFile});
         EXPECT_EQ(bytesOf(realFile()), QByteArray("old"));
     } else {
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.fault, core::SaveFault{});
         EXPECT_EQ(bytesOf(realFile()), QByteArray("new"));
     }
 }
@@ -167,6 +169,13 @@ protected:
     SmallTmpfs _disk;
 };
 
+// The disk's refusal, as the system words it.
+void expectFailedWithAReason(const core::SaveResult& r) {
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.fault.kind, core::SaveFault::Kind::failed);
+    EXPECT_FALSE(r.fault.reason.isEmpty());
+}
+
 TEST_F(FullDisk, FailedWriteKeepsTheOldFileAndSaysWhy) {
     const QByteArray old(1000, 'o');
     ASSERT_TRUE(core::saveFileAtomically(path("kept"), old));
@@ -174,9 +183,9 @@ TEST_F(FullDisk, FailedWriteKeepsTheOldFileAndSaysWhy) {
     for (const qsizetype size :
          {qsizetype(100), qsizetype(4000), qsizetype(16000), qsizetype(40000)}) {
         const core::SaveResult r = core::saveFileAtomically(path("kept"), QByteArray(size, 'n'));
-        EXPECT_FALSE(r.ok) << size;
-        EXPECT_FALSE(r.error.isEmpty()) << size;
-        EXPECT_EQ(bytesOf(path("kept")), old) << size;
+        SCOPED_TRACE(size);
+        expectFailedWithAReason(r);
+        EXPECT_EQ(bytesOf(path("kept")), old);
     }
 }
 
@@ -187,8 +196,7 @@ TEST_F(FullDisk, WritesThatStopMidwayKeepTheOldFile) {
     ASSERT_TRUE(core::saveFileAtomically(path("kept"), old));
     leaveFree(3 * 4096);
     const core::SaveResult r = core::saveFileAtomically(path("kept"), QByteArray(40000, 'n'));
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    expectFailedWithAReason(r);
     EXPECT_EQ(bytesOf(path("kept")), old);
     EXPECT_EQ(QDir(path("")).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"filler", "kept"}));

@@ -3,10 +3,12 @@
 // never taken for the file.
 #include "core/small_file.h"
 #include "support/named_rows.h"
+#include "support/print_faults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,7 +37,10 @@ ssize_t findsOneMore(int fd, void* buffer, size_t count) {
 struct ReadCase {
     const char* name;
     core::ReadCall call;
+    core::FileFault fault;
 };
+
+const core::FileFault notWhole{.kind = core::FileFault::Kind::notWhole};
 
 class FaultyRead : public testing::TestWithParam<ReadCase> {};
 
@@ -50,13 +55,16 @@ TEST_P(FaultyRead, FileIsUnreadableAndGivesNoBytes) {
     const core::FileRead read = core::readSmallFile(path, 1 << 20, GetParam().call);
     EXPECT_EQ(read.state, core::FileState::Unreadable);
     EXPECT_TRUE(read.bytes.isEmpty());
-    EXPECT_FALSE(read.error.isEmpty());
+    EXPECT_EQ(read.fault, GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FaultyRead,
-                         testing::Values(ReadCase{"ShortRead", stopsShort},
-                                         ReadCase{"ReadError", failsWithIo},
-                                         ReadCase{"FileGrew", findsOneMore}),
+                         testing::Values(ReadCase{"ShortRead", stopsShort, notWhole},
+                                         ReadCase{"ReadError",
+                                                  failsWithIo,
+                                                  {.kind = core::FileFault::Kind::system,
+                                                   .systemText = std::strerror(EIO)}},
+                                         ReadCase{"FileGrew", findsOneMore, notWhole}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

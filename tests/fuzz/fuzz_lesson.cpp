@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const core::LessonRead read = core::parseLesson(bytes);
     if (!read.lesson) {
-        if (read.fault.isEmpty()) std::abort();
+        if (read.fault.kind == core::LessonFault::Kind::none) std::abort();
         return 0;
     }
     if (!withinLimits(read.lesson->scene)) std::abort();
