@@ -72,9 +72,9 @@ void BM_FieldLines(benchmark::State& state) {
 // commands' times that is Qt's.
 void BM_StatusDialog(benchmark::State& state) {
     Scene scene;
-    scene.program.window->freeze(1); // as the commands freeze it first
+    scene.program.window()->freeze(1); // as the commands freeze it first
     for (auto _ : state) {
-        Status status(*scene.program.window);
+        Status status(*scene.program.window());
         status.setText("Calculating Equipotentials...");
         status.setPercent(0);
     }

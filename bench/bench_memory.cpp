@@ -39,10 +39,10 @@ double megabytes(long long kb) {
 
 void BM_ProbeMemory(benchmark::State& state) {
     Program program;
-    program.window = new CPWindow(QStringLiteral("Voltaris"), nullptr,
-                                  CPSize{bench::canvasWidth, bench::canvasHeight});
+    program.objects.window = std::make_unique<CPWindow>(
+        QStringLiteral("Voltaris"), nullptr, CPSize{bench::canvasWidth, bench::canvasHeight});
     const core::WorldRect world = core::worldFor(bench::canvasWidth, bench::canvasHeight);
-    program.window->canvas().window(world.xmin, world.xmax, world.ymin, world.ymax);
+    program.window()->canvas().window(world.xmin, world.xmax, world.ymin, world.ymax);
     const std::vector<bench::Point> grid = bench::probeGrid(world.xmax, world.ymax);
     // The charges of the main-loop benchmark, so that the arrows are drawn at their real lengths.
     for (const bench::PlacedCharge& c : bench::teacherCharges(world.xmax, world.ymax))
@@ -68,8 +68,7 @@ void BM_ProbeMemory(benchmark::State& state) {
         state.ResumeTiming();
     }
     doClearFieldAndCharges(program);
-    delete program.window;
-    program.window = nullptr;
+    program.objects.window.reset();
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr double megabyte = 1 << 20;
 
 QByteArray picture(const Program& program, platform::VectorFormat format) {
-    return platform::vectorPicture(format, platform::pageOf(program.window->canvas().mapping()),
+    return platform::vectorPicture(format, platform::pageOf(program.window()->canvas().mapping()),
                                    QStringLiteral("Voltaris"),
                                    [&program](QPainter& painter) { paintScene(program, painter); });
 }

@@ -15,6 +15,7 @@
 #include "platform/cpwindow.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace bench {
@@ -31,9 +32,9 @@ struct SceneLayout {
 class ProgramScene {
 public:
     explicit ProgramScene(SceneLayout layout = {}) {
-        program.window =
-            new CPWindow(QStringLiteral("Voltaris"), nullptr, CPSize{canvasWidth, canvasHeight});
-        CPCanvas& canvas = program.window->canvas();
+        program.objects.window = std::make_unique<CPWindow>(QStringLiteral("Voltaris"), nullptr,
+                                                            CPSize{canvasWidth, canvasHeight});
+        CPCanvas& canvas = program.window()->canvas();
         const core::WorldRect world = core::worldFor(canvas.width(), canvas.height());
         canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
         program.modus = layout.mode;
@@ -51,8 +52,7 @@ public:
     ~ProgramScene() {
         doClearFieldAndCharges(program);
         program.recalc = 0;
-        delete program.window;
-        program.window = nullptr;
+        program.objects.window.reset();
     }
     ProgramScene(const ProgramScene&) = delete;
     ProgramScene& operator=(const ProgramScene&) = delete;

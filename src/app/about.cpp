@@ -19,7 +19,7 @@ void fillAbout(CPDialog& about) {
 
 // Modal, centred over the main window.
 void doAbout(Program& program) {
-    CPWindow& window = *program.window;
+    CPWindow& window = *program.window();
     CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
     fillAbout(about);
     const QRect owner = window.frameGeometry();

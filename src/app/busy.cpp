@@ -7,7 +7,7 @@
 #include "platform/cpwindow.h"
 
 void setBusy(Program& program, int on) {
-    CPMenuBase* menu = program.window ? program.window->menu() : nullptr;
+    CPMenuBase* menu = program.window() ? program.window()->menu() : nullptr;
     std::map<int, bool>& was = program.busyMenu.wasEnabled;
     for (const Command& c : commands()) {
         if (!menu || c.whileBusy != Command::WhileBusy::Refused) continue;

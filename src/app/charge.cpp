@@ -75,7 +75,7 @@ void newCharge(double x, double y, Program& program) {
                         .arg(chargeLimitText()));
         return;
     }
-    CPWindow& window = *program.window;
+    CPWindow& window = *program.window();
     CPModalDialog dialog(QStringLiteral("Charges"), CPSize{0, 0});
     CPEdit edit(dialog, amountId);
     // Text without a number keeps the amount read last.

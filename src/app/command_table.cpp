@@ -21,13 +21,13 @@ constexpr CPMenuBase::GrayFlag keep = CPMenuBase::keepState;
 
 // The kit's picture commands on the program's items.
 void print(Program& program) {
-    platform::printPicture(*program.window);
+    platform::printPicture(*program.window());
 }
 void savePictureAs(Program& program) {
-    platform::savePicture(*program.window);
+    platform::savePicture(*program.window());
 }
 void copy(Program& program) {
-    platform::copyPicture(*program.window);
+    platform::copyPicture(*program.window());
 }
 
 constexpr std::array table{

@@ -92,7 +92,7 @@ void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const Mark
 } // namespace
 
 ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step) {
-    CPWindow& w = *program.window;
+    CPWindow& w = *program.window();
     CPCanvas& canvas = w.canvas();
     const core::WorldRect& world = canvas.mapping().world();
     const core::ChargeArray sources = program.charges.array();
@@ -140,7 +140,7 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
 }
 
 void doEquipotentials(Program& program) {
-    CPWindow& w = *program.window;
+    CPWindow& w = *program.window();
     CPModalDialog dialog(QStringLiteral("Equipotentials"), CPSize{0, 0});
     CPEdit highest(dialog, highestId), difference(dialog, differenceId);
     CPCheckButton preview(dialog, previewId);

@@ -9,7 +9,7 @@
 #include "platform/cpwindow.h"
 
 void doExport(Program& program) {
-    CPWindow& window = *program.window;
+    CPWindow& window = *program.window();
     CPPath path;
     if (path.saveFileDialog(&window, QStringLiteral("Notebooks (*.nb)|*.nb|")) == CPPath::cancelled)
         return;

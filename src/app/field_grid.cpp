@@ -31,7 +31,7 @@ std::optional<short> askGridWidth(CPWindow& window, short width) {
 
 void buildFieldGrid(Program& program) {
     const int n = program.gridWidth;
-    const core::WorldRect& world = program.window->canvas().mapping().world();
+    const core::WorldRect& world = program.window()->canvas().mapping().world();
     const double dx = world.width() / (n - 1), dy = world.height() / (n - 1);
     doClearField(program);
     for (int i = 0; i < n; ++i)
@@ -42,7 +42,7 @@ void buildFieldGrid(Program& program) {
 }
 
 void doShowField(Program& program) {
-    const std::optional<short> width = askGridWidth(*program.window, program.gridWidth);
+    const std::optional<short> width = askGridWidth(*program.window(), program.gridWidth);
     if (!width) return;
     program.gridWidth = *width;
     buildFieldGrid(program);

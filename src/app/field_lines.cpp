@@ -122,12 +122,12 @@ Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status&
 } // namespace
 
 void doFieldLines(Program& program) {
-    if (const std::optional<int> perCharge = askLineCount(*program.window))
+    if (const std::optional<int> perCharge = askLineCount(*program.window()))
         drawFieldLines(program, *perCharge);
 }
 
 void drawFieldLines(Program& program, int perCharge) {
-    CPWindow& window = *program.window;
+    CPWindow& window = *program.window();
     CPCanvas& canvas = window.canvas();
     canvas.penWidthM(program.options.isLineThick ? 2 : 1);
     // Frozen before the progress dialog appears: the window is not painted again for it.

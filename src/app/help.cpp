@@ -15,5 +15,5 @@ int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned) {
 }
 
 void doIndex(Program& program) {
-    CPHelp::showContents(*program.window, QStringLiteral("contents"));
+    CPHelp::showContents(*program.window(), QStringLiteral("contents"));
 }

@@ -57,17 +57,17 @@ void openLessonFile(Program& program, const QString& path) {
 
 void doOpenLesson(Program& program) {
     CPPath path;
-    if (path.openFileDialog(program.window, lessonFiles) == CPPath::cancelled) return;
+    if (path.openFileDialog(program.window(), lessonFiles) == CPPath::cancelled) return;
     openLessonFile(program, path.str());
 }
 
 void doSaveLessonAs(Program& program) {
     CPPath path;
-    if (path.saveFileDialog(program.window, lessonFiles, {},
+    if (path.saveFileDialog(program.window(), lessonFiles, {},
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
     const core::Lesson lesson{currentScene(program), program.modus == grain
                                                          ? core::ProbeDisplay::grains
                                                          : core::ProbeDisplay::arrows};
-    CP::saveChosenFile(program.window, path.str(), core::lessonJson(lesson));
+    CP::saveChosenFile(program.window(), path.str(), core::lessonJson(lesson));
 }

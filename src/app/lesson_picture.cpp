@@ -38,7 +38,7 @@ int drawLessonPicture(const StartCommand& command) {
     showLesson(*read.lesson, program);
     mainLoopPass(program, Wait::No);
     const core::SaveResult saved =
-        platform::writePicture(*program.window, command.picture, command.type);
+        platform::writePicture(*program.window(), command.picture, command.type);
     shutDown(program);
     if (!saved)
         return fail(tr("%1 could not be written: %2")

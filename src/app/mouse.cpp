@@ -105,7 +105,7 @@ void evMouse(Program& program, CPMouse& mouse) {
         if (!m.grab) break;
         m.grab = 0;
         mouse.setCursor(handCursor);
-        if (!program.window->canvas().mapping().world().contains(x, y))
+        if (!program.window()->canvas().mapping().world().contains(x, y))
             deleteDesignatedCharge(program, mouse);
         else
             recordDragEnd(program);

@@ -85,8 +85,8 @@ bool readsTrue(std::string_view value) {
 void toggle(Program& program, OptionId id) {
     bool& flag = program.options.*option(id).flag;
     flag = !flag;
-    program.window->menu()->setMenuItemState(option(id).item,
-                                             flag ? CPMenuBase::checked : CPMenuBase::unchecked);
+    program.window()->menu()->setMenuItemState(option(id).item,
+                                               flag ? CPMenuBase::checked : CPMenuBase::unchecked);
     savedOf(program.settings, id) = SettingsFile::Saved::Pending;
     savePendingOptions(program);
 }
@@ -151,16 +151,16 @@ void doLineThick(Program& program) {
 void doFieldAsVector(Program& program) {
     if (program.modus != grain) return;
     program.modus = vector;
-    program.window->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::grayed);
-    program.window->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::enabled);
+    program.window()->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::grayed);
+    program.window()->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::enabled);
     program.markForRecompute();
 }
 
 void doFieldAsGrain(Program& program) {
     if (program.modus != vector) return;
     program.modus = grain;
-    program.window->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::enabled);
-    program.window->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::grayed);
+    program.window()->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::enabled);
+    program.window()->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::grayed);
     program.markForRecompute();
 }
 

@@ -60,7 +60,8 @@ struct Program {
     MouseState mouse;
     BusyState busyMenu;
 
-    // The main window while the program runs (null before and after), and its handlers.
-    CPWindow* window = nullptr;
+    // The main window and its handlers while the program runs.
     MainObjects objects;
+    // The main window (null before start-up and after shutdown).
+    CPWindow* window() const { return objects.window.get(); }
 };

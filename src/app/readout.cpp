@@ -46,7 +46,7 @@ QString tenthsOfDegree(double degrees) {
 // The nearest probe within reach.
 std::optional<std::size_t> probeAt(const Program& program, double x, double y) {
     const Probes& p = program.vectors;
-    const CPCanvas& canvas = program.window->canvas();
+    const CPCanvas& canvas = program.window()->canvas();
     const double reach = probeReach * canvas.pixelRatio() * canvas.mapping().unitsPerPixel();
     std::optional<std::size_t> nearest;
     double best = reach * reach;

@@ -5,7 +5,7 @@
 #include "platform/cpwindow.h"
 
 void update(Program& program) {
-    CPWindow& window = *program.window;
+    CPWindow& window = *program.window();
     // No command or mouse event may run between two strokes: it could delete the very probe or
     // charge being drawn.
     CP::SuspendEvents suspend;
@@ -19,7 +19,7 @@ void update(Program& program) {
 }
 
 double grainLength(const Program& program) {
-    return program.window->canvas().mapping().world().height() / (program.gridWidth - 1);
+    return program.window()->canvas().mapping().world().height() / (program.gridWidth - 1);
 }
 
 void doClearField(Program& program) {

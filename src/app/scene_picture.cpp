@@ -34,7 +34,7 @@ void paintCharges(QPainter& painter, const core::WorldMapping& map, const Charge
 } // namespace
 
 void paintScene(const Program& program, QPainter& painter) {
-    const CPCanvas& canvas = program.window->canvas();
+    const CPCanvas& canvas = program.window()->canvas();
     const core::WorldMapping& map = canvas.mapping();
     const int thin = canvas.devicePenWidth(1); // the probes' pen
     painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)),

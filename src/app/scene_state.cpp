@@ -18,7 +18,7 @@ void replaceCharges(const std::vector<core::SceneCharge>& all, Program& program)
     for (const core::SceneCharge& c : all) {
         const Charge placed(c.x, c.y, c.q);
         program.charges.append(placed);
-        placed.show(program.window->canvas());
+        placed.show(program.window()->canvas());
     }
 }
 
@@ -67,7 +67,7 @@ void insertCharge(std::size_t index, const core::SceneCharge& charge, Program& p
     const CP::SuspendEvents whileInserted; // as in applyScene
     const Charge placed(charge.x, charge.y, charge.q);
     program.charges.insertAt(index, placed);
-    placed.show(program.window->canvas());
+    placed.show(program.window()->canvas());
     program.markForRecompute();
 }
 

@@ -67,13 +67,13 @@ void connectHandlers(Program& program) {
                             [&program](CPMouse& mouse) { evMouse(program, mouse); });
     o.keyboard->registerEvent([&program](CPKeyboard::Event event, unsigned key, unsigned flag,
                                          CPWindow&) { return evKey(program, event, key, flag); });
-    program.window->attach(*o.keyboard);
-    program.window->registerClose([&program] { doExit(program); });
-    program.window->setVectorPicture(
+    program.window()->attach(*o.keyboard);
+    program.window()->registerClose([&program] { doExit(program); });
+    program.window()->setVectorPicture(
         [&program](QPainter& painter) { paintScene(program, painter); });
     // A lesson dropped on the window waits for no long work: it would change the charges under
     // it.
-    program.window->view()->setFileDrop(
+    program.window()->view()->setFileDrop(
         [&program](const QString& path) { openLessonFile(program, path); },
         [&program] {
             return program.busy ? CanvasView::Drops::Refused : CanvasView::Drops::Taken;
@@ -107,10 +107,9 @@ void startUp(Program& program, const StartOptions& options) {
     o.window = std::make_unique<CPWindow>(
         QStringLiteral("Voltaris"), o.menu.get(), CPSize{client.width, client.height}, CPPosition{},
         onScreen ? CPWindow::Showing::OnScreen : CPWindow::Showing::PictureOnly);
-    program.window = o.window.get();
-    o.mouse = std::make_unique<CPMouse>(*program.window);
+    o.mouse = std::make_unique<CPMouse>(*program.window());
 
-    CPCanvas& canvas = program.window->canvas();
+    CPCanvas& canvas = program.window()->canvas();
     // The world follows the window's logical size, so it is the same on every pixel density.
     const core::WorldRect world = core::worldFor(client.width, client.height);
     canvas.clear(backgroundColor(program.options));
@@ -158,7 +157,6 @@ void shutDown(Program& program) {
     MainObjects& o = program.objects;
     o.startDialog.reset();
     o.mouse.reset();
-    program.window = nullptr;
     o.window.reset();
     o.menu.reset();
     o.keyboard.reset();

@@ -157,7 +157,7 @@ void AppTest::startWith(StartOptions options, std::optional<std::string> iniCont
     options.about = StartAbout::Skip;
     options.iniFile = iniFile();
     startUp(_program, options);
-    ASSERT_NE(_program.window, nullptr);
+    ASSERT_NE(_program.window(), nullptr);
     mainLoopPass(_program, Wait::No);
 }
 
@@ -168,7 +168,7 @@ void AppTest::focusCanvas() {
 }
 
 void AppTest::TearDown() {
-    if (_program.window) shutDown(_program);
+    if (_program.window()) shutDown(_program);
 }
 
 std::string AppTest::readIni() const {

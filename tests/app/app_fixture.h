@@ -120,7 +120,7 @@ protected:
     std::string readIni() const;
 
     Program& program() { return _program; }
-    CPWindow& wnd() { return *_program.window; }
+    CPWindow& wnd() { return *_program.window(); }
     QAction* menuItem(MenuId id) { return wnd().menu()->action(id); }
     CPMouse& mouse();
     const core::WorldMapping& map() { return wnd().canvas().mapping(); }

@@ -133,7 +133,7 @@ TEST_F(MainLoop, ShutdownDeletesTheSceneBeforeTheWindow) {
     shutDown(program());
     ASSERT_TRUE(sceneGoneFirst.has_value()) << "the window is destroyed";
     EXPECT_TRUE(*sceneGoneFirst);
-    EXPECT_EQ(program().window, nullptr);
+    EXPECT_EQ(program().window(), nullptr);
 }
 
 } // namespace
