@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting, builds everything (warnings are errors) and
-# runs every test: clang-tidy and the suite in the release build, the suite again under
+# runs every test: clang-tidy, the translations' check and the suite in the release build, the suite again under
 # AddressSanitizer and UBSan and under ThreadSanitizer, each fuzz target for 30 seconds, and the
 # install (desktop files, the installed program started offscreen, the Debian package).
 set -euo pipefail
@@ -19,6 +19,8 @@ for preset in ci asan tsan fuzz; do
     if [ "$preset" = ci ]; then
         echo "== tidy"
         scripts/check-tidy.sh build/ci
+        echo "== translations"
+        scripts/check-translations.sh build/ci
     fi
     ctest --preset "$preset"
 done

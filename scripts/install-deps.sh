@@ -6,6 +6,8 @@ set -euo pipefail
 # qt6-svg-dev draws the About pictures; poppler-utils renders a printed page for its test.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
           libtbb-dev libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils
+          # the interface's translations (lupdate, lrelease) and Qt's own German texts
+          qt6-l10n-tools qt6-translations-l10n
           # the fuzz targets: clang with libFuzzer and its sanitizers
           clang-14 clang libclang-rt-14-dev
           # the checks of formatting (of the files git tracks) and clang-tidy

@@ -7,13 +7,15 @@
 #include "platform/cpdialog.h"
 #include "platform/cpwindow.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int versionText = 105;
 }
 
 void fillAbout(CPDialog& about) {
     CPStatic(about, versionText)
-        .setText(QStringLiteral("Version %1\n%2")
+        .setText(QCoreApplication::translate("About", "Version %1\n%2")
                      .arg(QLatin1String(programVersion), QLatin1String(releaseMonth)));
 }
 

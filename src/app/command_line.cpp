@@ -12,9 +12,9 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The screen whose window's canvas a picture has by default.
 constexpr int defaultScreenWidth = 1280, defaultScreenHeight = 1024;
@@ -53,32 +53,35 @@ Options optionsOf(QCommandLineParser& parser) {
     const core::PixelSize canvas = defaultPictureCanvas();
     Options o{
         {QStringLiteral("render"),
-         tr("Draws the lesson without a window and writes the picture given by --output."),
-         tr("lesson")},
+         CommandLine::tr(
+             "Draws the lesson without a window and writes the picture given by --output."),
+         CommandLine::tr("lesson")},
         {QStringLiteral("output"),
-         tr("The picture to write; its type follows the extension: .png, .bmp, .jpg, .jpeg, .svg "
-            "or .pdf."),
-         tr("picture")},
+         CommandLine::tr(
+             "The picture to write; its type follows the extension: .png, .bmp, .jpg, .jpeg, .svg "
+             "or .pdf."),
+         CommandLine::tr("picture")},
         {QStringLiteral("size"),
-         tr("The canvas's size in pixels (default: the canvas on a %1 x %2 screen, %3x%4).")
+         CommandLine::tr(
+             "The canvas's size in pixels (default: the canvas on a %1 x %2 screen, %3x%4).")
              .arg(defaultScreenWidth)
              .arg(defaultScreenHeight)
              .arg(canvas.width)
              .arg(canvas.height),
-         tr("WxH")}};
+         CommandLine::tr("WxH")}};
     parser.setApplicationDescription(
-        tr("Shows the electrostatic field of point charges, for physics lessons."));
+        CommandLine::tr("Shows the electrostatic field of point charges, for physics lessons."));
     // Not addHelpOption: it adds --help-all, which lists Qt's own options, and those are not
     // taken here, since the line is read before there is a QApplication.
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        tr("Displays help on commandline options.")));
+                                        CommandLine::tr("Displays help on commandline options.")));
     parser.addVersionOption();
     parser.addOption(o.render);
     parser.addOption(o.output);
     parser.addOption(o.size);
     parser.addPositionalArgument(QStringLiteral("lesson"),
-                                 tr("A lesson file (*.voltaris) to open at start."),
-                                 tr("[lesson]"));
+                                 CommandLine::tr("A lesson file (*.voltaris) to open at start."),
+                                 CommandLine::tr("[lesson]"));
     return o;
 }
 
@@ -86,33 +89,34 @@ Options optionsOf(QCommandLineParser& parser) {
 StartCommand commandOf(const QCommandLineParser& parser, const Options& o) {
     for (const QCommandLineOption* option : {&o.render, &o.output, &o.size})
         if (parser.values(*option).size() > 1)
-            return usageError(
-                tr("The option --%1 is given more than once.").arg(option->names().front()));
+            return usageError(CommandLine::tr("The option --%1 is given more than once.")
+                                  .arg(option->names().front()));
     const QStringList lessons = parser.positionalArguments();
     const bool render = parser.isSet(o.render);
     if (lessons.size() + (render ? 1 : 0) > 1)
-        return usageError(tr("More than one lesson is given."));
+        return usageError(CommandLine::tr("More than one lesson is given."));
     if (!render) {
-        if (parser.isSet(o.output)) return usageError(tr("--output needs --render."));
-        if (parser.isSet(o.size)) return usageError(tr("--size needs --render."));
+        if (parser.isSet(o.output)) return usageError(CommandLine::tr("--output needs --render."));
+        if (parser.isSet(o.size)) return usageError(CommandLine::tr("--size needs --render."));
         StartCommand window;
         if (!lessons.isEmpty()) window.lesson = QFileInfo(lessons.front()).absoluteFilePath();
         return window;
     }
-    if (!parser.isSet(o.output)) return usageError(tr("--render needs --output."));
+    if (!parser.isSet(o.output)) return usageError(CommandLine::tr("--render needs --output."));
     StartCommand picture{Run::Picture};
     picture.lesson = QFileInfo(parser.value(o.render)).absoluteFilePath();
     picture.picture = QFileInfo(parser.value(o.output)).absoluteFilePath();
     const std::optional<platform::PictureType> type = platform::pictureTypeOf(picture.picture);
     if (!type)
-        return usageError(tr("The picture %1 is not .png, .bmp, .jpg, .jpeg, .svg or .pdf.")
-                              .arg(parser.value(o.output)));
+        return usageError(
+            CommandLine::tr("The picture %1 is not .png, .bmp, .jpg, .jpeg, .svg or .pdf.")
+                .arg(parser.value(o.output)));
     picture.type = *type;
     picture.canvas = defaultPictureCanvas();
     if (parser.isSet(o.size)) {
         const std::optional<core::PixelSize> canvas = canvasOf(parser.value(o.size));
         if (!canvas)
-            return usageError(tr("The size %1 is not WxH with both from %2 to %3.")
+            return usageError(CommandLine::tr("The size %1 is not WxH with both from %2 to %3.")
                                   .arg(parser.value(o.size))
                                   .arg(minSide)
                                   .arg(maxSide));

@@ -43,6 +43,7 @@ constexpr std::array table{
     Command{showEquipotentials, doEquipotentials, gray, Busy::Refused, Undo::None},
     Command{exportToMathematica, doExport, gray, Busy::Allowed, Undo::None},
     Command{helpContents, doIndex, gray, Busy::Allowed, Undo::None},
+    Command{switchLanguage, doSwitchLanguage, gray, Busy::Allowed, Undo::None},
     Command{whiteBackground, doBackgroundWhite, gray, Busy::Refused, Undo::None},
     Command{thickFieldLines, doLineThick, gray, Busy::Refused, Undo::None},
     Command{showReadout, doShowReadout, gray, Busy::Allowed, Undo::None},

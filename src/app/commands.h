@@ -18,4 +18,6 @@ void doSaveLessonAs(Program& program);
 // Help.
 void doIndex(Program& program);
 void doAbout(Program& program);
+// Help > Switch Application Language.
+void doSwitchLanguage(Program& program);
 int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned flag);

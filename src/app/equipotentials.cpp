@@ -19,6 +19,7 @@
 #include "platform/cpdialog.h"
 #include "platform/cpwindow.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
     w.freeze(1);
     setBusy(program, 1);
     Status status(w);
-    status.setText("Calculating Equipotentials...");
+    status.setText(QCoreApplication::translate("Status", "Calculating Equipotentials..."));
     status.setPercent(0);
     canvas.penColor(foreground);
     canvas.fillColor(foreground);

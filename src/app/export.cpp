@@ -8,11 +8,13 @@
 #include "platform/cpsave.h"
 #include "platform/cpwindow.h"
 
+#include <QCoreApplication>
+
 void doExport(Program& program) {
     CPWindow& window = *program.window();
     CPPath path;
-    if (path.saveFileDialog(&window, QStringLiteral("Notebooks (*.nb)|*.nb|")) == CPPath::cancelled)
-        return;
+    const QString notebooks = QCoreApplication::translate("Export", "Notebooks (*.nb)|*.nb|");
+    if (path.saveFileDialog(&window, notebooks) == CPPath::cancelled) return;
     const std::string text =
         core::notebookText(program.charges.array(), window.canvas().mapping().world());
     CP::saveChosenFile(&window, path.str(), QByteArrayView(text.data(), qsizetype(text.size())));

@@ -27,6 +27,8 @@
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/info.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -134,7 +136,7 @@ void drawFieldLines(Program& program, int perCharge) {
     window.freeze(1);
     setBusy(program, 1);
     Status status(window);
-    status.setText("Calculating Field Lines...");
+    status.setText(QCoreApplication::translate("Status", "Calculating Field Lines..."));
     status.setPercent(0);
 
     const core::ChargeArray sources = program.charges.array();

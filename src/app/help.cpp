@@ -5,6 +5,8 @@
 #include "app/program.h"
 #include "platform/cphelp.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr unsigned vkF1 = 0x70;
 }
@@ -15,5 +17,9 @@ int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned) {
 }
 
 void doIndex(Program& program) {
-    CPHelp::showContents(*program.window(), QStringLiteral("contents"));
+    // The manual of the interface's language: its translation names its folder.
+    CPHelp::showContents(*program.window(),
+                         QCoreApplication::translate("Help", "contents",
+                                                     "the manual's first page, in the resource "
+                                                     "folder of its language (de/contents)"));
 }

@@ -22,7 +22,9 @@
 
 namespace {
 
-const QString lessonFiles = QStringLiteral("Lessons (*.voltaris)|*.voltaris|");
+QString lessonFiles() {
+    return QCoreApplication::translate("Lesson", "Lessons (*.voltaris)|*.voltaris|");
+}
 
 // The display mode is a setting: it is not part of the step.
 void showAs(core::ProbeDisplay display, Program& program) {
@@ -57,13 +59,13 @@ void openLessonFile(Program& program, const QString& path) {
 
 void doOpenLesson(Program& program) {
     CPPath path;
-    if (path.openFileDialog(program.window(), lessonFiles) == CPPath::cancelled) return;
+    if (path.openFileDialog(program.window(), lessonFiles()) == CPPath::cancelled) return;
     openLessonFile(program, path.str());
 }
 
 void doSaveLessonAs(Program& program) {
     CPPath path;
-    if (path.saveFileDialog(program.window(), lessonFiles, {},
+    if (path.saveFileDialog(program.window(), lessonFiles(), {},
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
     const core::Lesson lesson{currentScene(program), program.modus == grain

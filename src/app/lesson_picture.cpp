@@ -14,9 +14,9 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("LessonPicture", text);
-}
+struct LessonPicture {
+    Q_DECLARE_TR_FUNCTIONS(LessonPicture)
+};
 
 // One line, whatever the fault's own lines.
 int fail(const QString& text) {
@@ -31,7 +31,7 @@ int fail(const QString& text) {
 int drawLessonPicture(const StartCommand& command) {
     const core::LessonRead read = readLessonFile(command.lesson);
     if (!read.lesson)
-        return fail(tr("the lesson %1 could not be opened: %2")
+        return fail(LessonPicture::tr("the lesson %1 could not be opened: %2")
                         .arg(QDir::toNativeSeparators(command.lesson), faultText(read.fault)));
     Program program;
     startUp(program, {StartAbout::Skip, defaultIniPath(), StartMode::Picture, command.canvas});
@@ -41,7 +41,7 @@ int drawLessonPicture(const StartCommand& command) {
         platform::writePicture(*program.window(), command.picture, command.type);
     shutDown(program);
     if (!saved)
-        return fail(tr("%1 could not be written: %2")
+        return fail(LessonPicture::tr("%1 could not be written: %2")
                         .arg(QDir::toNativeSeparators(command.picture), faultText(saved.fault)));
     return 0;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/voltaris.h"
 #include "platform/cp_main.h"
 
@@ -13,6 +14,7 @@ namespace {
 // display.
 StartCommand startCommand(int argc, char** argv) {
     const QCoreApplication app(argc, argv);
+    const Translation translation(chosenLanguage(defaultIniPath()));
     return readCommandLine(QCoreApplication::arguments());
 }
 
@@ -36,5 +38,8 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(keepQtErrors);
     }
-    return CP_WinMain(argc, argv, [&command] { return CP_gmain(command); });
+    return CP_WinMain(argc, argv, [&command] {
+        const Translation translation(chosenLanguage(defaultIniPath()));
+        return CP_gmain(command);
+    });
 }

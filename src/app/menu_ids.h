@@ -22,6 +22,7 @@ enum MenuId {
     undoCommand = 120,
     redoCommand = 121,
     showReadout = 130,
+    switchLanguage = 131,
     printPicture = 117,
     savePicture = 118,
     copyPicture = 119,

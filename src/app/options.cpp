@@ -48,9 +48,9 @@ SettingsFile::Saved& savedOf(SettingsFile& file, OptionId id) {
     return file.saved[std::size_t(id)];
 }
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("Options", text);
-}
+struct OptionsFile {
+    Q_DECLARE_TR_FUNCTIONS(OptionsFile)
+};
 
 // The first failed save of a run is told, naming the file and the reason; the option applies
 // all the same, and later failures say nothing more.
@@ -61,16 +61,17 @@ void tellOnce(SettingsFile& file, const QString& text) {
 }
 
 void tellFailedSave(SettingsFile& file, const QString& reason) {
-    tellOnce(file, translated("The options could not be saved in %1:\n%2\n\n"
-                              "They apply until Voltaris is closed.")
+    tellOnce(file, OptionsFile::tr("The options could not be saved in %1:\n%2\n\n"
+                                   "They apply until Voltaris is closed.")
                        .arg(QDir::toNativeSeparators(file.path), reason));
 }
 
 // No folder for the settings file was found (core/config_home.h).
 void tellNoFolder(SettingsFile& file) {
-    tellOnce(file, translated("The options cannot be saved: no folder for the settings file was "
-                              "found (XDG_CONFIG_HOME, HOME and the password database name "
-                              "none).\n\nThey apply until Voltaris is closed."));
+    tellOnce(file,
+             OptionsFile::tr("The options cannot be saved: no folder for the settings file was "
+                             "found (XDG_CONFIG_HOME, HOME and the password database name "
+                             "none).\n\nThey apply until Voltaris is closed."));
 }
 
 // "true" in any case, spaces around it ignored; anything else is false.

@@ -3,12 +3,12 @@
 
 #include "app/program.h"
 #include "core/field.h"
-#include "core/numbers.h"
 #include "core/potential.h"
 #include "platform/cpmouse.h"
 #include "platform/cpwindow.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -18,14 +18,22 @@ namespace {
 // A probe is under the pointer within this many logical pixels.
 constexpr double probeReach = 2;
 
-// The charge's amount as typed: up to six significant digits.
-QString amount(double value) {
-    return QString::fromStdString(core::writeStreamDouble(value));
+// Numbers on screen in the interface's form (language.h): 12.41, or 12,41 in German; never
+// grouped, so that 1234 cannot be read as 1.234.
+QLocale screenForm() {
+    QLocale form;
+    form.setNumberOptions(QLocale::OmitGroupSeparator);
+    return form;
 }
 
-// Four significant digits, as %g writes them; QString::number is in no locale. -0 reads 0.
+// The charge's amount as typed: up to six significant digits, as %g writes them.
+QString amount(double value) {
+    return screenForm().toString(value, 'g', 6);
+}
+
+// Four significant digits, as %g writes them. -0 reads 0.
 QString fourDigits(double value) {
-    return QString::number(value + 0.0, 'g', 4);
+    return screenForm().toString(value + 0.0, 'g', 4);
 }
 
 // In [0, 360); none for a field of 0.
@@ -40,7 +48,7 @@ std::optional<double> degrees(double ex, double ey) {
 QString tenthsOfDegree(double degrees) {
     double tenths = std::round(degrees * 10);
     if (tenths >= 3600) tenths -= 3600;
-    return QString::number(tenths / 10 + 0.0, 'f', 1);
+    return screenForm().toString(tenths / 10 + 0.0, 'f', 1);
 }
 
 // The nearest probe within reach.

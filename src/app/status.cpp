@@ -19,8 +19,8 @@ Status::~Status() {
     _window.activate();
 }
 
-void Status::setText(const char* text) {
-    _text.setText(QString::fromUtf8(text));
+void Status::setText(const QString& text) {
+    _text.setText(text);
 }
 
 void Status::setPercent(double percent) {

@@ -14,7 +14,7 @@ public:
     explicit Status(CPWindow& window);
     ~Status() override;
 
-    void setText(const char* text);
+    void setText(const QString& text);
     // Shows the percentage truncated toward zero, then dispatches pending events, so that a
     // Cancel clicked before it is seen by the next isAbort. After Cancel it changes nothing.
     void setPercent(double percent);

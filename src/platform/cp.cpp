@@ -86,10 +86,14 @@ void VersionCheck(int expected) {
 
 namespace CP {
 QString findResource(const QString& folder, const QString& name) {
-    const QDir dir(QStringLiteral(":/") + folder);
+    // A name may lie in a folder below: "de/contents".
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const QDir dir(QStringLiteral(":/") + folder +
+                   (slash < 0 ? QString() : QLatin1Char('/') + name.left(slash)));
+    const QString base = name.mid(slash + 1);
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
-        if (info.completeBaseName().compare(name, Qt::CaseInsensitive) == 0 ||
-            info.fileName().compare(name, Qt::CaseInsensitive) == 0)
+        if (info.completeBaseName().compare(base, Qt::CaseInsensitive) == 0 ||
+            info.fileName().compare(base, Qt::CaseInsensitive) == 0)
             return info.filePath();
     }
     return {};

@@ -204,3 +204,7 @@ int CPCheckButton::isChecked() const {
     auto* b = qobject_cast<QAbstractButton*>(_button.data());
     return b && b->isChecked() ? 1 : 0;
 }
+
+void CPCheckButton::setChecked(int checked) {
+    if (auto* b = qobject_cast<QAbstractButton*>(_button.data())) b->setChecked(checked != 0);
+}

@@ -127,6 +127,7 @@ class CPCheckButton {
 public:
     CPCheckButton(CPDialog& dialog, int id);
     int isChecked() const;
+    void setChecked(int checked);
 
 private:
     QPointer<QWidget> _button;

@@ -5,6 +5,7 @@
 #include "platform/letter_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,12 +80,21 @@ QJsonArray loadMenuResource(const QString& name) {
     return QJsonDocument::fromJson(file.readAll()).array();
 }
 
+// A text of the menu resource in the interface's language; the shortcuts are not translated.
+QString translated(const QJsonValue& text) {
+    return QCoreApplication::translate("Menu", text.toString().toUtf8().constData());
+}
+QString translated(const QString& text) {
+    return QCoreApplication::translate("Menu", text.toUtf8().constData());
+}
+
 } // namespace
 
 CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
     for (const QJsonValue popupValue : loadMenuResource(name.name)) {
         const QJsonObject popup = popupValue.toObject();
-        auto* menu = new platform::LetterMenu(popup.value(QStringLiteral("text")).toString(), _bar);
+        auto* menu =
+            new platform::LetterMenu(translated(popup.value(QStringLiteral("text"))), _bar);
         _bar->addMenu(menu);
         for (const QJsonValue itemValue : popup.value(QStringLiteral("items")).toArray()) {
             const QJsonObject item = itemValue.toObject();
@@ -93,7 +103,7 @@ CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
                 continue;
             }
             const QStringList parts = item.value(QStringLiteral("text")).toString().split('\t');
-            QAction* a = menu->addAction(parts.value(0));
+            QAction* a = menu->addAction(translated(parts.value(0)));
             if (parts.size() > 1) a->setShortcut(QKeySequence(parts.value(1)));
             if (item.value(QStringLiteral("state")).toString() == QLatin1String("grayed"))
                 a->setEnabled(false);

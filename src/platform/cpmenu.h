@@ -3,7 +3,8 @@
 //
 // A menu resource is a JSON array of popups: {"text": "&File", "items": [{"id": 113, "text":
 // "Export...", "state": "grayed"}, {"separator": true}, ...]}. A tab in an item's text separates
-// the shortcut, which also becomes the action's key sequence. Every letter an item's text marks
+// the shortcut, which also becomes the action's key sequence. The texts are translated in the
+// context "Menu"; the shortcuts are not. Every letter an item's text marks
 // with '&' chooses it in its open menu (platform/letter_menu.h).
 #pragma once
 

@@ -30,11 +30,12 @@ struct ImageType {
 constexpr int writerDefault = -1, jpegQuality = 95;
 // The first is the default; the vector types come last, for a window that can draw them.
 constexpr ImageType imageTypes[] = {
-    {"PNG image", "*.png", PictureType::Png, "png", writerDefault},
-    {"BMP image", "*.bmp", PictureType::Bmp, "bmp", writerDefault},
-    {"JPEG image", "*.jpg;*.jpeg", PictureType::Jpeg, "jpeg", jpegQuality},
-    {"SVG drawing", "*.svg", PictureType::Svg, nullptr, 0},
-    {"PDF document", "*.pdf", PictureType::Pdf, nullptr, 0}};
+    {QT_TRANSLATE_NOOP("platform", "PNG image"), "*.png", PictureType::Png, "png", writerDefault},
+    {QT_TRANSLATE_NOOP("platform", "BMP image"), "*.bmp", PictureType::Bmp, "bmp", writerDefault},
+    {QT_TRANSLATE_NOOP("platform", "JPEG image"), "*.jpg;*.jpeg", PictureType::Jpeg, "jpeg",
+     jpegQuality},
+    {QT_TRANSLATE_NOOP("platform", "SVG drawing"), "*.svg", PictureType::Svg, nullptr, 0},
+    {QT_TRANSLATE_NOOP("platform", "PDF document"), "*.pdf", PictureType::Pdf, nullptr, 0}};
 constexpr std::size_t pixelTypes = 3;
 
 std::span<const ImageType> typesFor(const CPWindow& window) {
@@ -44,8 +45,8 @@ std::span<const ImageType> typesFor(const CPWindow& window) {
 QString imageFilter(std::span<const ImageType> types) {
     QString filter;
     for (const ImageType& t : types)
-        filter +=
-            QStringLiteral("%1|%2|").arg(QLatin1String(t.description), QLatin1String(t.patterns));
+        filter += QStringLiteral("%1|%2|").arg(
+            QCoreApplication::translate("platform", t.description), QLatin1String(t.patterns));
     return filter;
 }
 

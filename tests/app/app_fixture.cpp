@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -81,6 +82,9 @@ void DialogScript::answerTemplate(QDialog* dialog, const DialogAnswer& a) {
     if (a.checked)
         for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
             box->setChecked(*a.checked);
+    if (a.choose)
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+            if (radio->property("cpId").toInt() == *a.choose) radio->click();
     buttonWithId(dialog, a.button)->click();
 }
 

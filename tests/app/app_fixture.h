@@ -33,8 +33,8 @@ class QTextBrowser;
 // One answer to a modal dialog: the text to type into its (first) edit field, or the file name to
 // choose in a file dialog (none: leave it), and the button to press: OK or Cancel, or in a message
 // box a button of the role that accepts or rejects. Dialogs with more controls also take the texts
-// of edit fields by id and the state of their check box. The text is set, or typed as keys
-// into the field that has the keyboard.
+// of edit fields by id, the state of their check box and a radio button to choose, by id. The
+// text is set, or typed as keys into the field that has the keyboard.
 enum class Entry { Set, Typed };
 struct DialogAnswer {
     std::optional<std::string> text;
@@ -42,6 +42,7 @@ struct DialogAnswer {
     std::vector<std::pair<int, std::string>> fields = {};
     std::optional<bool> checked = std::nullopt;
     Entry entry = Entry::Set;
+    std::optional<int> choose = std::nullopt;
 };
 inline constexpr int ok = CPDialog::okButton, cancel = CPDialog::cancelButton;
 

@@ -71,6 +71,7 @@ const ItemRow items[] = {
     {"export", exportToMathematica, nothing, "Save As", cancel, dialogOnly},
     {"help_contents", helpContents, nothing, std::nullopt, ok,
      [](const Program&) { return helpWindows().size() == 1; }},
+    {"switch_language", switchLanguage, nothing, "Switch Application Language", cancel, dialogOnly},
     {"white_background", whiteBackground, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isBackgroundWhite; }},
     {"thick_field_lines", thickFieldLines, nothing, std::nullopt, ok,
