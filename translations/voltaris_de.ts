@@ -138,7 +138,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>Create low resolution preview</source>
-        <translation>Grobe Vorschau erstellen</translation>
+        <translation>Vorschau in niedriger Auflösung erstellen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -300,7 +300,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>Enter number of horizontal grid points:
 (Value between 2 and 300)</source>
-        <translation>Anzahl der Gitterpunkte pro Zeile eingeben:
+        <translation>Gitterpunkte pro Zeile eingeben:
 (Wert zwischen 2 und 300)</translation>
     </message>
     <message>
@@ -321,7 +321,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>Enter number of field lines per charge:
 (Value between 1 and 360)</source>
-        <translation>Anzahl der Feldlinien pro Ladung eingeben:
+        <translation>Feldlinien pro Ladung eingeben:
 (Wert zwischen 1 und 360)</translation>
     </message>
     <message>
@@ -378,7 +378,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     <name>Lesson</name>
     <message>
         <source>Lessons (*.voltaris)|*.voltaris|</source>
-        <translation>Unterrichte (*.voltaris)|*.voltaris|</translation>
+        <translation>Unterrichtsdateien (*.voltaris)|*.voltaris|</translation>
     </message>
     <message>
         <source>The lesson %1 could not be opened:
@@ -642,11 +642,11 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Vor</translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Home</source>
-        <translation>&amp;Startseite</translation>
+        <translation>&amp;Inhalt</translation>
     </message>
 </context>
 </TS>
