@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -93,27 +94,45 @@ QString textOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-TEST(HelpPages, EveryLinkResolvesAndEveryPageIsReached) {
-    const QStringList pages = QDir(":/help").entryList({"*.html"}, QDir::Files);
+// Each language's manual: its pages link within it, and to pictures shared by all of them.
+class HelpPages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HelpPages, EveryLinkResolvesAndEveryPageIsReached) {
+    const QString folder = QStringLiteral("/help/") + GetParam();
+    const QStringList pages = QDir(":" + folder).entryList({"*.html"}, QDir::Files);
     ASSERT_TRUE(pages.contains("contents.html"));
-    std::set<QString> reached{"contents.html"};
+    std::set<QString> reached{folder + "contents.html"};
     for (const QString& name : pages) {
-        const QUrl page("qrc:/help/" + name);
-        const std::vector<QUrl> targets = targetsOf(page, textOf(":/help/" + name));
+        const QUrl page("qrc:" + folder + name);
+        const std::vector<QUrl> targets = targetsOf(page, textOf(":" + folder + name));
         EXPECT_FALSE(targets.empty()) << name.toStdString() << " links nowhere";
         for (const QUrl& target : targets) {
             const std::string where = name.toStdString() + " -> " + target.toString().toStdString();
             ASSERT_EQ(target.scheme(), "qrc") << where;
             const QString file = ":" + target.path();
             ASSERT_TRUE(QFile::exists(file)) << where;
+            if (file.endsWith(".html")) {
+                EXPECT_EQ(QFileInfo(file).path() + "/", ":" + folder) << where << " leaves it";
+            }
             if (target.hasFragment()) {
                 EXPECT_TRUE(textOf(file).contains("name=\"" + target.fragment() + "\"")) << where;
             }
-            reached.insert(target.fileName());
+            reached.insert(target.path());
         }
     }
     for (const QString& name : pages)
-        EXPECT_TRUE(reached.count(name)) << name.toStdString() << " is linked from no page";
+        EXPECT_TRUE(reached.count(folder + name))
+            << name.toStdString() << " is linked from no page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpPages, ::testing::Values("", "de/"), [](const auto& info) {
+    return std::string(*info.param ? "german" : "english");
+});
+
+// The German manual has the same pages as the English one.
+TEST(HelpPagesGerman, HasEveryEnglishPage) {
+    const QStringList english = QDir(":/help").entryList({"*.html"}, QDir::Files);
+    EXPECT_EQ(QDir(":/help/de").entryList({"*.html"}, QDir::Files), english);
 }
 
 } // namespace
