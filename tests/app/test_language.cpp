@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <set>
 
 namespace {
@@ -87,6 +88,13 @@ TEST_F(InGerman, DialogsAskInGerman) {
     DialogScript script({{std::nullopt, cancel}});
     doShowField(program());
     EXPECT_EQ(script.lastTitle(), "Feld anzeigen");
+}
+
+TEST_F(InGerman, HelpOpensTheGermanManual) {
+    doIndex(program());
+    ASSERT_EQ(helpWindows().size(), 1u);
+    EXPECT_EQ(helpWindows().front()->source().toString().toStdString(),
+              "qrc:/help/de/contents.html");
 }
 
 TEST_F(InGerman, CoreFaultsAreToldInGerman) {
