@@ -138,7 +138,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>Create low resolution preview</source>
-        <translation>Vorschau in niedriger Auflösung erstellen</translation>
+        <translation>Grobe Vorschau erstellen</translation>
     </message>
     <message>
         <source>&amp;OK</source>

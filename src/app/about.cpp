@@ -8,15 +8,25 @@
 #include "platform/cpwindow.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 
 namespace {
+
 constexpr int versionText = 105;
+
+// "December 2026", in the interface's language.
+QString monthOfRelease() {
+    const QDate month = QDate::fromString(QLatin1String(releaseMonth), QStringLiteral("yyyy-MM"));
+    return QLocale().toString(month, QStringLiteral("MMMM yyyy"));
 }
+
+} // namespace
 
 void fillAbout(CPDialog& about) {
     CPStatic(about, versionText)
         .setText(QCoreApplication::translate("About", "Version %1\n%2")
-                     .arg(QLatin1String(programVersion), QLatin1String(releaseMonth)));
+                     .arg(QLatin1String(programVersion), monthOfRelease()));
 }
 
 // Modal, centred over the main window.
