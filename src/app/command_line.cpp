@@ -79,7 +79,7 @@ Options optionsOf(QCommandLineParser& parser) {
     parser.addOption(o.render);
     parser.addOption(o.output);
     parser.addOption(o.size);
-    parser.addPositionalArgument(QStringLiteral("lesson"),
+    parser.addPositionalArgument(CommandLine::tr("lesson"),
                                  CommandLine::tr("A lesson file (*.voltaris) to open at start."),
                                  CommandLine::tr("[lesson]"));
     return o;
