@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/readout.h"
 #include "app/scene.h"
+#include "app/scene_description.h"
 #include "app/scene_picture.h"
 #include "app/version.h"
 #include "core/config_home.h"
@@ -120,6 +121,7 @@ void startUp(Program& program, const StartOptions& options) {
     connectHandlers(program);
     showOptionStates(program, *o.menu);
     applyReadout(program);
+    describeScene(program);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
     if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
@@ -134,6 +136,7 @@ int mainLoopPass(Program& program, Wait wait) {
     }
     program.recalc = 0;
     scenePass(program);
+    describeScene(program);
     // The values under a pointer at rest may have changed.
     if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();
     return 1;
