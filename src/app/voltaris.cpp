@@ -116,12 +116,12 @@ void startUp(Program& program, const StartOptions& options) {
     canvas.clear(backgroundColor(program.options));
     canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
 
+    describeScene(program);
     if (options.about == StartAbout::Show) showStartAbout(program);
 
     connectHandlers(program);
     showOptionStates(program, *o.menu);
     applyReadout(program);
-    describeScene(program);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
     if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
