@@ -18,7 +18,7 @@ for ts in translations/*.ts; do
         echo "check-translations: $ts is not current: build voltaris_app_lupdate and translate" >&2
         status=1
     fi
-    if grep -q 'type="unfinished"\|<translation></translation>\|<translation/>' "$ts"; then
+    if grep -q 'type="unfinished"\|<translation></translation>\|<translation/>\|<numerusform></numerusform>' "$ts"; then
         echo "check-translations: $ts has unfinished entries" >&2
         grep -n -B3 'type="unfinished"\|<translation></translation>\|<translation/>' "$ts" >&2
         status=1

@@ -25,6 +25,14 @@ Geschrieben in C++ mit Qt 6.</translation>
         <translation>Version %1
 %2</translation>
     </message>
+    <message>
+        <source>A positive charge and its field</source>
+        <translation>Eine positive Ladung und ihr Feld</translation>
+    </message>
+    <message>
+        <source>Voltaris logo</source>
+        <translation>Logo von Voltaris</translation>
+    </message>
 </context>
 <context>
     <name>Charges</name>
@@ -569,6 +577,71 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     <message>
         <source>φ = %1</source>
         <translation>φ = %1</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>No charges</source>
+        <translation>Keine Ladungen</translation>
+    </message>
+    <message>
+        <source>%1 at (%2, %3)</source>
+        <comment>a charge&apos;s amount and place</comment>
+        <translation>%1 bei (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>the charges not listed</comment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charge(s): %1</source>
+        <translation>
+            <numerusform>%n Ladung: %1</numerusform>
+            <numerusform>%n Ladungen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a %1 × %1 field grid</source>
+        <translation>ein Feldgitter von %1 × %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n probe(s)</source>
+        <comment>placed by hand</comment>
+        <translation>
+            <numerusform>%n Messpunkt</numerusform>
+            <numerusform>%n Messpunkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>field as grains</source>
+        <translation>Feld als Körner</translation>
+    </message>
+    <message>
+        <source>field lines shown</source>
+        <translation>Feldlinien angezeigt</translation>
+    </message>
+    <message>
+        <source>equipotentials shown</source>
+        <translation>Äquipotentiallinien angezeigt</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>joins the parts of the description</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Field picture</source>
+        <translation>Feldbild</translation>
     </message>
 </context>
 <context>

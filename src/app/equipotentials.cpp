@@ -12,6 +12,7 @@
 #include "app/busy.h"
 #include "app/commands.h"
 #include "app/program.h"
+#include "app/scene_description.h"
 #include "app/status.h"
 #include "core/equipotential_scan.h"
 #include "core/numbers.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +143,7 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
 }
 
 void doEquipotentials(Program& program) {
+    const auto described = qScopeGuard([&program] { describeScene(program); });
     CPWindow& w = *program.window();
     CPModalDialog dialog(QStringLiteral("Equipotentials"), CPSize{0, 0});
     CPEdit highest(dialog, highestId), difference(dialog, differenceId);

@@ -17,6 +17,7 @@
 #include "app/busy.h"
 #include "app/commands.h"
 #include "app/program.h"
+#include "app/scene_description.h"
 #include "app/status.h"
 #include "core/field_line.h"
 #include "core/numbers.h"
@@ -156,4 +157,5 @@ void drawFieldLines(Program& program, int perCharge) {
     setBusy(program, 0);
     window.redraw();
     canvas.penWidthM(1);
+    describeScene(program);
 }

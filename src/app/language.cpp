@@ -65,10 +65,12 @@ Language chosenLanguage(const QString& iniPath) {
 
 Translation::Translation(Language language) : _before(QLocale()) {
     QLocale::setDefault(numberForm(language));
-    if (language == Language::English) return; // the source language
+    // English, the source, has only its plural forms there.
     _program = std::make_unique<QTranslator>();
-    if (_program->load(QStringLiteral(":/i18n/voltaris_de.qm")))
+    if (_program->load(language == Language::German ? QStringLiteral(":/i18n/voltaris_de.qm")
+                                                    : QStringLiteral(":/i18n/voltaris_en.qm")))
         QCoreApplication::installTranslator(_program.get());
+    if (language == Language::English) return;
     _qt = std::make_unique<QTranslator>();
     if (_qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(_qt.get());

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/readout.h"
 #include "app/scene.h"
+#include "app/scene_description.h"
 #include "app/scene_picture.h"
 #include "app/version.h"
 #include "core/config_home.h"
@@ -115,6 +116,7 @@ void startUp(Program& program, const StartOptions& options) {
     canvas.clear(backgroundColor(program.options));
     canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
 
+    describeScene(program);
     if (options.about == StartAbout::Show) showStartAbout(program);
 
     connectHandlers(program);
@@ -134,6 +136,7 @@ int mainLoopPass(Program& program, Wait wait) {
     }
     program.recalc = 0;
     scenePass(program);
+    describeScene(program);
     // The values under a pointer at rest may have changed.
     if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();
     return 1;

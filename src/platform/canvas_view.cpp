@@ -4,6 +4,7 @@
 #include "platform/cpcanvas.h"
 #include "platform/pointer_note.h"
 
+#include <QAccessibleWidget>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,7 +13,20 @@
 #include <QUrl>
 #include <cmath>
 
+namespace {
+
+// A view is heard as a canvas, the place one draws on, rather than as a filler of the layout.
+QAccessibleInterface* canvasAccess(const QString& className, QObject* object) {
+    auto* view = qobject_cast<CanvasView*>(object);
+    if (className != QLatin1String("CanvasView") || !view) return nullptr;
+    return new QAccessibleWidget(view, QAccessible::Canvas);
+}
+
+} // namespace
+
 CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
+    [[maybe_unused]] static const bool heardAsCanvas =
+        (QAccessible::installFactory(canvasAccess), true);
     const CPSize logical = canvas.logicalSize();
     setFixedSize(logical.width, logical.height);
     // The backing picture covers every pixel; while the canvas is frozen the screen keeps the
@@ -44,6 +58,12 @@ void CanvasView::setNote(const QString& text) {
     update(area);
     _note = area.isEmpty() ? QString() : text;
     _noteArea = area;
+}
+
+void CanvasView::describe(const QString& name, const QString& description) {
+    // QWidget tells the clients of each change it is given.
+    if (name != accessibleName()) setAccessibleName(name);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 void CanvasView::leaveEvent(QEvent* event) {

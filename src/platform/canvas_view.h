@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget that shows a canvas: it paints from the backing picture and forwards mouse and key
 // events. Of its own it draws only the note beside the pointer, over the picture on the screen.
+// A screen reader hears it as a canvas, with the name and description its owner gives.
 #pragma once
 
 #include <QWidget>
@@ -34,6 +35,11 @@ public:
     // when the pointer leaves the view.
     void setNote(const QString& text);
     const QString& note() const { return _note; }
+
+    // What a screen reader tells of the picture: its name and what it shows. Accessibility
+    // clients hear of each change (NameChanged, DescriptionChanged); the same texts again are no
+    // change.
+    void describe(const QString& name, const QString& description);
     // The pixel under the pointer while it is over the view, and the canvas's (device) pixel.
     std::optional<QPoint> pointer() const { return _pointer; }
     std::optional<QPoint> pointerPixel() const { return _pointerPixel; }
