@@ -520,6 +520,22 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber Voltaris...</translation>
     </message>
+    <message>
+        <source>Lines in Pr&amp;oportion to Charge</source>
+        <translation>Linien p&amp;roportional zur Ladung</translation>
+    </message>
+    <message>
+        <source>&amp;Arrows on Field Lines</source>
+        <translation>&amp;Pfeile auf Feldlinien</translation>
+    </message>
+    <message>
+        <source>&amp;Potential Background</source>
+        <translation>Potential als &amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Show &amp;Null Points</source>
+        <translation>&amp;Nullpunkte anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>Mouse</name>

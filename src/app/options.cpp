@@ -38,6 +38,12 @@ constexpr std::array<StoredOption, optionCount> stored{{
     {OptionId::WhiteBackground, "WhiteBackground", &Options::isBackgroundWhite, whiteBackground},
     {OptionId::ThickLine, "ThickLine", &Options::isLineThick, thickFieldLines},
     {OptionId::ShowReadout, "ShowReadout", &Options::isReadoutShown, showReadout},
+    {OptionId::PotentialBackground, "PotentialBackground", &Options::isPotentialShown,
+     potentialBackground},
+    {OptionId::LinesInProportion, "LinesInProportion", &Options::isInProportion, linesInProportion},
+    {OptionId::ArrowsOnFieldLines, "ArrowsOnFieldLines", &Options::isLineArrowed,
+     arrowsOnFieldLines},
+    {OptionId::ShowNullPoints, "ShowNullPoints", &Options::isNullPointShown, showNullPoints},
 }};
 
 const StoredOption& option(OptionId id) {
@@ -168,4 +174,23 @@ void doFieldAsGrain(Program& program) {
 void doShowReadout(Program& program) {
     toggle(program, OptionId::ShowReadout);
     applyReadout(program);
+}
+
+void doPotentialBackground(Program& program) {
+    toggle(program, OptionId::PotentialBackground);
+    program.markForRecompute();
+}
+
+// Both apply from the next Show Field Lines on.
+void doLinesInProportion(Program& program) {
+    toggle(program, OptionId::LinesInProportion);
+}
+
+void doArrowsOnFieldLines(Program& program) {
+    toggle(program, OptionId::ArrowsOnFieldLines);
+}
+
+void doShowNullPoints(Program& program) {
+    toggle(program, OptionId::ShowNullPoints);
+    program.markForRecompute();
 }

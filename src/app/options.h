@@ -8,15 +8,30 @@
 struct Program;
 
 // The options that the settings file keeps, in its section [Options].
+// The teaching views, from isPotentialShown on, are off by default and, as Show Readout, written
+// only when toggled.
 struct Options {
     bool colors = true;             // UseColors
     bool isBackgroundWhite = false; // WhiteBackground
     bool isLineThick = false;       // ThickLine
     bool isReadoutShown = false;    // ShowReadout
+    bool isPotentialShown = false;  // PotentialBackground: the background coloured by potential
+    bool isInProportion = false;    // LinesInProportion: field lines in proportion to |q|
+    bool isLineArrowed = false;     // ArrowsOnFieldLines: an arrowhead on each field line
+    bool isNullPointShown = false;  // ShowNullPoints: a cross where the field is zero
 };
 
-enum class OptionId { UseColors, WhiteBackground, ThickLine, ShowReadout };
-inline constexpr std::size_t optionCount = 4;
+enum class OptionId {
+    UseColors,
+    WhiteBackground,
+    ThickLine,
+    ShowReadout,
+    PotentialBackground,
+    LinesInProportion,
+    ArrowsOnFieldLines,
+    ShowNullPoints
+};
+inline constexpr std::size_t optionCount = 8;
 
 // The settings file, and which options it does not hold as they stand yet.
 struct SettingsFile {
@@ -43,3 +58,7 @@ void doLineThick(Program& program);
 void doFieldAsVector(Program& program);
 void doFieldAsGrain(Program& program);
 void doShowReadout(Program& program);
+void doPotentialBackground(Program& program);
+void doLinesInProportion(Program& program);
+void doArrowsOnFieldLines(Program& program);
+void doShowNullPoints(Program& program);

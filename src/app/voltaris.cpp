@@ -54,7 +54,11 @@ void showOptionStates(const Program& program, CPMenu& menu) {
     const std::pair<MenuId, bool> marks[] = {{useColors, o.colors},
                                              {whiteBackground, o.isBackgroundWhite},
                                              {thickFieldLines, o.isLineThick},
-                                             {showReadout, o.isReadoutShown}};
+                                             {showReadout, o.isReadoutShown},
+                                             {potentialBackground, o.isPotentialShown},
+                                             {linesInProportion, o.isInProportion},
+                                             {arrowsOnFieldLines, o.isLineArrowed},
+                                             {showNullPoints, o.isNullPointShown}};
     for (const auto& [id, on] : marks)
         if (on) menu.setMenuItemState(id, CPMenuBase::checked);
 }
