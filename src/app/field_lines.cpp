@@ -5,6 +5,8 @@
 // a negative charge run against it and are drawn only if they escape, since a line that arrives
 // at another charge is drawn from that charge's end; a charge of 0 draws none. The lines go into
 // the frozen picture, and the charges on top; the picture is shown in one go.
+// Lines in Proportion to Charge gives each charge its share of N instead (core/line_counts.h);
+// Arrows on Field Lines puts a head on the middle of each drawn line (app/field_line_views.h).
 //
 // The traces are independent, so they run on every core against a copy of the charges, a block
 // of lines at a time, while the main thread reports progress and watches for Cancel between
@@ -16,6 +18,7 @@
 #include "app/ask.h"
 #include "app/busy.h"
 #include "app/commands.h"
+#include "app/field_line_views.h"
 #include "app/program.h"
 #include "app/scene_description.h"
 #include "app/status.h"
@@ -60,19 +63,25 @@ bool beyondAnEdge(const core::WorldMapping& map, const LineSegment& s) {
 
 class Tracer {
 public:
-    Tracer(const core::ChargeArray& charges, int perCharge, const core::WorldMapping& map,
-           ColorRule color)
-        : _charges(charges), _perCharge(perCharge), _dA(fullTurn / perCharge), _map(map),
-          _color(color), _area(core::traceArea(map.world())),
-          _maxSteps(core::maxTraceSteps(_area)) {}
+    Tracer(const core::ChargeArray& charges, const std::vector<int>& counts,
+           const core::WorldMapping& map, ColorRule color, LineArrows arrows)
+        : _charges(charges), _counts(counts), _firstLine(counts.size() + 1, 0), _map(map),
+          _color(color), _arrows(arrows), _area(core::traceArea(map.world())),
+          _maxSteps(core::maxTraceSteps(_area)) {
+        for (std::size_t c = 0; c < counts.size(); ++c)
+            _firstLine[c + 1] = _firstLine[c] + std::size_t(counts[c]);
+    }
 
-    // Line i: angle i mod N of charge i / N.
+    std::size_t lineCount() const { return _firstLine.back(); }
+
+    // Line i: angle j of the n of its charge, the charge's lines numbered on from its first.
     void trace(std::size_t i, LineSegments& out) const {
         out.clear();
-        const std::size_t source = i / std::size_t(_perCharge);
+        const std::size_t source = std::size_t(
+            std::upper_bound(_firstLine.begin(), _firstLine.end(), i) - _firstLine.begin() - 1);
         const double q = _charges.q[source];
         if (q == 0) return; // traced, but never drawn
-        const double a = double(i % std::size_t(_perCharge)) * _dA;
+        const double a = double(i - _firstLine[source]) * (fullTurn / _counts[source]);
         const double x = _charges.x[source] + std::cos(a), y = _charges.y[source] + std::sin(a);
         const auto dir = q > 0 ? core::LineDirection::WithField : core::LineDirection::AgainstField;
         const core::TraceEnd end =
@@ -83,14 +92,16 @@ public:
                                  });
         // A line from a negative charge that does not escape belongs to the charge it reached.
         if (q < 0 && end != core::TraceEnd::Escaped) LineSegments().swap(out);
+        if (_arrows == LineArrows::AtTheMiddle) addArrowhead(out, dir);
     }
 
 private:
     const core::ChargeArray& _charges;
-    const int _perCharge;
-    const double _dA;
+    const std::vector<int>& _counts;
+    std::vector<std::size_t> _firstLine; // of each charge, and one past the last
     const core::WorldMapping& _map;
     const ColorRule _color;
+    const LineArrows _arrows;
     const core::OpenRect _area;
     const int _maxSteps;
 };
@@ -141,8 +152,11 @@ void drawFieldLines(Program& program, int perCharge) {
     status.setPercent(0);
 
     const core::ChargeArray sources = program.charges.array();
-    std::vector<LineSegments> lines(std::size_t(perCharge) * sources.size());
-    const Tracer tracer(sources, perCharge, canvas.mapping(), colorRule(program.options));
+    const std::vector<int> counts =
+        core::linesPerCharge(sources.q, perCharge, lineShare(program.options));
+    const Tracer tracer(sources, counts, canvas.mapping(), colorRule(program.options),
+                        lineArrows(program.options));
+    std::vector<LineSegments> lines(tracer.lineCount());
     if (traceAll(tracer, lines, status, program.quit) == Outcome::Cancelled) {
         // The scene redraw that this asks for erases the picture and ends the freeze.
         program.markForRecompute();

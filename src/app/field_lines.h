@@ -5,5 +5,6 @@
 
 struct Program;
 
-// The lines of every charge, perCharge of them each (1 to 360), after the count is known.
+// The lines of every charge, perCharge of them each (1 to 360), or each charge's share of them
+// with Lines in Proportion to Charge, after the count is known.
 void drawFieldLines(Program& program, int perCharge);

@@ -16,7 +16,8 @@ struct LineSegment {
     double x0, y0, x1, y1;
     CPColor color;
 };
-// What one field line draws: the segments of its steps that can show in the picture, in order.
+// What one field line draws: the segments of its steps that can show in the picture, in order,
+// and with Arrows on Field Lines its head's two segments last.
 using LineSegments = std::vector<LineSegment>;
 
 struct KeptLines {
