@@ -6,11 +6,15 @@
 
 #include "app/color.h"
 #include "app/commands.h"
+#include "app/kept_drawing.h"
+#include "app/options.h"
 #include "core/field.h"
 #include "core/field_line.h"
 #include "support/named_rows.h"
 
 #include <cmath>
+#include <numeric>
+#include <variant>
 
 namespace {
 
@@ -52,16 +56,18 @@ bool traceOneByOne(CPCanvas& canvas, const std::vector<Placed>& all, const Place
     return false;
 }
 
-// The whole command drawn one call at a time over the picture `before`.
-QImage oneByOne(const QImage& before, const std::vector<Placed>& all, int perCharge, int penWidth,
-                const core::WorldRect& world, const ColorRule& color) {
+// The whole command drawn one call at a time over the picture `before`, lines[i] lines from
+// charge i.
+QImage oneByOne(const QImage& before, const std::vector<Placed>& all, const std::vector<int>& lines,
+                int penWidth, const core::WorldRect& world, const ColorRule& color) {
     CPCanvas canvas(CPSize{before.width(), before.height()});
     canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
     canvas.putPixels({0, 0}, before);
     canvas.penWidthM(penWidth);
-    const double dA = 6.283185307179586 / perCharge;
-    for (const Placed& s : all) {
-        for (int j = 0; j < perCharge; ++j) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Placed& s = all[i];
+        const double dA = 6.283185307179586 / lines[i];
+        for (int j = 0; j < lines[i]; ++j) {
             const double a = j * dA;
             if (s.q > 0)
                 traceOneByOne(canvas, all, s, a, true, color);
@@ -75,6 +81,12 @@ QImage oneByOne(const QImage& before, const std::vector<Placed>& all, int perCha
         canvas.ellipse(c.x - 1, c.y + 1, c.x + 1, c.y - 1);
     }
     return canvas.image().copy();
+}
+
+// The same with perCharge lines from every charge.
+QImage oneByOne(const QImage& before, const std::vector<Placed>& all, int perCharge, int penWidth,
+                const core::WorldRect& world, const ColorRule& color) {
+    return oneByOne(before, all, std::vector<int>(all.size(), perCharge), penWidth, world, color);
 }
 
 class FieldLines : public AppTest {
@@ -201,6 +213,147 @@ TEST_F(FieldLines, CancelLeavesNoLinesOnceTheSceneIsRedrawn) {
     EXPECT_TRUE(wnd().canvas().isFrozen()) << "the partial picture is never shown";
     EXPECT_EQ(pass(), 1);
     EXPECT_TRUE(picture() == scene);
+}
+
+// Lines in Proportion to Charge: lines[i] from charge i, as worked out by hand from the share
+// N |q| / max |q|, rounded halves up, at least 1, none for a charge of 0.
+struct ShareScene {
+    const char* name;
+    std::vector<Placed> charges;
+    int perCharge;
+    std::vector<int> lines;
+};
+
+class ShareScenes : public FieldLines, public ::testing::WithParamInterface<ShareScene> {};
+
+TEST_P(ShareScenes, EachChargeDrawsItsShareOfTheLines) {
+    const ShareScene& s = GetParam();
+    program().options.isInProportion = true;
+    place(s.charges);
+    const QImage before = picture().copy();
+    const QImage drawn = run(std::to_string(s.perCharge));
+    EXPECT_TRUE(drawn ==
+                oneByOne(before, s.charges, s.lines, 1, world(), colorRule(program().options)));
+    ASSERT_EQ(program().kept.size(), 1u);
+    EXPECT_EQ(std::get<KeptLines>(program().kept.back()).lines.size(),
+              std::size_t(std::accumulate(s.lines.begin(), s.lines.end(), 0)))
+        << "lines traced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ShareScenes,
+    ::testing::Values(ShareScene{"HalfAsLarge", {{40, 50, 1000}, {90, 45, -500}}, 10, {10, 5}},
+                      ShareScene{"HalvesRoundUp", {{40, 50, 1000}, {90, 45, 250}}, 10, {10, 3}},
+                      ShareScene{"TinyChargeGetsOne", {{40, 50, 1000}, {100, 70, 2}}, 12, {12, 1}},
+                      ShareScene{
+                          "ChargeOfZeroDrawsNone", {{40, 50, 1000}, {60, 52, 0}}, 12, {12, 0}},
+                      ShareScene{"TenCharges",
+                                 {std::begin(ten), std::end(ten)},
+                                 30,
+                                 {27, 18, 11, 30, 15, 8, 24, 14, 30, 21}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Arrows on Field Lines: a drawn line's head, read from its last two segments.
+struct Head {
+    double x, y;   // the tip
+    double dx, dy; // the way it points, of length 1: from the barbs' free ends to the tip
+};
+
+Head headOf(const LineSegments& line) {
+    const LineSegment &l = line[line.size() - 2], &r = line[line.size() - 1];
+    const double mx = (l.x0 + r.x1) / 2, my = (l.y0 + r.y1) / 2;
+    const double n = std::hypot(l.x1 - mx, l.y1 - my);
+    return {l.x1, l.y1, (l.x1 - mx) / n, (l.y1 - my) / n};
+}
+
+// E = sum k q r / |r|^3 of the placed charges, by Coulomb's law.
+std::pair<double, double> coulomb(const std::vector<Placed>& all, double x, double y) {
+    double ex = 0, ey = 0;
+    for (const Placed& c : all) {
+        const double dx = x - c.x, dy = y - c.y, r = std::hypot(dx, dy);
+        ex += core::fieldConstant * c.q * dx / (r * r * r);
+        ey += core::fieldConstant * c.q * dy / (r * r * r);
+    }
+    return {ex, ey};
+}
+
+// +q left of -q on one axis, four lines each: along the axis the head between them points right,
+// toward -q, the one of the line that escapes to the left points left, away from +q; and -q's
+// line that escapes to the right, traced against the field, points left, back toward -q, as
+// the field does there. Every head sits where the line's middle step begins and points along E.
+TEST_F(FieldLines, ArrowsPointAlongTheFieldFromPlusToMinus) {
+    const std::vector<Placed> dipole = {{40, 50, 1000}, {90, 50, -1000}};
+    program().options.isLineArrowed = true;
+    place(dipole);
+    run("4");
+    const auto& lines = std::get<KeptLines>(program().kept.back()).lines;
+    ASSERT_EQ(lines.size(), 8u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const LineSegments& line = lines[i];
+        if (line.empty()) continue;
+        ASSERT_GE(line.size(), 3u);
+        const Head h = headOf(line);
+        const LineSegment& middle = line[(line.size() - 2) / 2];
+        EXPECT_NEAR(h.x, middle.x0, 1e-9);
+        EXPECT_NEAR(h.y, middle.y0, 1e-9);
+        EXPECT_EQ(line[line.size() - 1].color, middle.color) << "the line's colour there";
+        EXPECT_EQ(line[line.size() - 2].color, middle.color);
+        const auto [ex, ey] = coulomb(dipole, h.x, h.y);
+        EXPECT_GT((h.dx * ex + h.dy * ey) / std::hypot(ex, ey), 0.9999) << "along E";
+    }
+    const auto pointsAt = [&](std::size_t i, double dx, double xmin, double xmax) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(lines[i].empty());
+        const Head h = headOf(lines[i]);
+        EXPECT_NEAR(h.dx, dx, 1e-9);
+        EXPECT_NEAR(h.dy, 0, 1e-9);
+        EXPECT_GT(h.x, xmin);
+        EXPECT_LT(h.x, xmax);
+    };
+    pointsAt(0, 1, 40, 90);            // +q's line to -q
+    pointsAt(2, -1, world().xmin, 40); // +q's line to the left
+    pointsAt(4, -1, 90, world().xmax); // -q's line to the right
+    for (const std::size_t i : {5, 6, 7})
+        EXPECT_TRUE(lines[i].empty()) << "-q's lines that reach +q are drawn from there, " << i;
+}
+
+// With both options toggled on and off again the picture is today's; with arrows it changes
+// only within a head's reach of its tip (barbs of 1 world unit, the thick pen), and at every
+// head whose tip is inside the picture.
+TEST_F(FieldLines, ArrowsChangeThePictureOnlyAtTheHeads) {
+    const std::vector<Placed> all(std::begin(ten), std::end(ten));
+    isLineThick = 1;
+    place(all);
+    const QImage before = picture().copy();
+    for (int i = 0; i < 2; ++i) {
+        doLinesInProportion(program());
+        doArrowsOnFieldLines(program());
+    }
+    const QImage plain = run("7");
+    EXPECT_TRUE(plain == oneByOne(before, all, 7, 2, world(), colorRule(program().options)));
+    wnd().canvas().putPixels({0, 0}, before);
+    program().options.isLineArrowed = true;
+    const QImage arrowed = run("7");
+    const double reach = 1 / map().unitsPerPixel() + 3;
+    std::vector<QPoint> tips;
+    for (const LineSegments& line : std::get<KeptLines>(program().kept.back()).lines)
+        if (!line.empty())
+            tips.emplace_back(map().column(headOf(line).x), map().row(headOf(line).y));
+    std::vector<int> changedNear(tips.size(), 0);
+    for (int y = 0; y < arrowed.height(); ++y)
+        for (int x = 0; x < arrowed.width(); ++x) {
+            if (arrowed.pixel(x, y) == plain.pixel(x, y)) continue;
+            bool near = false;
+            for (std::size_t t = 0; t < tips.size(); ++t)
+                if (std::hypot(x - tips[t].x(), y - tips[t].y()) <= reach)
+                    near = true, ++changedNear[t];
+            if (!near) ADD_FAILURE() << "changed away from every head: " << x << ", " << y;
+        }
+    for (std::size_t t = 0; t < tips.size(); ++t) {
+        if (!arrowed.rect().contains(tips[t])) continue;
+        EXPECT_GT(changedNear[t], 0) << "the head shows at " << tips[t].x() << ", " << tips[t].y();
+    }
 }
 
 } // namespace
