@@ -123,4 +123,53 @@ TEST_F(VectorPictureKept, EquipotentialPreviewCancelledLeavesNothing) {
     EXPECT_TRUE(program().kept.empty());
 }
 
+// Arrows on Field Lines: the heads are vectors of the picture, lines among the field lines' own,
+// and show where the screen shows them.
+TEST_F(VectorPictureKept, ArrowheadsAreLinesAtTheirTips) {
+    start();
+    focusCanvas();
+    addCharge(40, 50, 1000);
+    addCharge(90, 45, -600);
+    pass();
+    const auto rendered = [&](const QByteArray& svg) {
+        QSvgRenderer renderer(svg);
+        return atCanvasSize(renderer, wnd().canvas().image().size());
+    };
+    const auto saved = [&]() {
+        QTemporaryDir out;
+        DialogScript script({{out.filePath("lines.svg").toStdString(), ok}});
+        menuItem(savePicture)->trigger();
+        QFile f(out.filePath("lines.svg"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    drawFieldLines(program(), 12);
+    const QByteArray plain = saved();
+    update(program());
+    program().options.isLineArrowed = true;
+    drawFieldLines(program(), 12);
+    const QByteArray arrowed = saved();
+    EXPECT_EQ(arrowed.count("<image"), plain.count("<image"));
+    const QImage a = rendered(arrowed), p = rendered(plain);
+    std::vector<QPoint> tips;
+    for (const LineSegments& line : std::get<KeptLines>(program().kept.back()).lines)
+        if (!line.empty())
+            tips.emplace_back(map().column(line.back().x0), map().row(line.back().y0));
+    ASSERT_FALSE(tips.empty());
+    const double reach = 1 / map().unitsPerPixel() + 3;
+    std::vector<int> changed(tips.size(), 0);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == p.pixel(x, y)) continue;
+            bool near = false;
+            for (std::size_t t = 0; t < tips.size(); ++t)
+                if (std::hypot(x - tips[t].x(), y - tips[t].y()) <= reach)
+                    near = true, ++changed[t];
+            if (!near) ADD_FAILURE() << "changed away from every head: " << x << ", " << y;
+        }
+    for (std::size_t t = 0; t < tips.size(); ++t) {
+        if (!a.rect().contains(tips[t])) continue;
+        EXPECT_GT(changed[t], 0) << "a head at " << tips[t].x() << ", " << tips[t].y();
+    }
+}
+
 } // namespace
