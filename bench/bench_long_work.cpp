@@ -5,6 +5,7 @@
 //   picture, with its progress dialog; /preview the same with step 7.
 //   BM_FieldLines/N: Show Field Lines with N lines per charge, traced and drawn into the frozen
 //   picture, with its progress dialog.
+//   BM_FieldLinesViews/N: the same with Lines in Proportion to Charge and Arrows on Field Lines.
 //   BM_StatusDialog: that dialog alone.
 // References, on one thread: the point-by-point scan with four evaluations at each even point,
 // and the line-by-line trace with pow and one QPainter call per segment.
@@ -62,6 +63,16 @@ void BM_Equipotentials(benchmark::State& state, int step) {
 
 void BM_FieldLines(benchmark::State& state) {
     Scene scene;
+    for (auto _ : state) {
+        drawFieldLines(scene.program, int(state.range(0)));
+        showOutsideTheTiming(state);
+    }
+}
+
+void BM_FieldLinesViews(benchmark::State& state) {
+    Scene scene;
+    scene.program.options.isInProportion = true;
+    scene.program.options.isLineArrowed = true;
     for (auto _ : state) {
         drawFieldLines(scene.program, int(state.range(0)));
         showOutsideTheTiming(state);
@@ -189,6 +200,7 @@ BENCHMARK_CAPTURE(BM_Equipotentials, full, 1)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Equipotentials, preview, 7)->Apply(timing);
 BENCHMARK(BM_ReferenceEquipotentials)->Apply(timing);
 BENCHMARK(BM_FieldLines)->Arg(30)->Arg(360)->Apply(timing);
+BENCHMARK(BM_FieldLinesViews)->Arg(30)->Arg(360)->Apply(timing);
 BENCHMARK(BM_StatusDialog)->Apply(timing);
 BENCHMARK(BM_ReferenceFieldLines)->Arg(30)->Apply(timing);
 
