@@ -40,7 +40,6 @@
 namespace {
 
 constexpr int countId = 101;
-constexpr double fullTurn = 6.283185307179586;
 
 // Asks for the lines per charge; nothing on Cancel. A count that is not from 1 to 360 asks again.
 std::optional<int> askLineCount(CPWindow& window) {
@@ -63,25 +62,17 @@ bool beyondAnEdge(const core::WorldMapping& map, const LineSegment& s) {
 
 class Tracer {
 public:
-    Tracer(const core::ChargeArray& charges, const std::vector<int>& counts,
+    Tracer(const core::ChargeArray& charges, const core::LineStarts& starts,
            const core::WorldMapping& map, ColorRule color, LineArrows arrows)
-        : _charges(charges), _counts(counts), _firstLine(counts.size() + 1, 0), _map(map),
-          _color(color), _arrows(arrows), _area(core::traceArea(map.world())),
-          _maxSteps(core::maxTraceSteps(_area)) {
-        for (std::size_t c = 0; c < counts.size(); ++c)
-            _firstLine[c + 1] = _firstLine[c] + std::size_t(counts[c]);
-    }
+        : _charges(charges), _starts(starts), _map(map), _color(color), _arrows(arrows),
+          _area(core::traceArea(map.world())), _maxSteps(core::maxTraceSteps(_area)) {}
 
-    std::size_t lineCount() const { return _firstLine.back(); }
-
-    // Line i: angle j of the n of its charge, the charge's lines numbered on from its first.
+    // Line i, as the starts number them.
     void trace(std::size_t i, LineSegments& out) const {
         out.clear();
-        const std::size_t source = std::size_t(
-            std::upper_bound(_firstLine.begin(), _firstLine.end(), i) - _firstLine.begin() - 1);
+        const auto [source, a] = _starts[i];
         const double q = _charges.q[source];
         if (q == 0) return; // traced, but never drawn
-        const double a = double(i - _firstLine[source]) * (fullTurn / _counts[source]);
         const double x = _charges.x[source] + std::cos(a), y = _charges.y[source] + std::sin(a);
         const auto dir = q > 0 ? core::LineDirection::WithField : core::LineDirection::AgainstField;
         const core::TraceEnd end =
@@ -97,8 +88,7 @@ public:
 
 private:
     const core::ChargeArray& _charges;
-    const std::vector<int>& _counts;
-    std::vector<std::size_t> _firstLine; // of each charge, and one past the last
+    const core::LineStarts& _starts;
     const core::WorldMapping& _map;
     const ColorRule _color;
     const LineArrows _arrows;
@@ -152,11 +142,11 @@ void drawFieldLines(Program& program, int perCharge) {
     status.setPercent(0);
 
     const core::ChargeArray sources = program.charges.array();
-    const std::vector<int> counts =
-        core::linesPerCharge(sources.q, perCharge, lineShare(program.options));
-    const Tracer tracer(sources, counts, canvas.mapping(), colorRule(program.options),
+    const core::LineStarts starts(
+        core::linesPerCharge(sources.q, perCharge, lineShare(program.options)));
+    std::vector<LineSegments> lines(starts.count());
+    const Tracer tracer(sources, starts, canvas.mapping(), colorRule(program.options),
                         lineArrows(program.options));
-    std::vector<LineSegments> lines(tracer.lineCount());
     if (traceAll(tracer, lines, status, program.quit) == Outcome::Cancelled) {
         // The scene redraw that this asks for erases the picture and ends the freeze.
         program.markForRecompute();

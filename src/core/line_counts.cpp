@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace core {
 
@@ -22,6 +23,18 @@ std::vector<int> linesPerCharge(const std::vector<double>& q, int perCharge, Lin
         counts[i] = std::max(1, int(std::round(quotient)));
     }
     return counts;
+}
+
+LineStarts::LineStarts(const std::vector<int>& counts)
+    : _counts(counts), _firstOf(counts.size() + 1, 0) {
+    for (std::size_t c = 0; c < counts.size(); ++c)
+        _firstOf[c + 1] = _firstOf[c] + std::size_t(counts[c]);
+}
+
+LineStarts::Start LineStarts::operator[](std::size_t i) const {
+    const auto after = std::upper_bound(_firstOf.begin(), _firstOf.end(), i);
+    const std::size_t c = std::size_t(after - _firstOf.begin()) - 1;
+    return {c, double(i - _firstOf[c]) * (2 * std::numbers::pi / _counts[c])};
 }
 
 } // namespace core

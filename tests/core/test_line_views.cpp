@@ -47,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CountRow{"EvenAsAsked", {1000, -500, 0}, 10, even, {10, 10, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Charge by charge, skipping a charge without lines, each from angle 0 in equal turns.
+TEST(LineStarts, NumberTheLinesChargeByCharge) {
+    const core::LineStarts starts({3, 0, 2});
+    ASSERT_EQ(starts.count(), 5u);
+    const double third = 2 * std::numbers::pi / 3;
+    const std::pair<std::size_t, double> want[] = {
+        {0, 0}, {0, third}, {0, 2 * third}, {2, 0}, {2, std::numbers::pi}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(starts[i].charge, want[i].first) << i;
+        EXPECT_DOUBLE_EQ(starts[i].angle, want[i].second) << i;
+    }
+}
+
 struct HeadRow {
     const char* name;
     core::Segment step;
