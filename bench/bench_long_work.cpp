@@ -5,7 +5,8 @@
 //   picture, with its progress dialog; /preview the same with step 7.
 //   BM_FieldLines/N: Show Field Lines with N lines per charge, traced and drawn into the frozen
 //   picture, with its progress dialog.
-//   BM_FieldLinesViews/N: the same with Lines in Proportion to Charge and Arrows on Field Lines.
+//   BM_FieldLinesViews/arrows/N: the same with Arrows on Field Lines; /proportion_and_arrows/N
+//   with Lines in Proportion to Charge too.
 //   BM_StatusDialog: that dialog alone.
 // References, on one thread: the point-by-point scan with four evaluations at each even point,
 // and the line-by-line trace with pow and one QPainter call per segment.
@@ -69,9 +70,12 @@ void BM_FieldLines(benchmark::State& state) {
     }
 }
 
-void BM_FieldLinesViews(benchmark::State& state) {
+// Which teaching views of the field lines are on.
+enum class LineViews { Arrows, ProportionAndArrows };
+
+void BM_FieldLinesViews(benchmark::State& state, LineViews views) {
     Scene scene;
-    scene.program.options.isInProportion = true;
+    scene.program.options.isInProportion = views == LineViews::ProportionAndArrows;
     scene.program.options.isLineArrowed = true;
     for (auto _ : state) {
         drawFieldLines(scene.program, int(state.range(0)));
@@ -200,7 +204,11 @@ BENCHMARK_CAPTURE(BM_Equipotentials, full, 1)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Equipotentials, preview, 7)->Apply(timing);
 BENCHMARK(BM_ReferenceEquipotentials)->Apply(timing);
 BENCHMARK(BM_FieldLines)->Arg(30)->Arg(360)->Apply(timing);
-BENCHMARK(BM_FieldLinesViews)->Arg(30)->Arg(360)->Apply(timing);
+BENCHMARK_CAPTURE(BM_FieldLinesViews, arrows, LineViews::Arrows)->Arg(30)->Arg(360)->Apply(timing);
+BENCHMARK_CAPTURE(BM_FieldLinesViews, proportion_and_arrows, LineViews::ProportionAndArrows)
+    ->Arg(30)
+    ->Arg(360)
+    ->Apply(timing);
 BENCHMARK(BM_StatusDialog)->Apply(timing);
 BENCHMARK(BM_ReferenceFieldLines)->Arg(30)->Apply(timing);
 
