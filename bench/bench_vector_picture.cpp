@@ -21,7 +21,9 @@ constexpr double megabyte = 1 << 20;
 QByteArray picture(const Program& program, platform::VectorFormat format) {
     return platform::vectorPicture(format, platform::pageOf(program.window()->canvas().mapping()),
                                    QStringLiteral("Voltaris"),
-                                   [&program](QPainter& painter) { paintScene(program, painter); });
+                                   [&program](QPainter& painter, platform::PictureUse use) {
+                                       paintScene(program, painter, use);
+                                   });
 }
 
 void writePicture(benchmark::State& state, platform::VectorFormat format) {
