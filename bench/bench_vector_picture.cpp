@@ -5,7 +5,8 @@
 // the canvas's size by Qt SVG, as a stand-in for a viewer opening it. BM_SvgEquipotentials and
 // BM_PdfEquipotentials: the same with the lines of Show Equipotentials (H = 50, D = 5) over the
 // arrows, traced as paths (marks:0), or, as the reference, as the image of their marks that print
-// paints (marks:1); BM_EquipotentialLines: the tracing alone.
+// paints (marks:1), over the arrows (probes:1) or alone (probes:0, where the arrows' time does not
+// hide theirs); BM_EquipotentialLines: the tracing alone.
 #include "bench_support.h"
 
 #include "program_scene.h"
@@ -51,7 +52,8 @@ void BM_PdfPicture(benchmark::State& state) {
 }
 
 void writeWithEquipotentials(benchmark::State& state, platform::VectorFormat format) {
-    bench::ProgramScene scene;
+    bench::ProgramScene scene(
+        {.probes = state.range(1) ? bench::Probes::Grid : bench::Probes::None});
     drawEquipotentials(scene.program, 50, 5, 1);
     const platform::PictureUse as =
         state.range(0) ? platform::PictureUse::Print : platform::PictureUse::File;
@@ -108,8 +110,14 @@ void options(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_SvgPicture)->Apply(options);
 BENCHMARK(BM_PdfPicture)->Apply(options);
-BENCHMARK(BM_SvgEquipotentials)->ArgName("marks")->Arg(0)->Arg(1)->Apply(timing);
-BENCHMARK(BM_PdfEquipotentials)->ArgName("marks")->Arg(0)->Arg(1)->Apply(timing);
+BENCHMARK(BM_SvgEquipotentials)
+    ->ArgNames({"marks", "probes"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Apply(timing);
+BENCHMARK(BM_PdfEquipotentials)
+    ->ArgNames({"marks", "probes"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Apply(timing);
 BENCHMARK(BM_EquipotentialLines)->Apply(timing);
 BENCHMARK(BM_SvgRender)
     ->Unit(benchmark::kMillisecond)
