@@ -116,6 +116,8 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
     canvas.fillColor(foreground);
     std::vector<KeptLayer>& kept = program.kept;
     kept.emplace_back(KeptMarks{{}, foreground});
+    if (step == fullStep)
+        std::get<KeptMarks>(kept.back()).levels = KeptLevels{sources, g, highest, difference};
     const std::size_t marks = kept.size() - 1;
     const double percentPerColumn = 100 / (world.width() / g.dx);
     int block = std::max(1, firstBlockPoints / std::max(1, g.rows()));

@@ -4,11 +4,15 @@
 // them again; the scene redraw, which erases them from the picture, drops them.
 #pragma once
 
+#include "core/equipotential_scan.h"
+#include "core/field.h"
+
 #include "platform/cpcolor.h"
 #include "platform/raster.h"
 #include "platform/stroke_batch.h"
 
 #include <cstddef>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,9 +28,16 @@ struct KeptLines {
     std::vector<LineSegments> lines;
     int penWidth = 1; // in device pixels
 };
+// What a scan of single pixels traced: a picture file draws its lines from them.
+struct KeptLevels {
+    core::ChargeArray charges;
+    core::ScanGrid grid;
+    double highest = 0, difference = 0;
+};
 struct KeptMarks {
     std::vector<platform::PixelBox> boxes;
     CPColor color;
+    std::optional<KeptLevels> levels = std::nullopt; // none for a preview's cells
 };
 using KeptLayer = std::variant<KeptLines, KeptMarks>;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene_picture.h"
 
+#include "app/equipotential_picture.h"
 #include "app/program.h"
 #include "app/scene.h"
 #include "platform/cpwindow.h"
@@ -11,12 +12,17 @@
 
 namespace {
 
-void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptLines& kept) {
+void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptLines& kept,
+                platform::PictureUse) {
     const LineFigures figures(kept.lines);
     platform::paintFigures(painter, map, kept.penWidth, figures.count(), figures);
 }
 
-void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMarks& kept) {
+void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMarks& kept,
+                platform::PictureUse use) {
+    if (use == platform::PictureUse::File && kept.levels &&
+        paintEquipotentialLines(painter, map, *kept.levels, kept.color))
+        return;
     platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
 }
 
@@ -33,7 +39,7 @@ void paintCharges(QPainter& painter, const core::WorldMapping& map, const Charge
 
 } // namespace
 
-void paintScene(const Program& program, QPainter& painter) {
+void paintScene(const Program& program, QPainter& painter, platform::PictureUse use) {
     const CPCanvas& canvas = program.window()->canvas();
     const core::WorldMapping& map = canvas.mapping();
     const int thin = canvas.devicePenWidth(1); // the probes' pen
@@ -43,6 +49,6 @@ void paintScene(const Program& program, QPainter& painter) {
                            probeFigures(program.vectors, program.modus, grainLength(program),
                                         colorRule(program.options)));
     for (const KeptLayer& layer : program.kept)
-        std::visit([&](const auto& kept) { paintLayer(painter, map, kept); }, layer);
+        std::visit([&](const auto& kept) { paintLayer(painter, map, kept, use); }, layer);
     paintCharges(painter, map, program.charges);
 }

@@ -74,8 +74,9 @@ void connectHandlers(Program& program) {
                                          CPWindow&) { return evKey(program, event, key, flag); });
     program.window()->attach(*o.keyboard);
     program.window()->registerClose([&program] { doExit(program); });
-    program.window()->setVectorPicture(
-        [&program](QPainter& painter) { paintScene(program, painter); });
+    program.window()->setVectorPicture([&program](QPainter& painter, platform::PictureUse use) {
+        paintScene(program, painter, use);
+    });
     // A lesson dropped on the window waits for no long work: it would change the charges under
     // it.
     program.window()->view()->setFileDrop(

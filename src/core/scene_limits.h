@@ -5,6 +5,7 @@
 // lesson file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace core {
@@ -31,6 +32,9 @@ inline constexpr int minLinesPerCharge = 1, maxLinesPerCharge = 360;
 // The highest potential and the difference of Show Equipotentials are whole numbers from 1 to
 // this.
 inline constexpr long long maxScanValue = 1000000;
+// The segments of the equipotentials' lines in a vector picture (some 20 MB of SVG); a scan whose
+// lines take more, such as levels a pixel apart about a charge, keeps its marks as an image.
+inline constexpr std::size_t maxEquipotentialSegments = std::size_t{1} << 20;
 
 // The history of edits keeps at most this many steps and this much memory of scene states: some
 // twenty Open Lessons of the largest scene.

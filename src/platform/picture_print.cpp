@@ -90,7 +90,7 @@ QPageLayout::Orientation orientationOf(QSizeF picture) {
 // printer's resolution and the screen's pixel ratio, and lines stay sharp at any resolution.
 void drawPicture(QPainter& painter, const QRectF& place, const Picture& picture) {
     if (picture.vectors)
-        paintScaled(painter, place, picture.size, picture.vectors);
+        paintScaled(painter, place, picture.size, picture.vectors, PictureUse::Print);
     else
         painter.drawImage(place, picture.pixels);
 }

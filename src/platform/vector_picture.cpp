@@ -19,7 +19,8 @@ bool paintOn(QPaintDevice& device, QSizeF page, const PicturePainter& paint) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    paintScaled(painter, QRectF(0, 0, device.width(), device.height()), page, paint);
+    paintScaled(painter, QRectF(0, 0, device.width(), device.height()), page, paint,
+                PictureUse::File);
     return painter.end();
 }
 
@@ -59,13 +60,13 @@ QPointF pagePoint(const core::WorldMapping& map, double x, double y) {
     return QPointF(map.u(x), map.v(y));
 }
 
-void paintScaled(QPainter& painter, const QRectF& target, QSizeF page,
-                 const PicturePainter& paint) {
+void paintScaled(QPainter& painter, const QRectF& target, QSizeF page, const PicturePainter& paint,
+                 PictureUse use) {
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / page.width(), target.height() / page.height());
     painter.setClipRect(QRectF(QPointF(0, 0), page), Qt::IntersectClip);
-    paint(painter);
+    paint(painter, use);
     painter.restore();
 }
 

@@ -22,8 +22,11 @@ class QRectF;
 
 namespace platform {
 
+// What the picture is painted for: a file of its own (SVG or PDF) or a printed page, which may
+// show some of it as the screen's pixels.
+enum class PictureUse { File, Print };
 // Paints the picture onto a page of pageOf's size.
-using PicturePainter = std::function<void(QPainter&)>;
+using PicturePainter = std::function<void(QPainter&, PictureUse)>;
 
 enum class VectorFormat { Svg, Pdf };
 
@@ -34,7 +37,8 @@ QPointF pagePoint(const core::WorldMapping& map, double x, double y);
 
 // Paints the picture with its page scaled into the target, a rectangle of the painter's device,
 // and clipped to it. Everything on the page scales alike, line widths included.
-void paintScaled(QPainter& painter, const QRectF& target, QSizeF page, const PicturePainter& paint);
+void paintScaled(QPainter& painter, const QRectF& target, QSizeF page, const PicturePainter& paint,
+                 PictureUse use);
 
 // The file's bytes, painted into memory; empty when the device could not be painted on.
 QByteArray vectorPicture(VectorFormat format, QSizeF page, const QString& title,

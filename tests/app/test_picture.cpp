@@ -3,6 +3,7 @@
 // printed on one page with caption and frame; a grayed item does nothing.
 #include "app_fixture.h"
 
+#include "app/equipotentials.h"
 #include "app/field_lines.h"
 #include "platform/canvas_view.h"
 #include "platform/cpmenu.h"
@@ -217,6 +218,16 @@ TEST_F(PrintedPage, SceneAsVectorsLooksLikeItsPixels) {
     // Below 1.6 at a pixel ratio of 1 or 2; with pens one printer's dot wide, not scaled with the
     // picture, it is 1.8 or more.
     EXPECT_LT(blockDifference(drawn, shot), 1.6);
+}
+
+// Print keeps the equipotentials as the screen's marks, an image of them over the vectors (with
+// its mask of where they lie); a picture file draws them as lines (test_vector_picture.cpp).
+TEST_F(PrintedPage, EquipotentialsAsTheScreensMarks) {
+    if (!havePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    addCharge(40, 50, 1000);
+    pass();
+    drawEquipotentials(program(), 50, 5, 1);
+    EXPECT_EQ(imagesIn(print(wnd(), "marks.pdf")), 2);
 }
 
 struct OrientationRow {

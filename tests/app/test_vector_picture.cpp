@@ -26,9 +26,11 @@ using named_rows::PrintTo; // rows print as their names
 
 enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains };
 
+// within: the mean difference from the screen (blockDifference) that the drawing stays below.
 struct SceneRow {
     const char* name;
     Shown shown;
+    double within = 2.0;
 };
 
 class VectorPicture : public AppTest, public ::testing::WithParamInterface<SceneRow> {
@@ -62,9 +64,11 @@ protected:
     void expectLikeTheScreen(const QImage& drawn) {
         const QImage screen = wnd().canvas().image();
         ASSERT_EQ(drawn.size(), screen.size());
-        // Below 2: a drawing that lacks the field lines or the equipotentials of these scenes, or
-        // shows those a redraw erased, differs by more than 3.
-        EXPECT_LT(blockDifference(drawn, screen), 2.0);
+        // A drawing that lacks the field lines of these scenes, or shows those a redraw erased,
+        // differs by more than 3, and one that lacks the equipotentials by more than 6. Their
+        // lines, one pixel wide as the marks, come out bolder than the marks in poppler's page
+        // (2.7) than in Qt SVG's (1.4).
+        EXPECT_LT(blockDifference(drawn, screen), GetParam().within);
         // The charges' discs in their colours.
         for (std::size_t i = 0; i < charges.count(); ++i) {
             const Charge c = charges.at(i);
@@ -82,6 +86,7 @@ TEST_P(VectorPicture, SvgLooksLikeTheScreen) {
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(svg.count("<ellipse") + svg.count("<circle"), 3) << "a disc a charge";
     EXPECT_EQ(svg.count("<text"), 0);
+    EXPECT_EQ(svg.count("<image"), 0) << "every figure a path, no picture of pixels";
     expectLikeTheScreen(atCanvasSize(renderer, wnd().canvas().image().size()));
 }
 
@@ -102,7 +107,7 @@ TEST_P(VectorPicture, PdfLooksLikeTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Scenes, VectorPicture,
                          ::testing::Values(SceneRow{"probes_and_charges", Shown::Probes},
                                            SceneRow{"field_lines", Shown::FieldLines},
-                                           SceneRow{"equipotentials", Shown::Equipotentials},
+                                           SceneRow{"equipotentials", Shown::Equipotentials, 3.0},
                                            SceneRow{"field_lines_gone_with_a_redraw",
                                                     Shown::LinesThenRedraw},
                                            SceneRow{"grains", Shown::Grains}),
