@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene_picture.h"
 
+#include "app/null_points.h"
 #include "app/program.h"
 #include "app/scene.h"
 #include "platform/cpwindow.h"
@@ -42,6 +43,7 @@ void paintScene(const Program& program, QPainter& painter) {
     platform::paintFigures(painter, map, thin, program.vectors.count(),
                            probeFigures(program.vectors, program.modus, grainLength(program),
                                         colorRule(program.options)));
+    paintNullPoints(program, painter);
     for (const KeptLayer& layer : program.kept)
         std::visit([&](const auto& kept) { paintLayer(painter, map, kept); }, layer);
     paintCharges(painter, map, program.charges);

@@ -28,8 +28,8 @@ namespace {
 
 // The cells of the search and the field at their corners.
 struct CornerGrid {
-    std::size_t columns, rows; // of cells
-    double x0, y0, w, h;       // the first corner and a cell's size
+    std::size_t columns, rows;        // of cells
+    double x0, y0, w, h;              // the first corner and a cell's size
     std::vector<double> x, y, ex, ey; // corner (i, j) at i * (rows + 1) + j
 
     CornerGrid(const ChargeArray& c, const WorldRect& world)
