@@ -16,8 +16,9 @@ namespace {
 
 using Scene = bench::ProgramScene;
 
-void BM_NullPoints(benchmark::State& state) {
-    Scene scene({vector});
+// The ten charges, or the most a lesson holds (1000, spread as in BM_LargestLesson).
+void BM_NullPoints(benchmark::State& state, int columns, int rows) {
+    Scene scene({vector, bench::Probes::None, columns, rows});
     const core::WorldRect world = scene.program.window()->canvas().mapping().world();
     std::size_t found = 0;
     for (auto _ : state) {
@@ -45,7 +46,8 @@ void timing(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(BM_NullPoints)->Apply(timing);
+BENCHMARK_CAPTURE(BM_NullPoints, ten, 5, 2)->Apply(timing);
+BENCHMARK_CAPTURE(BM_NullPoints, largest, 40, 25)->Apply(timing);
 BENCHMARK_CAPTURE(BM_PassNullPoints, off, false)->Apply(timing);
 BENCHMARK_CAPTURE(BM_PassNullPoints, on, true)->Apply(timing);
 

@@ -8,7 +8,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -58,6 +57,6 @@ void paintNullPoints(const Program& program, QPainter& painter) {
 bool isNearNullPoint(const Program& program, double x, double y, double reach) {
     const std::vector<core::NullPoint> points = shownNullPoints(program);
     return std::any_of(points.begin(), points.end(), [&](const core::NullPoint& p) {
-        return std::hypot(p.x - x, p.y - y) <= reach;
+        return (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y) <= reach * reach;
     });
 }

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/null_points.h"
 
+#include "core/parallel_for.h"
+
+#include <tbb/blocked_range.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace core {
 
@@ -86,15 +91,19 @@ std::optional<NullPoint> newton(const ChargeArray& c, const CornerGrid& g, std::
     return std::nullopt;
 }
 
+double distance2(double dx, double dy) {
+    return dx * dx + dy * dy;
+}
+
 bool nearCharge(const ChargeArray& c, const NullPoint& p) {
     for (std::size_t i = 0; i < c.size(); ++i)
-        if (std::hypot(p.x - c.x[i], p.y - c.y[i]) <= chargeClearance) return true;
+        if (distance2(p.x - c.x[i], p.y - c.y[i]) <= chargeClearance * chargeClearance) return true;
     return false;
 }
 
 bool foundBefore(const std::vector<NullPoint>& found, const NullPoint& p) {
     return std::any_of(found.begin(), found.end(), [&p](const NullPoint& q) {
-        return std::hypot(p.x - q.x, p.y - q.y) < nullPointMerge;
+        return distance2(p.x - q.x, p.y - q.y) < nullPointMerge * nullPointMerge;
     });
 }
 
@@ -104,13 +113,20 @@ std::vector<NullPoint> findNullPoints(const ChargeArray& c, const WorldRect& wor
     std::vector<NullPoint> found;
     if (c.size() < 2) return found; // one charge's field vanishes only on the charge
     const CornerGrid grid(c, world);
+    std::vector<std::pair<std::size_t, std::size_t>> cells;
     for (std::size_t i = 0; i < grid.columns; ++i)
-        for (std::size_t j = 0; j < grid.rows; ++j) {
-            if (!grid.mayHoldNullPoint(i, j)) continue;
-            const std::optional<NullPoint> p = newton(c, grid, i, j);
-            if (p && world.contains(p->x, p->y) && !nearCharge(c, *p) && !foundBefore(found, *p))
-                found.push_back(*p);
-        }
+        for (std::size_t j = 0; j < grid.rows; ++j)
+            if (grid.mayHoldNullPoint(i, j)) cells.emplace_back(i, j);
+    // Newton on every core; the points are kept in the order of their cells.
+    std::vector<std::optional<NullPoint>> ends(cells.size());
+    parallelFor(tbb::blocked_range<std::size_t>(0, cells.size()),
+                [&](const tbb::blocked_range<std::size_t>& part) {
+                    for (std::size_t k = part.begin(); k != part.end(); ++k)
+                        ends[k] = newton(c, grid, cells[k].first, cells[k].second);
+                });
+    for (const std::optional<NullPoint>& p : ends)
+        if (p && world.contains(p->x, p->y) && !nearCharge(c, *p) && !foundBefore(found, *p))
+            found.push_back(*p);
     return found;
 }
 
