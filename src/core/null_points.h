@@ -19,6 +19,11 @@
 // itself, and inside a charge's disc a cross would not show); and when no point kept before lies
 // within `nullPointMerge` of it. Points come in the order of their cells, column by column from
 // the left, each from the bottom.
+//
+// The error: near a simple zero Newton's error after a step is far below the step itself, so a
+// point kept lies within `nullPointTolerance` of the zero of E as summed; rounding moves that zero
+// by about 1e-16 times the sum of the terms' magnitudes over the Jacobian's, a tiny part of a
+// pixel.
 #pragma once
 
 #include "core/field.h"
