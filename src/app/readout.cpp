@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/readout.h"
 
+#include "app/null_points.h"
 #include "app/program.h"
 #include "core/field.h"
 #include "core/potential.h"
@@ -51,11 +52,16 @@ QString tenthsOfDegree(double degrees) {
     return screenForm().toString(tenths / 10 + 0.0, 'f', 1);
 }
 
+// The probe reach in world units.
+double reachOf(const Program& program) {
+    const CPCanvas& canvas = program.window()->canvas();
+    return probeReach * canvas.pixelRatio() * canvas.mapping().unitsPerPixel();
+}
+
 // The nearest probe within reach.
 std::optional<std::size_t> probeAt(const Program& program, double x, double y) {
     const Probes& p = program.vectors;
-    const CPCanvas& canvas = program.window()->canvas();
-    const double reach = probeReach * canvas.pixelRatio() * canvas.mapping().unitsPerPixel();
+    const double reach = reachOf(program);
     std::optional<std::size_t> nearest;
     double best = reach * reach;
     for (std::size_t i = 0; i < p.count(); ++i) {
@@ -73,19 +79,24 @@ QString readoutText(const Program& program, double x, double y) {
     if (const std::optional<std::size_t> c = charges.indexAt(x, y))
         return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).getQ()));
     const core::ChargeArray& sources = charges.array();
+    const NullPointNear near =
+        isNearNullPoint(program, x, y, reachOf(program)) ? NullPointNear::Yes : NullPointNear::No;
     if (const std::optional<std::size_t> i = probeAt(program, x, y)) {
         const Probes& p = program.vectors;
         return QCoreApplication::translate("Readout", "Probe") + QLatin1Char('\n') +
-               fieldReadoutText(p.ex[*i], p.ey[*i], core::potentialAt(sources, p.px[*i], p.py[*i]));
+               fieldReadoutText(p.ex[*i], p.ey[*i], core::potentialAt(sources, p.px[*i], p.py[*i]),
+                                near);
     }
     const core::FieldVec e = core::fieldAt(sources, x, y);
-    return fieldReadoutText(e.x, e.y, core::potentialAt(sources, x, y));
+    return fieldReadoutText(e.x, e.y, core::potentialAt(sources, x, y), near);
 }
 
-QString fieldReadoutText(double ex, double ey, double phi) {
-    QString text = QCoreApplication::translate("Readout", "|E| = %1")
-                       .arg(fourDigits(core::fieldMagnitude(ex, ey)));
-    if (const std::optional<double> d = degrees(ex, ey))
+QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near) {
+    QString text = near == NullPointNear::Yes ? QCoreApplication::translate("Readout", "E = 0")
+                                              : QCoreApplication::translate("Readout", "|E| = %1")
+                                                    .arg(fourDigits(core::fieldMagnitude(ex, ey)));
+    const std::optional<double> d = degrees(ex, ey);
+    if (d && near == NullPointNear::No)
         text += QCoreApplication::translate("Readout", " at %1\u00b0").arg(tenthsOfDegree(*d));
     return text + QLatin1Char('\n') +
            QCoreApplication::translate("Readout", "\u03c6 = %1").arg(fourDigits(phi));

@@ -13,8 +13,10 @@ struct Program;
 QString readoutText(const Program& program, double x, double y);
 // The note's lines for a field (ex, ey) and a potential phi: |E| and phi to four significant
 // digits (in exponent form from 10 000 on and below 0.0001), the direction to a tenth of a degree
-// in [0, 360), none for a field of 0. Numbers in the interface's form (QLocale's default).
-QString fieldReadoutText(double ex, double ey, double phi);
+// in [0, 360), none for a field of 0. Numbers in the interface's form (QLocale's default). Near a
+// null point shown (Show Null Points) the field's line reads "E = 0".
+enum class NullPointNear { No, Yes };
+QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near = NullPointNear::No);
 
 // Shows or hides the note by the option; called at start and when it changes.
 void applyReadout(Program& program);

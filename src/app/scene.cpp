@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene.h"
 
+#include "app/null_points.h"
 #include "app/program.h"
 #include "platform/cpwindow.h"
 
@@ -14,6 +15,7 @@ void update(Program& program) {
     program.kept.clear();
     showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
                 colorRule(program.options));
+    showNullPoints(program);
     showCharges(window.canvas(), program.charges);
     window.redraw();
 }

@@ -2,6 +2,7 @@
 #include "app/scene_picture.h"
 
 #include "app/equipotential_picture.h"
+#include "app/null_points.h"
 #include "app/program.h"
 #include "app/scene.h"
 #include "platform/cpwindow.h"
@@ -48,6 +49,7 @@ void paintScene(const Program& program, QPainter& painter, platform::PictureUse 
     platform::paintFigures(painter, map, thin, program.vectors.count(),
                            probeFigures(program.vectors, program.modus, grainLength(program),
                                         colorRule(program.options)));
+    paintNullPoints(program, painter);
     for (const KeptLayer& layer : program.kept)
         std::visit([&](const auto& kept) { paintLayer(painter, map, kept, use); }, layer);
     paintCharges(painter, map, program.charges);
