@@ -594,6 +594,10 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
         <source>φ = %1</source>
         <translation>φ = %1</translation>
     </message>
+    <message>
+        <source>E = 0</source>
+        <translation>E = 0</translation>
+    </message>
 </context>
 <context>
     <name>SceneDescription</name>
