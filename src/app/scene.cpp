@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene.h"
 
+#include "app/potential_background.h"
 #include "app/program.h"
 #include "platform/cpwindow.h"
 
@@ -10,11 +11,12 @@ void update(Program& program) {
     // charge being drawn.
     CP::SuspendEvents suspend;
     window.freeze(1);
-    window.canvas().clear(backgroundColor(program.options));
+    drawBackground(program, window.canvas());
     program.kept.clear();
     showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
                 colorRule(program.options));
     showCharges(window.canvas(), program.charges);
+    drawPotentialLegend(program, window.canvas());
     window.redraw();
 }
 
