@@ -24,7 +24,7 @@ namespace {
 
 using named_rows::PrintTo; // rows print as their names
 
-enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains };
+enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains, Potential };
 
 struct SceneRow {
     const char* name;
@@ -46,10 +46,12 @@ protected:
             for (double y = 5; y < world().ymax; y += 8)
                 newVector(x, y, program());
         if (shown == Shown::Grains) doFieldAsGrain(program());
+        program().options.isPotentialShown = shown == Shown::Potential;
         pass();
         if (shown == Shown::FieldLines || shown == Shown::LinesThenRedraw)
             drawFieldLines(program(), 24);
-        if (shown == Shown::Equipotentials) drawEquipotentials(program(), 50, 5, 1);
+        if (shown == Shown::Equipotentials || shown == Shown::Potential)
+            drawEquipotentials(program(), 50, 5, 1);
         if (shown == Shown::LinesThenRedraw) update(program());
     }
     QByteArray save(const char* name) {
@@ -99,14 +101,15 @@ TEST_P(VectorPicture, PdfLooksLikeTheScreen) {
     expectLikeTheScreen(page.convertToFormat(QImage::Format_RGB32));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, VectorPicture,
-                         ::testing::Values(SceneRow{"probes_and_charges", Shown::Probes},
-                                           SceneRow{"field_lines", Shown::FieldLines},
-                                           SceneRow{"equipotentials", Shown::Equipotentials},
-                                           SceneRow{"field_lines_gone_with_a_redraw",
-                                                    Shown::LinesThenRedraw},
-                                           SceneRow{"grains", Shown::Grains}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, VectorPicture,
+    ::testing::Values(SceneRow{"probes_and_charges", Shown::Probes},
+                      SceneRow{"field_lines", Shown::FieldLines},
+                      SceneRow{"equipotentials", Shown::Equipotentials},
+                      SceneRow{"field_lines_gone_with_a_redraw", Shown::LinesThenRedraw},
+                      SceneRow{"grains", Shown::Grains},
+                      SceneRow{"equipotentials_over_the_potential", Shown::Potential}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class VectorPictureKept : public AppTest {};
 
