@@ -37,6 +37,12 @@ double limitBelow(int k) {
                  : -core::potentialStepLimits[std::size_t(-k)];
 }
 
+// Where the colour of step k lies in StepColors.
+std::size_t colorIndex(int k) {
+    const int index = k + core::potentialSteps;
+    return std::size_t(index);
+}
+
 // The top left corner of the legend in the bottom right corner of a picture.
 QPoint legendCorner(const QImage& legend, int width, int height, double ratio) {
     const int margin = int(std::lround(legendMargin * ratio));
@@ -48,7 +54,7 @@ QPoint legendCorner(const QImage& legend, int width, int height, double ratio) {
 core::StepColors stepColors(const Options& options) {
     core::StepColors colors{};
     for (int k = -core::potentialSteps; k <= core::potentialSteps; ++k)
-        colors[std::size_t(k + core::potentialSteps)] = platform::opaque(
+        colors[colorIndex(k)] = platform::opaque(
             CPColor::fromValue(core::potentialColorValue(k, backdropOf(options))).rgb());
     return colors;
 }
@@ -125,7 +131,7 @@ QImage potentialLegend(const Options& options, double pixelRatio) {
     for (int i = 0; i < steps; ++i) {
         const int k = core::potentialSteps - i; // from the highest step down
         painter.fillRect(QRect(pad, top + i * boxH, boxW, boxH),
-                         QColor::fromRgb(colors[std::size_t(k + core::potentialSteps)]));
+                         QColor::fromRgb(colors[colorIndex(k)]));
         if (i + 1 == steps) break;
         const QRect label(pad + boxW + pad, top + (i + 1) * boxH - boxH / 2, labelWidth, boxH);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, locale.toString(limitBelow(k)));
