@@ -15,7 +15,7 @@
 // hundred millionth of that. So the double sum lies within d = (n + 7) u S' of the single one, S'
 // being S as summed, enlarged for its own rounding. Where d < 2, at most one limit of a step lies
 // between the two, since the nearest two (-1 and 1, 1 and 3) are 2 apart: the steps differ by one
-// at most. Where d >= 2 (S' above 10^6 for ten charges, so within a thousandth of a world unit of
+// at most. Where d >= 2 (S' of 2 * 10^6 for ten charges: within a two-thousandth of a world unit of
 // a charge of 1000), or a squared distance is too small for the bound, or the sum is not finite
 // (a pixel centre on a charge), the pixel is evaluated in double precision as potentialAt does.
 #pragma once
