@@ -5,11 +5,14 @@
 // (arrows or grains, then the charges); and the same pass over the largest lesson. Meant to run
 // on two cores: taskset -c 0,1.
 // Reference: the field with pow(r2, 1.5) probe by probe on one thread, and the same picture with
-// one QPainter call per segment.
+// one QPainter call per segment. With Options > Potential Background, the same pass over the
+// coloured background; its pixels alone, against the same colours summed pixel by pixel in double
+// precision with pow(r2, 0.5), on the same cores.
 #include "bench_support.h"
 #include "program_scene.h"
 
 #include "app/charge.h"
+#include "app/potential_background.h"
 #include "app/program.h"
 #include "app/scene.h"
 #include "app/vector.h"
@@ -17,6 +20,9 @@
 #include "core/arrow.h"
 #include "core/color_scale.h"
 #include "core/field.h"
+#include "core/parallel_for.h"
+#include "core/potential_pixels.h"
+#include "core/potential_scale.h"
 #include "core/scene_limits.h"
 #include "core/world_mapping.h"
 #include "platform/cp.h"
@@ -40,6 +46,85 @@ void BM_Pass(benchmark::State& state, Modus mode) {
     for (auto _ : state) {
         scene.nudge();
         scenePass(scene.program);
+    }
+}
+
+// The drag's pass over the potential background.
+void BM_PassPotential(benchmark::State& state, Modus mode) {
+    Scene scene({mode});
+    scene.program.options.isPotentialShown = true;
+    for (auto _ : state) {
+        scene.nudge();
+        scenePass(scene.program);
+    }
+}
+
+// The background's pixels alone, into a picture of the canvas's size.
+class PotentialScene {
+public:
+    PotentialScene()
+        : _map(bench::canvasWidth, bench::canvasHeight,
+               core::worldFor(bench::canvasWidth, bench::canvasHeight)),
+          _placed(bench::teacherCharges(_map.world().xmax, core::worldHeight)),
+          _colors(stepColors(Options{})),
+          _pixels(std::size_t(bench::canvasWidth) * std::size_t(bench::canvasHeight)) {
+        for (const bench::PlacedCharge& c : _placed)
+            _charges.push(c.x, c.y, c.q);
+    }
+    void nudge() {
+        const bench::Point p = bench::nudged(_placed.front(), _pass++);
+        _charges.x.front() = p.x;
+        _charges.y.front() = p.y;
+    }
+    void draw() {
+        core::potentialPixels(_charges, _map, _colors, _pixels.data(), bench::canvasWidth);
+    }
+    // Pixel by pixel in double precision, with pow, the rows shared among the cores.
+    void drawReference() {
+        const core::WorldRect& w = _map.world();
+        core::parallelFor(tbb::blocked_range<int>(0, bench::canvasHeight), [&](const auto& rows) {
+            for (int r = rows.begin(); r != rows.end(); ++r) {
+                const double y = w.ymax - r * w.height() / (bench::canvasHeight - 1);
+                for (int c = 0; c < bench::canvasWidth; ++c) {
+                    const double x = w.xmin + c * w.width() / (bench::canvasWidth - 1);
+                    double phi = 0;
+                    for (std::size_t i = 0; i < _charges.size(); ++i) {
+                        const double dx = x - _charges.x[i], dy = y - _charges.y[i];
+                        const double distance = std::pow(dx * dx + dy * dy, 0.5);
+                        if (distance != 0) phi += _charges.q[i] / distance;
+                    }
+                    _pixels[std::size_t(r) * bench::canvasWidth + std::size_t(c)] =
+                        _colors[std::size_t(core::potentialStep(phi) + core::potentialSteps)];
+                }
+            }
+        });
+    }
+    const std::vector<std::uint32_t>& pixels() const { return _pixels; }
+
+private:
+    core::WorldMapping _map;
+    std::vector<bench::PlacedCharge> _placed;
+    core::ChargeArray _charges;
+    core::StepColors _colors;
+    std::vector<std::uint32_t> _pixels;
+    std::int64_t _pass = 0;
+};
+
+void BM_PotentialPixels(benchmark::State& state) {
+    PotentialScene scene;
+    for (auto _ : state) {
+        scene.nudge();
+        scene.draw();
+        benchmark::DoNotOptimize(scene.pixels().data());
+    }
+}
+
+void BM_ReferencePotentialPixels(benchmark::State& state) {
+    PotentialScene scene;
+    for (auto _ : state) {
+        scene.nudge();
+        scene.drawReference();
+        benchmark::DoNotOptimize(scene.pixels().data());
     }
 }
 
@@ -197,6 +282,9 @@ void timing(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_CAPTURE(BM_Pass, vector, vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Pass, grain, grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_PassPotential, vector, vector)->Apply(timing);
+BENCHMARK(BM_PotentialPixels)->Apply(timing);
+BENCHMARK(BM_ReferencePotentialPixels)->Apply(timing);
 BENCHMARK_CAPTURE(BM_LargestLesson, vector, vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_LargestLesson, grain, grain)->Apply(timing);
 BENCHMARK_CAPTURE(BM_MainLoopPass, vector, vector)->Apply(timing);
@@ -210,4 +298,5 @@ BENCHMARK(BM_ReferenceField)->Apply(timing);
 
 VOLTARIS_BENCH_MAIN({"BM_ReferencePass/vector", "BM_Pass/vector"},
                     {"BM_ReferencePass/grain", "BM_Pass/grain"},
-                    {"BM_ReferenceField", "BM_RecomputeField"});
+                    {"BM_ReferenceField", "BM_RecomputeField"},
+                    {"BM_ReferencePotentialPixels", "BM_PotentialPixels"});

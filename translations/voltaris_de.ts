@@ -383,6 +383,13 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
 </context>
 <context>
+    <name>Legend</name>
+    <message>
+        <source>Potential</source>
+        <translation>Potential</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source>Lessons (*.voltaris)|*.voltaris|</source>

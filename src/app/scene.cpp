@@ -2,6 +2,7 @@
 #include "app/scene.h"
 
 #include "app/null_points.h"
+#include "app/potential_background.h"
 #include "app/program.h"
 #include "platform/cpwindow.h"
 
@@ -11,12 +12,13 @@ void update(Program& program) {
     // charge being drawn.
     CP::SuspendEvents suspend;
     window.freeze(1);
-    window.canvas().clear(backgroundColor(program.options));
+    drawBackground(program, window.canvas());
     program.kept.clear();
     showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
                 colorRule(program.options));
     showNullPoints(program);
     showCharges(window.canvas(), program.charges);
+    drawPotentialLegend(program, window.canvas());
     window.redraw();
 }
 

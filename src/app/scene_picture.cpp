@@ -3,6 +3,7 @@
 
 #include "app/equipotential_picture.h"
 #include "app/null_points.h"
+#include "app/potential_background.h"
 #include "app/program.h"
 #include "app/scene.h"
 #include "platform/cpwindow.h"
@@ -44,12 +45,12 @@ void paintScene(const Program& program, QPainter& painter, platform::PictureUse 
     const CPCanvas& canvas = program.window()->canvas();
     const core::WorldMapping& map = canvas.mapping();
     const int thin = canvas.devicePenWidth(1); // the probes' pen
-    painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)),
-                     QColor::fromRgb(backgroundColor(program.options).rgb()));
+    paintBackground(program, painter);
     platform::paintFigures(painter, map, thin, program.vectors.count(),
                            probeFigures(program.vectors, program.modus, grainLength(program),
                                         colorRule(program.options)));
     paintNullPoints(program, painter);
+    paintPotentialLegend(program, painter);
     for (const KeptLayer& layer : program.kept)
         std::visit([&](const auto& kept) { paintLayer(painter, map, kept, use); }, layer);
     paintCharges(painter, map, program.charges);

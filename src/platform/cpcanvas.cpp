@@ -146,6 +146,12 @@ void CPCanvas::fillBoxes(const platform::PixelBox* boxes, std::size_t count, CPC
     pump();
 }
 
+void CPCanvas::paintPixels(const PixelPainter& paint) {
+    _clearTo.reset();
+    paint(_raster.pixels());
+    changed();
+}
+
 QImage CPCanvas::copyPixels(const QRect& rect) const {
     settle();
     return _image.copy(rect.intersected(_image.rect()));

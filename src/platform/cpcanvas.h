@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -56,6 +57,11 @@ public:
     // colour would draw over the same pixels, for marks by the thousand. Pending events are
     // dispatched once.
     void fillBoxes(const platform::PixelBox* boxes, std::size_t count, CPColor color);
+
+    // Every pixel of the picture from `paint`, given the picture's pixels (opaque words, rows
+    // `stride` apart); a clear not yet carried out is dropped. Events are not dispatched.
+    using PixelPainter = std::function<void(const platform::Scanlines& pixels)>;
+    void paintPixels(const PixelPainter& paint);
 
     // The pixels of the picture in the rectangle, as a copy of their own (clipped to the picture),
     // and putting such a copy back with its top left corner at a pixel.

@@ -130,6 +130,8 @@ public:
     int width() const { return _s.width; }
     int height() const { return _s.height; }
     const VisibleRange& visibleRange() const { return _visible; }
+    // The image's pixels, for drawing that sets each of them itself.
+    const Scanlines& pixels() const { return _s; }
 
 private:
     static PixelStroke toStroke(const PixelSegment& s, QRgb color) {

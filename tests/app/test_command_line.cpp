@@ -217,17 +217,19 @@ TEST_P(RenderPicture, IsTheCanvasOfThatSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, RenderPicture,
-    ::testing::Values(RenderRow{"png_arrows", "arrows", nullptr, "p.png", "png", Check::Pixels},
-                      RenderRow{"png_grains_on_white", "grains", onWhiteWithoutColors, "p.PNG",
-                                "png", Check::Pixels},
-                      RenderRow{"bmp", "arrows", nullptr, "p.bmp", "bmp", Check::Pixels},
-                      RenderRow{"png_with_a_screen_of_twice_the_density", "arrows", nullptr,
-                                "p.png", "png", Check::Pixels, Screen::TwiceTheDensity},
-                      RenderRow{"jpeg", "grains", nullptr, "p.jpeg", "jpeg", Check::TypeAndSize},
-                      RenderRow{"jpg_in_capitals", "arrows", nullptr, "p.JPG", "jpeg",
-                                Check::TypeAndSize},
-                      RenderRow{"svg", "arrows", nullptr, "p.svg", nullptr, Check::TypeAndSize},
-                      RenderRow{"pdf", "grains", nullptr, "p.pdf", nullptr, Check::TypeAndSize}),
+    ::testing::Values(
+        RenderRow{"png_arrows", "arrows", nullptr, "p.png", "png", Check::Pixels},
+        RenderRow{"png_grains_on_white", "grains", onWhiteWithoutColors, "p.PNG", "png",
+                  Check::Pixels},
+        RenderRow{"bmp", "arrows", nullptr, "p.bmp", "bmp", Check::Pixels},
+        RenderRow{"png_with_the_potential_background", "arrows",
+                  "[Options]\nPotentialBackground=true\n", "p.png", "png", Check::Pixels},
+        RenderRow{"png_with_a_screen_of_twice_the_density", "arrows", nullptr, "p.png", "png",
+                  Check::Pixels, Screen::TwiceTheDensity},
+        RenderRow{"jpeg", "grains", nullptr, "p.jpeg", "jpeg", Check::TypeAndSize},
+        RenderRow{"jpg_in_capitals", "arrows", nullptr, "p.JPG", "jpeg", Check::TypeAndSize},
+        RenderRow{"svg", "arrows", nullptr, "p.svg", nullptr, Check::TypeAndSize},
+        RenderRow{"pdf", "grains", nullptr, "p.pdf", nullptr, Check::TypeAndSize}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailedRow {

@@ -24,7 +24,7 @@ namespace {
 
 using named_rows::PrintTo; // rows print as their names
 
-enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains };
+enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains, Potential };
 
 // within: the mean difference from the screen (blockDifference) that the drawing stays below.
 struct SceneRow {
@@ -48,10 +48,12 @@ protected:
             for (double y = 5; y < world().ymax; y += 8)
                 newVector(x, y, program());
         if (shown == Shown::Grains) doFieldAsGrain(program());
+        program().options.isPotentialShown = shown == Shown::Potential;
         pass();
         if (shown == Shown::FieldLines || shown == Shown::LinesThenRedraw)
             drawFieldLines(program(), 24);
-        if (shown == Shown::Equipotentials) drawEquipotentials(program(), 50, 5, 1);
+        if (shown == Shown::Equipotentials || shown == Shown::Potential)
+            drawEquipotentials(program(), 50, 5, 1);
         if (shown == Shown::LinesThenRedraw) update(program());
     }
     QByteArray save(const char* name) {
@@ -86,7 +88,9 @@ TEST_P(VectorPicture, SvgLooksLikeTheScreen) {
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(svg.count("<ellipse") + svg.count("<circle"), 3) << "a disc a charge";
     EXPECT_EQ(svg.count("<text"), 0);
-    EXPECT_EQ(svg.count("<image"), 0) << "every figure a path, no picture of pixels";
+    // Only the potential's background and its legend are pictures of pixels.
+    const int images = GetParam().shown == Shown::Potential ? 2 : 0;
+    EXPECT_EQ(svg.count("<image"), images) << "every figure a path, no picture of pixels";
     expectLikeTheScreen(atCanvasSize(renderer, wnd().canvas().image().size()));
 }
 
@@ -104,14 +108,15 @@ TEST_P(VectorPicture, PdfLooksLikeTheScreen) {
     expectLikeTheScreen(page.convertToFormat(QImage::Format_RGB32));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, VectorPicture,
-                         ::testing::Values(SceneRow{"probes_and_charges", Shown::Probes},
-                                           SceneRow{"field_lines", Shown::FieldLines},
-                                           SceneRow{"equipotentials", Shown::Equipotentials, 3.0},
-                                           SceneRow{"field_lines_gone_with_a_redraw",
-                                                    Shown::LinesThenRedraw},
-                                           SceneRow{"grains", Shown::Grains}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, VectorPicture,
+    ::testing::Values(SceneRow{"probes_and_charges", Shown::Probes},
+                      SceneRow{"field_lines", Shown::FieldLines},
+                      SceneRow{"equipotentials", Shown::Equipotentials, 3.0},
+                      SceneRow{"field_lines_gone_with_a_redraw", Shown::LinesThenRedraw},
+                      SceneRow{"grains", Shown::Grains},
+                      SceneRow{"equipotentials_over_the_potential", Shown::Potential, 3.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class VectorPictureKept : public AppTest {};
 
