@@ -9,6 +9,7 @@
 #include "app/charge.h"
 #include "app/program.h"
 #include "app/scene.h"
+#include "app/scene_state.h"
 #include "app/vector.h"
 #include "app/voltaris.h"
 #include "core/world_mapping.h"

@@ -4,13 +4,6 @@
 // can disturb the work; they come back as they were when it ends.
 #pragma once
 
-#include <map>
-
 struct Program;
-
-// The refused items' states before the work: the display-mode items carry the mode in theirs.
-struct BusyState {
-    std::map<int, bool> wasEnabled;
-};
 
 void setBusy(Program& program, int on);

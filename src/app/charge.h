@@ -66,7 +66,3 @@ private:
 CPColor chargeColor(double q);
 // Every charge, oldest first.
 void showCharges(CPCanvas& canvas, const Charges& charges);
-
-// Asks for the amount in the "New Electrical Charge" dialog and places the charge at (x, y); with
-// the most charges a scene holds, warns instead and places nothing.
-void newCharge(double x, double y, Program& program);

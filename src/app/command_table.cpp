@@ -4,10 +4,10 @@
 #include "app/commands.h"
 #include "app/field_grid.h"
 #include "app/history.h"
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/program.h"
 #include "app/scene.h"
-#include "app/voltaris.h"
+#include "app/scene_state.h"
 #include "platform/picture_commands.h"
 
 #include <array>
@@ -68,6 +68,10 @@ void run(Program& program, const Command& c) {
 }
 
 } // namespace
+
+void doExit(Program& program) {
+    program.quit = 1;
+}
 
 std::span<const Command> commands() {
     return table;

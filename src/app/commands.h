@@ -15,6 +15,9 @@ void doExport(Program& program);
 void doOpenLesson(Program& program);
 void doSaveLessonAs(Program& program);
 
+// File > Exit, and the window closed: the main loop ends.
+void doExit(Program& program);
+
 // Help.
 void doIndex(Program& program);
 void doAbout(Program& program);

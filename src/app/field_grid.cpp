@@ -1,33 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Image > Show Field: N x N probe vectors over the world, in column order (left to right, each
-// column bottom to top), over the whole world, edges included.
+// The field grid: N x N probe vectors over the world, in column order (left to right, each column
+// bottom to top), edges included.
 #include "app/field_grid.h"
 
-#include "app/ask.h"
-#include "app/commands.h"
 #include "app/program.h"
-#include "app/scene.h"
-#include "core/numbers.h"
-#include "core/scene_limits.h"
-#include "platform/cpdialog.h"
+#include "app/scene_state.h"
 #include "platform/cpwindow.h"
-
-namespace {
-
-constexpr int sizeId = 101;
-
-// Asks for the grid size; nothing on Cancel. Text without a number means the current size.
-std::optional<short> askGridWidth(CPWindow& window, short width) {
-    CPModalDialog dialog(QStringLiteral("Field"), CPSize{0, 0});
-    CPEdit edit(dialog, sizeId);
-    return askUntilAccepted(dialog, window, [&]() -> std::optional<short> {
-        const long long n = core::readCInteger(edit.text()).value_or(width);
-        if (n < core::minGridWidth || n > core::maxGridWidth) return std::nullopt;
-        return short(n);
-    });
-}
-
-} // namespace
 
 void buildFieldGrid(Program& program) {
     const int n = program.gridWidth;
@@ -39,11 +17,4 @@ void buildFieldGrid(Program& program) {
             newVector(world.xmin + i * dx, world.ymin + j * dy, program);
     program.fieldGrid = core::GridShown::yes;
     program.markForRecompute();
-}
-
-void doShowField(Program& program) {
-    const std::optional<short> width = askGridWidth(*program.window(), program.gridWidth);
-    if (!width) return;
-    program.gridWidth = *width;
-    buildFieldGrid(program);
 }

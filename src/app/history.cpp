@@ -2,6 +2,7 @@
 #include "app/history.h"
 
 #include "app/menu_ids.h"
+#include "app/mouse.h"
 #include "app/program.h"
 #include "app/scene_state.h"
 #include "app/steps.h"

@@ -5,7 +5,7 @@
 // historyBound: the oldest steps go first.
 #pragma once
 
-#include "app/bounded_history.h"
+#include "app/history_state.h"
 #include "core/lesson.h"
 #include "core/scene_limits.h"
 
@@ -17,21 +17,6 @@
 class Charge;
 class CPMenuBase;
 struct Program;
-
-inline constexpr BoundedHistory::Bound historyBound{std::size_t(core::maxHistorySteps),
-                                                    std::size_t(core::maxHistoryBytes)};
-
-struct HistoryState {
-    std::unique_ptr<BoundedHistory> stack;
-    // A drag is recorded from its first move until it ends; its charge is the one at `index`.
-    struct OpenDrag {
-        std::size_t index;
-        core::ScenePoint from;
-    };
-    std::optional<OpenDrag> drag;
-    // The menu whose Undo and Redo items show what can be undone and redone.
-    CPMenuBase* menu = nullptr;
-};
 
 // From start-up on, with the menu whose Undo and Redo items it grays when there is nothing to
 // undo or redo; ended before the menu goes. Without it nothing is recorded.

@@ -6,7 +6,7 @@
 #include "app/commands.h"
 #include "app/fault_text.h"
 #include "app/history.h"
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/program.h"
 #include "app/scene_state.h"
 #include "core/lesson.h"

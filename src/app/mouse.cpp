@@ -4,6 +4,7 @@
 
 #include "app/fault_text.h"
 #include "app/history.h"
+#include "app/new_charge.h"
 #include "app/program.h"
 #include "app/scene_state.h"
 #include "core/scene_limits.h"

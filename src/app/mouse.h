@@ -3,20 +3,10 @@
 // recorded in the history as it happens; a whole drag is one step.
 #pragma once
 
-#include <cstddef>
-#include <optional>
+#include "app/mouse_state.h"
 
 class CPMouse;
 struct Program;
-
-// Idle (arrow cursor), hovering over a charge (pointing hand) or dragging it (no cursor).
-struct MouseState {
-    int mouseOver = 0;
-    int grab = 0;
-    // The charge under the pointer, while no charge has come or gone since it was found.
-    std::optional<std::size_t> designated;
-    unsigned long designatedIn = 0; // the charges' generation then
-};
 
 void evMouse(Program& program, CPMouse& mouse);
 

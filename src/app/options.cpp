@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/options.h"
+#include "app/option_commands.h"
 
 #include "app/fault_text.h"
 #include "app/menu_ids.h"

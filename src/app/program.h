@@ -4,11 +4,11 @@
 // nothing else in the program holds any of it.
 #pragma once
 
-#include "app/busy.h"
+#include "app/busy_state.h"
 #include "app/charge.h"
-#include "app/history.h"
+#include "app/history_state.h"
 #include "app/kept_drawing.h"
-#include "app/mouse.h"
+#include "app/mouse_state.h"
 #include "app/options.h"
 #include "app/vector.h"
 #include "core/lesson.h"

@@ -4,6 +4,7 @@
 #include "app/null_points.h"
 #include "app/potential_background.h"
 #include "app/program.h"
+#include "app/vector_batch.h"
 #include "platform/cpwindow.h"
 
 void update(Program& program) {
@@ -24,15 +25,4 @@ void update(Program& program) {
 
 double grainLength(const Program& program) {
     return program.window()->canvas().mapping().world().height() / (program.gridWidth - 1);
-}
-
-void doClearField(Program& program) {
-    program.vectors.clear();
-    program.fieldGrid = core::GridShown::no;
-    program.markForRecompute();
-}
-
-void doClearFieldAndCharges(Program& program) {
-    program.charges.clear();
-    doClearField(program);
 }

@@ -8,7 +8,3 @@ struct Program;
 void update(Program& program);
 // The length of a grain: the vertical spacing of the field grid.
 double grainLength(const Program& program);
-// Deletes every probe vector.
-void doClearField(Program& program);
-// Deletes every charge, then every probe vector.
-void doClearFieldAndCharges(Program& program);

@@ -6,6 +6,7 @@
 #include "app/potential_background.h"
 #include "app/program.h"
 #include "app/scene.h"
+#include "app/vector_batch.h"
 #include "platform/cpwindow.h"
 #include "platform/vector_picture.h"
 

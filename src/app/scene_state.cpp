@@ -3,7 +3,6 @@
 
 #include "app/field_grid.h"
 #include "app/program.h"
-#include "app/scene.h"
 #include "platform/cp.h"
 #include "platform/cpwindow.h"
 
@@ -74,4 +73,15 @@ void insertCharge(std::size_t index, const core::SceneCharge& charge, Program& p
 void deleteCharge(std::size_t index, Program& program) {
     program.charges.removeAt(index);
     program.markForRecompute();
+}
+
+void doClearField(Program& program) {
+    program.vectors.clear();
+    program.fieldGrid = core::GridShown::no;
+    program.markForRecompute();
+}
+
+void doClearFieldAndCharges(Program& program) {
+    program.charges.clear();
+    doClearField(program);
 }

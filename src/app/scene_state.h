@@ -20,6 +20,11 @@ core::Scene currentScene(const Program& program);
 // where they differ. Marks the scene for recomputing.
 void applyScene(const core::Scene& scene, Program& program);
 
+// Image > Clear Field: deletes every probe vector.
+void doClearField(Program& program);
+// Image > Clear Field & Charges: deletes every charge, then every probe vector.
+void doClearFieldAndCharges(Program& program);
+
 // A new charge at `index`, drawn at once; and the charge at `index` deleted.
 void insertCharge(std::size_t index, const core::SceneCharge& charge, Program& program);
 void deleteCharge(std::size_t index, Program& program);

@@ -14,7 +14,6 @@
 #pragma once
 
 #include "app/color.h"
-#include "platform/stroke_batch.h"
 
 #include <cstddef>
 #include <vector>
@@ -70,13 +69,3 @@ void newVector(double x, double y, Program& program);
 // The field of all charges at every probe: E = sum k q (P - c) / |P - c|^3, each charge's factor
 // bounded above by core::maxFactor.
 void recomputeField(Program& program);
-
-// Every probe, oldest first, as arrows or grains of the given length: the picture their show
-// calls would draw, drawn on every core.
-void showVectors(CPCanvas& canvas, const Probes& probes, Modus mode, double grainLength,
-                 ColorRule color);
-
-// The figures of every probe, oldest first, as a batch of drawing takes them: three segments an
-// arrow (a pixel for a probe without field), one a grain.
-platform::StrokeBatch::Figures probeFigures(const Probes& probes, Modus mode, double grainLength,
-                                            ColorRule color);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The probes drawn as one batch (showVectors): their figures as segments, a chunk of probes at a
-// time on every core, with the bits and in the order of the show calls.
-#include "app/color.h"
-#include "app/vector.h"
+#include "app/vector_batch.h"
+
 #include "core/arrow.h"
 #include "core/field.h"
 #include "platform/cpcanvas.h"

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/voltaris.h"
+#include "app/scene_state.h"
 
 #include "app/about.h"
 #include "app/command_line.h"
 #include "app/command_table.h"
 #include "app/commands.h"
 #include "app/fault_text.h"
+#include "app/history.h"
 #include "app/lesson_file.h"
 #include "app/lesson_picture.h"
+#include "app/mouse.h"
+#include "app/option_commands.h"
 #include "app/program.h"
 #include "app/readout.h"
 #include "app/scene.h"
@@ -31,9 +35,6 @@
 #include <QDir>
 #include <cfenv>
 #include <memory>
-
-MainObjects::MainObjects() = default;
-MainObjects::~MainObjects() = default;
 
 namespace {
 
@@ -178,10 +179,6 @@ int gmain(const StartCommand& command) {
         mainLoopPass(program, Wait::UntilEvent);
     shutDown(program);
     return 0;
-}
-
-void doExit(Program& program) {
-    program.quit = 1;
 }
 
 int CP_gmain(const StartCommand& command) {

@@ -47,5 +47,3 @@ void shutDown(Program& program);
 int gmain(const StartCommand& command);
 // The kit set up, then gmain.
 int CP_gmain(const StartCommand& command);
-
-void doExit(Program& program);

@@ -4,7 +4,6 @@
 #include "platform/canvas_view.h"
 #include "platform/cpkeyboard.h"
 #include "platform/cpmenu.h"
-#include "platform/picture_commands.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 
 #include "platform/cpcanvas.h"
 #include "platform/cpcolor.h"
-#include "platform/vector_picture.h"
+#include "platform/picture_painter.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -7,6 +7,7 @@
 
 #include "core/world_mapping.h"
 #include "platform/cpcolor.h"
+#include "platform/picture_painter.h"
 #include "platform/raster.h"
 #include "platform/stroke_batch.h"
 
@@ -21,12 +22,6 @@ class QPainter;
 class QRectF;
 
 namespace platform {
-
-// What the picture is painted for: a file of its own (SVG or PDF) or a printed page, which may
-// show some of it as the screen's pixels.
-enum class PictureUse { File, Print };
-// Paints the picture onto a page of pageOf's size.
-using PicturePainter = std::function<void(QPainter&, PictureUse)>;
 
 enum class VectorFormat { Svg, Pdf };
 

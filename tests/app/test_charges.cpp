@@ -6,6 +6,7 @@
 
 #include "app/field_grid.h"
 #include "app/history.h"
+#include "app/new_charge.h"
 #include "core/scene_limits.h"
 
 #include <clocale>

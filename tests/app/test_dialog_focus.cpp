@@ -5,6 +5,7 @@
 
 #include "app/charge.h"
 #include "app/commands.h"
+#include "app/new_charge.h"
 #include "support/named_rows.h"
 
 namespace {

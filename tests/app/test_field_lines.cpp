@@ -7,7 +7,7 @@
 #include "app/color.h"
 #include "app/commands.h"
 #include "app/kept_drawing.h"
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "core/field.h"
 #include "core/field_line.h"
 #include "support/named_rows.h"

@@ -8,7 +8,7 @@
 #include "app/field_grid.h"
 #include "app/history.h"
 #include "app/lesson_file.h"
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/scene.h"
 #include "app/scene_state.h"
 #include "platform/canvas_view.h"

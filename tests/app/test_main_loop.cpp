@@ -2,8 +2,9 @@
 // Start-up, the main loop's coalescing, the clear commands and shutdown.
 #include "app_fixture.h"
 
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/scene.h"
+#include "app/scene_state.h"
 #include "platform/canvas_view.h"
 #include "platform/cpdialog.h"
 

@@ -5,8 +5,9 @@
 
 #include "app/command_table.h"
 #include "app/history.h"
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/scene.h"
+#include "app/scene_state.h"
 #include "support/named_rows.h"
 
 #include <QAccessible>

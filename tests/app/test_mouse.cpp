@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/scene.h"
+#include "app/scene_state.h"
 
 namespace {
 

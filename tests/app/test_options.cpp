@@ -2,7 +2,7 @@
 // The display options: read at start, written the moment they change, shown as check marks.
 #include "app_fixture.h"
 
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "platform/cpmenu.h"
 #include "support/lock_owner.h"
 #include "support/named_rows.h"

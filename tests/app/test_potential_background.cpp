@@ -4,7 +4,7 @@
 // as it was.
 #include "app_fixture.h"
 
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/potential_background.h"
 #include "core/potential_scale.h"
 #include "support/named_rows.h"

@@ -3,7 +3,7 @@
 // the view and never in the picture; the option kept in the settings file only once it is chosen.
 #include "app_fixture.h"
 
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/readout.h"
 #include "platform/canvas_view.h"
 #include "support/named_rows.h"

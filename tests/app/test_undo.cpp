@@ -6,7 +6,7 @@
 #include "app/commands.h"
 #include "app/field_grid.h"
 #include "app/history.h"
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/scene_state.h"
 #include "platform/canvas_view.h"
 

@@ -7,7 +7,7 @@
 #include "app/equipotentials.h"
 #include "app/field_lines.h"
 #include "app/kept_drawing.h"
-#include "app/options.h"
+#include "app/option_commands.h"
 #include "app/scene.h"
 #include "platform/canvas_view.h"
 #include "support/named_rows.h"

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mouse handler's state (app/mouse.h).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+// Idle (arrow cursor), hovering over a charge (pointing hand) or dragging it (no cursor).
+struct MouseState {
+    int mouseOver = 0;
+    int grab = 0;
+    // The charge under the pointer, while no charge has come or gone since it was found.
+    std::optional<std::size_t> designated;
+    unsigned long designatedIn = 0; // the charges' generation then
+};
