@@ -6,14 +6,14 @@
 
 #include "scene.h"
 
-#include "app/charge.h"
-#include "app/program.h"
-#include "app/scene.h"
-#include "app/scene_state.h"
-#include "app/vector.h"
-#include "app/voltaris.h"
+#include "app/model/charge.h"
+#include "app/model/program.h"
+#include "app/model/scene_state.h"
+#include "app/model/vector.h"
+#include "app/start/voltaris.h"
+#include "app/views/scene.h"
 #include "core/world_mapping.h"
-#include "platform/cpwindow.h"
+#include "platform/kit/cpwindow.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app_fixture.h"
+#include "app/app_fixture.h"
 
-#include "app/mouse.h"
-#include "app/scene.h"
-#include "platform/canvas_view.h"
-#include "platform/cpdialog.h"
+#include "app/commands/mouse.h"
+#include "app/views/scene.h"
+#include "platform/kit/canvas_view.h"
+#include "platform/kit/cpdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

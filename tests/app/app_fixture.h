@@ -2,14 +2,14 @@
 // Runs the program's start-up offscreen with a settings file of its own, and answers its dialogs.
 #pragma once
 
-#include "app/color.h"
-#include "app/menu_ids.h"
-#include "app/program.h"
-#include "app/voltaris.h"
-#include "platform/cpdialog.h"
-#include "platform/cpmenu.h"
-#include "platform/cpmouse.h"
-#include "platform/cpwindow.h"
+#include "app/commands/menu_ids.h"
+#include "app/model/color.h"
+#include "app/model/program.h"
+#include "app/start/voltaris.h"
+#include "platform/kit/cpdialog.h"
+#include "platform/kit/cpmenu.h"
+#include "platform/kit/cpmouse.h"
+#include "platform/kit/cpwindow.h"
 
 #include <QImage>
 #include <QPointer>

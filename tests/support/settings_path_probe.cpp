@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the settings file that the program would use when started from where this probe lies,
 // as the bytes of its path.
-#include "app/voltaris.h"
-#include "platform/cp_main.h"
+#include "app/start/voltaris.h"
+#include "platform/kit/cp_main.h"
 
 #include <QFile>
 #include <cstdio>

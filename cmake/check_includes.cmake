@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a file of ROOM includes a room of app/ or platform/ that is not in ALLOWED (the room
+# itself and the rooms it uses), or a file of those layers directly instead of through its room.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" allowed "${ALLOWED}")
+string(REPLACE "," ";" files "${FILES}")
+set(faults "")
+foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^#include \"(app|platform)/")
+    foreach(line ${lines})
+        string(REGEX MATCH "\"((app|platform)/[a-z_]+)/[^\"]+\"" named "${line}")
+        set(other ${CMAKE_MATCH_1})
+        if(NOT other)
+            string(APPEND faults "\n  ${file}: ${line} (not in a room)")
+        elseif(NOT other IN_LIST allowed)
+            string(APPEND faults "\n  ${file}: ${line} (${ROOM} uses only ${ALLOWED})")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "Includes against the rooms' direction:${faults}")
+endif()
+file(TOUCH ${STAMP})

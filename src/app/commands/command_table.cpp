@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commands/command_table.h"
+
+#include "app/commands/commands.h"
+#include "app/commands/history.h"
+#include "app/commands/option_commands.h"
+#include "app/model/field_grid.h"
+#include "app/model/program.h"
+#include "app/model/scene_state.h"
+#include "app/views/scene.h"
+#include "platform/picture/picture_commands.h"
+
+#include <array>
+
+namespace {
+
+using Busy = Command::WhileBusy;
+using Undo = Command::UndoStep;
+constexpr CPMenuBase::GrayFlag gray = CPMenuBase::grayWhileRunning;
+constexpr CPMenuBase::GrayFlag keep = CPMenuBase::keepState;
+
+// The kit's picture commands on the program's items.
+void print(Program& program) {
+    platform::printPicture(*program.window());
+}
+void savePictureAs(Program& program) {
+    platform::savePicture(*program.window());
+}
+void copy(Program& program) {
+    platform::copyPicture(*program.window());
+}
+
+constexpr std::array table{
+    Command{exitCommand, doExit, gray, Busy::Allowed, Undo::None},
+    Command{fieldAsVectors, doFieldAsVector, keep, Busy::Refused, Undo::None},
+    Command{showField, doShowField, gray, Busy::Refused, Undo::Recorded},
+    Command{clearFieldAndCharges, doClearFieldAndCharges, gray, Busy::Refused, Undo::Recorded},
+    Command{showFieldLines, doFieldLines, gray, Busy::Refused, Undo::None},
+    Command{about, doAbout, gray, Busy::Allowed, Undo::None},
+    Command{fieldAsGrains, doFieldAsGrain, keep, Busy::Refused, Undo::None},
+    Command{clearField, doClearField, gray, Busy::Refused, Undo::Recorded},
+    Command{useColors, doUseColors, gray, Busy::Refused, Undo::None},
+    Command{showEquipotentials, doEquipotentials, gray, Busy::Refused, Undo::None},
+    Command{exportToMathematica, doExport, gray, Busy::Allowed, Undo::None},
+    Command{helpContents, doIndex, gray, Busy::Allowed, Undo::None},
+    Command{switchLanguage, doSwitchLanguage, gray, Busy::Allowed, Undo::None},
+    Command{whiteBackground, doBackgroundWhite, gray, Busy::Refused, Undo::None},
+    Command{thickFieldLines, doLineThick, gray, Busy::Refused, Undo::None},
+    Command{showReadout, doShowReadout, gray, Busy::Allowed, Undo::None},
+    Command{potentialBackground, doPotentialBackground, gray, Busy::Refused, Undo::None},
+    Command{linesInProportion, doLinesInProportion, gray, Busy::Refused, Undo::None},
+    Command{arrowsOnFieldLines, doArrowsOnFieldLines, gray, Busy::Refused, Undo::None},
+    Command{showNullPoints, doShowNullPoints, gray, Busy::Refused, Undo::None},
+    Command{openLesson, doOpenLesson, gray, Busy::Refused, Undo::ByHandler},
+    Command{saveLessonAs, doSaveLessonAs, gray, Busy::Refused, Undo::None},
+    Command{undoCommand, doUndo, keep, Busy::Refused, Undo::None},
+    Command{redoCommand, doRedo, keep, Busy::Refused, Undo::None},
+    Command{printPicture, print, gray, Busy::Refused, Undo::None},
+    Command{savePicture, savePictureAs, gray, Busy::Refused, Undo::None},
+    Command{copyPicture, copy, gray, Busy::Refused, Undo::None},
+};
+
+void run(Program& program, const Command& c) {
+    if (c.undoStep != Undo::Recorded) return c.handler(program);
+    SceneStep step(program);
+    c.handler(program);
+    step.record();
+}
+
+} // namespace
+
+void doExit(Program& program) {
+    program.quit = 1;
+}
+
+std::span<const Command> commands() {
+    return table;
+}
+
+void registerCommands(Program& program, CPMenuBase& menu) {
+    for (const Command& c : table)
+        menu.registerMenuItem(
+            c.id, [&program, &c] { run(program, c); }, c.gray);
+}

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command asks for H and D, and can draw a coarse preview (cells of 7 pixels) first, as often
+// as the user likes, before the full picture. The picture from the start of the command is put
+// back before each drawing and on Cancel, so one command leaves at most one set of lines; so are
+// the marks kept for the vector picture.
+//
+// A scan takes the columns a block at a time: the potential of a block is evaluated on every
+// core (core::EquipotentialScan), then its marks are drawn and progress and Cancel are seen to.
+#include "app/commands/equipotentials.h"
+
+#include "app/commands/ask.h"
+#include "app/commands/busy.h"
+#include "app/commands/commands.h"
+#include "app/commands/status.h"
+#include "app/model/program.h"
+#include "app/views/scene_description.h"
+#include "core/equipotential_scan.h"
+#include "core/numbers.h"
+#include "platform/kit/cpbitmap.h"
+#include "platform/kit/cpdialog.h"
+#include "platform/kit/cpwindow.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int highestId = 101, differenceId = 102, previewId = 103;
+constexpr int previewStep = 7, fullStep = 1;
+// The first block of columns evaluates this many points; later blocks take about blockMs each.
+// Short enough for Cancel to take effect at once, long enough that the progress dialog's events
+// cost little beside the work.
+constexpr int firstBlockPoints = 1 << 14;
+constexpr double blockMs = 10;
+
+struct ScanValues {
+    double highest, difference;
+};
+
+// The next block's size from the time the last one took.
+int nextBlock(int block, double ms, int columns) {
+    const double scaled = ms > 0 ? block * blockMs / ms : 2.0 * block;
+    return int(std::clamp(scaled, 1.0, std::max(1.0, std::min(2.0 * block, double(columns)))));
+}
+
+// Where the marks of a scan go: the pixel column of each grid column and the pixel row of each
+// grid row, the one past the last included.
+struct MarkPixels {
+    std::vector<int> columns, rows;
+    MarkPixels(const core::WorldMapping& map, const core::ScanGrid& g) {
+        for (const double x : g.xs)
+            columns.push_back(map.column(x));
+        for (const double y : g.ys)
+            rows.push_back(map.row(y));
+    }
+    // A single pixel at the point, or the cell from it to the next point across and up.
+    platform::PixelBox at(int c, int r, int step) const {
+        const std::size_t i = std::size_t(c), j = std::size_t(r);
+        if (step == fullStep) return {columns[i], rows[j], columns[i], rows[j]};
+        return {columns[i], rows[j + 1], columns[i + 1], rows[j]};
+    }
+};
+
+// The marks of columns [first, last) in the foreground colour, row by row: in one colour their
+// order does not matter, and a row's marks lie side by side in the picture's memory, where a
+// column's lie a picture row apart (BM_Equipotentials: the drawing takes a fraction of the time).
+// The scan's buffers, kept from block to block.
+struct MarkRows {
+    std::vector<std::vector<int>> columnsOfRow;
+    std::vector<platform::PixelBox> boxes;
+};
+
+void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const MarkPixels& pixels,
+               int first, int last, int step, CPColor color, MarkRows& rows, KeptMarks& kept) {
+    const core::ScanGrid& g = scan.grid();
+    auto& [columnsOfRow, boxes] = rows;
+    columnsOfRow.resize(std::size_t(g.rows()));
+    for (int c = first; c < last; ++c)
+        for (const int r : scan.marks(c))
+            columnsOfRow[std::size_t(r)].push_back(c);
+    boxes.clear();
+    for (int r = g.rows(); r-- > 0;) {
+        for (const int c : columnsOfRow[std::size_t(r)])
+            boxes.push_back(pixels.at(c, r, step));
+        columnsOfRow[std::size_t(r)].clear();
+    }
+    canvas.fillBoxes(boxes.data(), boxes.size(), color);
+    kept.boxes.insert(kept.boxes.end(), boxes.begin(), boxes.end());
+}
+
+} // namespace
+
+ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step) {
+    CPWindow& w = *program.window();
+    CPCanvas& canvas = w.canvas();
+    const core::WorldRect& world = canvas.mapping().world();
+    const core::ChargeArray sources = program.charges.array();
+    core::EquipotentialScan scan(
+        sources, core::scanGrid(world, canvas.width(), canvas.height(), step), highest, difference);
+    const core::ScanGrid& g = scan.grid();
+    const MarkPixels pixels(canvas.mapping(), g);
+    const CPColor foreground = foregroundColor(program.options);
+
+    // Frozen and busy before the progress dialog's first percentage, which dispatches events:
+    // no command can slip in, and the window is not painted again for the dialog that appears.
+    w.freeze(1);
+    setBusy(program, 1);
+    Status status(w);
+    status.setText(QCoreApplication::translate("Status", "Calculating Equipotentials..."));
+    status.setPercent(0);
+    canvas.penColor(foreground);
+    canvas.fillColor(foreground);
+    std::vector<KeptLayer>& kept = program.kept;
+    kept.emplace_back(KeptMarks{{}, foreground});
+    if (step == fullStep)
+        std::get<KeptMarks>(kept.back()).levels = KeptLevels{sources, g, highest, difference};
+    const std::size_t marks = kept.size() - 1;
+    const double percentPerColumn = 100 / (world.width() / g.dx);
+    int block = std::max(1, firstBlockPoints / std::max(1, g.rows()));
+    QElapsedTimer took;
+    MarkRows rows;
+    for (int first = 0, last = 0; first < g.columns(); first = last) {
+        status.setPercent(percentPerColumn * first);
+        if (status.isAbort() || program.quit) {
+            // The scene redraw that this asks for erases the lines and ends the freeze.
+            program.markForRecompute();
+            setBusy(program, 0);
+            return ScanOutcome::Cancelled;
+        }
+        last = std::min(g.columns(), first + block);
+        took.start();
+        scan.scan(first, last);
+        drawMarks(canvas, scan, pixels, first, last, step, foreground, rows,
+                  std::get<KeptMarks>(kept[marks]));
+        block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, g.columns());
+    }
+    showCharges(canvas, program.charges);
+    setBusy(program, 0);
+    w.redraw();
+    return ScanOutcome::Completed;
+}
+
+void doEquipotentials(Program& program) {
+    const auto described = qScopeGuard([&program] { describeScene(program); });
+    CPWindow& w = *program.window();
+    CPModalDialog dialog(QStringLiteral("Equipotentials"), CPSize{0, 0});
+    CPEdit highest(dialog, highestId), difference(dialog, differenceId);
+    CPCheckButton preview(dialog, previewId);
+    CPCanvas& canvas = w.canvas();
+    const core::WorldRect world = canvas.mapping().world();
+    CPBitmap saved;
+    saved.get(canvas, world.xmin, world.ymin, world.xmax, world.ymax);
+    const std::size_t keptBefore = program.kept.size();
+    highest.setText("50");
+    difference.setText("05");
+    // Both from 1 to core::maxScanValue, read like atol; other values ask again.
+    const auto readValues = [&]() -> std::optional<ScanValues> {
+        const long long d = core::readAtol(difference.text()), h = core::readAtol(highest.text());
+        if (h <= 0 || d <= 0 || h > core::maxScanValue || d > core::maxScanValue)
+            return std::nullopt;
+        return ScanValues{double(h), double(d)};
+    };
+    // Only a cancelled preview of this command can mark the scene meanwhile: no scene command or
+    // mouse input gets through while a scan runs, nor past the dialog.
+    const int redrawBefore = program.recalc;
+    // Preview cells look as large on a screen of any pixel density; the full scan takes every
+    // device pixel.
+    const int previewCell = previewStep * std::max(1, int(std::lround(canvas.pixelRatio())));
+    for (;;) {
+        const std::optional<ScanValues> values = askUntilAccepted(dialog, w, readValues);
+        saved.put(canvas, world.xmin, world.ymin, world.xmax, world.ymax);
+        program.kept.resize(keptBefore);
+        if (!values) return;
+        const bool ticked = preview.isChecked();
+        if (drawEquipotentials(program, values->highest, values->difference,
+                               ticked ? previewCell : fullStep) == ScanOutcome::Completed)
+            program.recalc = redrawBefore; // a completed scan keeps its lines
+        if (!ticked || program.quit) return;
+    }
+}

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Image > Show Field Lines: from every charge, N lines start one unit from it at evenly spaced
+// angles and are traced along the field in steps of 0.5, each step drawn in the colour of the
+// strength where it began. Lines of a positive charge run with the field and are drawn; those of
+// a negative charge run against it and are drawn only if they escape, since a line that arrives
+// at another charge is drawn from that charge's end; a charge of 0 draws none. The lines go into
+// the frozen picture, and the charges on top; the picture is shown in one go.
+// Lines in Proportion to Charge gives each charge its share of N instead (core/line_counts.h);
+// Arrows on Field Lines puts a head on the middle of each drawn line (app/field_line_views.h).
+//
+// The traces are independent, so they run on every core against a copy of the charges, a block
+// of lines at a time, while the main thread reports progress and watches for Cancel between
+// blocks. Then the segments are drawn as one batch in the order the lines were traced, which
+// gives the picture that drawing them one by one gives. They are kept while they are on screen,
+// for the vector picture.
+#include "app/commands/field_lines.h"
+
+#include "app/commands/ask.h"
+#include "app/commands/busy.h"
+#include "app/commands/commands.h"
+#include "app/commands/field_line_views.h"
+#include "app/commands/status.h"
+#include "app/model/program.h"
+#include "app/views/scene_description.h"
+#include "core/field_line.h"
+#include "core/numbers.h"
+#include "platform/kit/cpdialog.h"
+#include "platform/kit/cpwindow.h"
+
+#include "core/parallel_for.h"
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/info.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int countId = 101;
+
+// Asks for the lines per charge; nothing on Cancel. A count that is not from 1 to 360 asks again.
+std::optional<int> askLineCount(CPWindow& window) {
+    CPModalDialog dialog(QStringLiteral("Fieldlines"), CPSize{0, 0});
+    CPEdit edit(dialog, countId);
+    return askUntilAccepted(dialog, window, [&]() -> std::optional<int> {
+        const std::optional<long long> n = core::readCInteger(edit.text());
+        if (!n || *n < core::minLinesPerCharge || *n > core::maxLinesPerCharge) return std::nullopt;
+        return int(*n);
+    });
+}
+
+// Whether no pixel of the segment can show: both ends beyond the same edge of the picture.
+bool beyondAnEdge(const core::WorldMapping& map, const LineSegment& s) {
+    const double u0 = map.u(s.x0), u1 = map.u(s.x1), v0 = map.v(s.y0), v1 = map.v(s.y1);
+    const double w = map.width(), h = map.height();
+    return (u0 <= -1 && u1 <= -1) || (u0 >= w && u1 >= w) || (v0 <= -1 && v1 <= -1) ||
+           (v0 >= h && v1 >= h);
+}
+
+class Tracer {
+public:
+    Tracer(const core::ChargeArray& charges, const core::LineStarts& starts,
+           const core::WorldMapping& map, ColorRule color, LineArrows arrows)
+        : _charges(charges), _starts(starts), _map(map), _color(color), _arrows(arrows),
+          _area(core::traceArea(map.world())), _maxSteps(core::maxTraceSteps(_area)) {}
+
+    // Line i, as the starts number them.
+    void trace(std::size_t i, LineSegments& out) const {
+        out.clear();
+        const auto [source, a] = _starts[i];
+        const double q = _charges.q[source];
+        if (q == 0) return; // traced, but never drawn
+        const double x = _charges.x[source] + std::cos(a), y = _charges.y[source] + std::sin(a);
+        const auto dir = q > 0 ? core::LineDirection::WithField : core::LineDirection::AgainstField;
+        const core::TraceEnd end =
+            core::traceFieldLine(_charges, dir, x, y, _area, _maxSteps,
+                                 [&](double x0, double y0, double x1, double y1, double m) {
+                                     const LineSegment s{x0, y0, x1, y1, _color(m)};
+                                     if (!beyondAnEdge(_map, s)) out.push_back(s);
+                                 });
+        // A line from a negative charge that does not escape belongs to the charge it reached.
+        if (q < 0 && end != core::TraceEnd::Escaped) LineSegments().swap(out);
+        if (_arrows == LineArrows::AtTheMiddle) addArrowhead(out, dir);
+    }
+
+private:
+    const core::ChargeArray& _charges;
+    const core::LineStarts& _starts;
+    const core::WorldMapping& _map;
+    const ColorRule _color;
+    const LineArrows _arrows;
+    const core::OpenRect _area;
+    const int _maxSteps;
+};
+
+// The traced lines' segments drawn in order, as one batch.
+void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
+    const LineFigures figures(lines);
+    canvas.drawFigures(figures.count(), figures);
+}
+
+enum class Outcome { Completed, Cancelled };
+
+// Traces every line, a block at a time, with progress and Cancel once per line.
+Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status& status,
+                 const int& quit) {
+    const std::size_t total = lines.size();
+    const std::size_t block = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
+    for (std::size_t first = 0; first < total; first += block) {
+        const std::size_t last = std::min(total, first + block);
+        core::parallelFor(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
+            for (std::size_t i = r.begin(); i != r.end(); ++i)
+                tracer.trace(i, lines[i]);
+        });
+        for (std::size_t done = first; done < last; ++done) {
+            status.setPercent(100.0 / double(total) * double(done));
+            if (status.isAbort() || quit) return Outcome::Cancelled;
+        }
+    }
+    return Outcome::Completed;
+}
+
+} // namespace
+
+void doFieldLines(Program& program) {
+    if (const std::optional<int> perCharge = askLineCount(*program.window()))
+        drawFieldLines(program, *perCharge);
+}
+
+void drawFieldLines(Program& program, int perCharge) {
+    CPWindow& window = *program.window();
+    CPCanvas& canvas = window.canvas();
+    canvas.penWidthM(program.options.isLineThick ? 2 : 1);
+    // Frozen before the progress dialog appears: the window is not painted again for it.
+    window.freeze(1);
+    setBusy(program, 1);
+    Status status(window);
+    status.setText(QCoreApplication::translate("Status", "Calculating Field Lines..."));
+    status.setPercent(0);
+
+    const core::ChargeArray sources = program.charges.array();
+    const core::LineStarts starts(
+        core::linesPerCharge(sources.q, perCharge, lineShare(program.options)));
+    std::vector<LineSegments> lines(starts.count());
+    const Tracer tracer(sources, starts, canvas.mapping(), colorRule(program.options),
+                        lineArrows(program.options));
+    if (traceAll(tracer, lines, status, program.quit) == Outcome::Cancelled) {
+        // The scene redraw that this asks for erases the picture and ends the freeze.
+        program.markForRecompute();
+        setBusy(program, 0);
+        canvas.penWidthM(1);
+        return;
+    }
+    drawLines(canvas, lines);
+    program.kept.emplace_back(
+        KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
+    showCharges(canvas, program.charges);
+    setBusy(program, 0);
+    window.redraw();
+    canvas.penWidthM(1);
+    describeScene(program);
+}

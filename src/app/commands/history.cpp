@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commands/history.h"
+
+#include "app/commands/menu_ids.h"
+#include "app/commands/mouse.h"
+#include "app/model/program.h"
+#include "app/model/scene_state.h"
+#include "app/model/steps.h"
+#include "platform/kit/cpmenu.h"
+
+namespace {
+
+void push(Program& program, QUndoCommand* made) {
+    std::unique_ptr<QUndoCommand> step(made);
+    if (program.history.stack) program.history.stack->push(std::move(step), keptBytes(*made));
+}
+
+// The open drag's move to `to`, a step of its own or a part of `parent`; none if it went nowhere.
+ChargeMoved* dragMove(Program& program, const core::ScenePoint& to, QUndoCommand* parent) {
+    const HistoryState::OpenDrag& drag = *program.history.drag;
+    return drag.from == to ? nullptr : new ChargeMoved(program, drag.index, drag.from, to, parent);
+}
+
+// Undo or redo, after the drag so far has become a step of its own.
+void travel(Program& program, bool (BoundedHistory::*can)() const, void (BoundedHistory::*go)()) {
+    recordDragEnd(program);
+    BoundedHistory* stack = program.history.stack.get();
+    if (!stack || !(stack->*can)()) return;
+    (stack->*go)();
+    if (CPMouse* mouse = program.objects.mouse.get()) forgetHoverAndDrag(program, *mouse);
+}
+
+} // namespace
+
+void showHistoryStates(Program& program) {
+    const HistoryState& h = program.history;
+    if (program.busy || !h.menu || !h.stack) return;
+    const bool undoable = h.stack->canUndo() || h.drag.has_value();
+    h.menu->setMenuItemState(undoCommand, undoable ? CPMenuBase::enabled : CPMenuBase::grayed);
+    h.menu->setMenuItemState(redoCommand,
+                             h.stack->canRedo() ? CPMenuBase::enabled : CPMenuBase::grayed);
+}
+
+void startHistory(Program& program, CPMenuBase& menu) {
+    HistoryState& h = program.history;
+    h.stack = std::make_unique<BoundedHistory>(historyBound);
+    h.menu = &menu;
+    h.stack->onChange([&program] { showHistoryStates(program); });
+}
+
+void endHistory(Program& program) {
+    HistoryState& h = program.history;
+    h.drag.reset();
+    if (h.stack) h.stack->onChange({});
+    h.stack.reset();
+    h.menu = nullptr;
+}
+
+int undoableSteps(const Program& program) {
+    return program.history.stack ? int(program.history.stack->index()) : 0;
+}
+
+void recordChargePlaced(Program& program) {
+    recordDragEnd(program);
+    push(program,
+         new ChargePlacedOrDeleted(program, ChargePlacedOrDeleted::Edit::placed,
+                                   program.charges.count() - 1, stateOf(program.charges.tail())));
+}
+
+void recordProbePlaced(Program& program) {
+    recordDragEnd(program);
+    const Vector p = program.vectors.tail();
+    push(program, new ProbePlaced(program, {p.xPos(), p.yPos()}));
+}
+
+void recordDragMove(Program& program, std::size_t index) {
+    if (program.history.drag) return;
+    const Charge c = program.charges.at(index);
+    program.history.drag = HistoryState::OpenDrag{index, {c.xPos(), c.yPos()}};
+    showHistoryStates(program);
+}
+
+void recordDragEnd(Program& program) {
+    HistoryState& h = program.history;
+    if (!h.drag) return;
+    // A charge deleted without a step (a clear called directly) ends its drag unrecorded.
+    if (h.drag->index < program.charges.count()) {
+        const Charge c = program.charges.at(h.drag->index);
+        if (ChargeMoved* moved = dragMove(program, {c.xPos(), c.yPos()}, nullptr))
+            push(program, moved);
+    }
+    h.drag.reset();
+    showHistoryStates(program);
+}
+
+void recordChargeDeleted(Program& program, std::size_t index, const core::SceneCharge& charge) {
+    HistoryState& h = program.history;
+    if (h.drag && h.drag->index != index) recordDragEnd(program);
+    auto* step = new QUndoCommand;
+    if (h.drag) dragMove(program, {charge.x, charge.y}, step);
+    new ChargePlacedOrDeleted(program, ChargePlacedOrDeleted::Edit::deleted, index, charge, step);
+    h.drag.reset();
+    push(program, step);
+}
+
+SceneStep::SceneStep(Program& program) : _program(program) {
+    recordDragEnd(program);
+    _before = currentScene(program);
+}
+
+void SceneStep::record() {
+    core::Scene after = currentScene(_program);
+    if (after != _before)
+        push(_program, new SceneReplaced(_program, std::move(_before), std::move(after)));
+}
+
+void doUndo(Program& program) {
+    travel(program, &BoundedHistory::canUndo, &BoundedHistory::undo);
+}
+
+void doRedo(Program& program) {
+    travel(program, &BoundedHistory::canRedo, &BoundedHistory::redo);
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File > Open Lesson and Save Lesson As: the scene and the display mode in a lesson file. A file
+// that cannot be read as a lesson changes nothing; the message names it and its first fault.
+#include "app/commands/lesson_file.h"
+
+#include "app/commands/commands.h"
+#include "app/commands/fault_text.h"
+#include "app/commands/history.h"
+#include "app/commands/option_commands.h"
+#include "app/model/program.h"
+#include "app/model/scene_state.h"
+#include "core/lesson.h"
+#include "core/scene_limits.h"
+#include "core/small_file.h"
+#include "platform/kit/cp.h"
+#include "platform/kit/cppath.h"
+#include "platform/kit/cpsave.h"
+#include "platform/kit/cpwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+QString lessonFiles() {
+    return QCoreApplication::translate("Lesson", "Lessons (*.voltaris)|*.voltaris|");
+}
+
+// The display mode is a setting: it is not part of the step.
+void showAs(core::ProbeDisplay display, Program& program) {
+    if (display == core::ProbeDisplay::arrows)
+        doFieldAsVector(program);
+    else
+        doFieldAsGrain(program);
+}
+
+} // namespace
+
+core::LessonRead readLessonFile(const QString& path) {
+    return core::parseLesson(core::readSmallFile(path, core::maxLessonBytes));
+}
+
+void showLesson(const core::Lesson& lesson, Program& program) {
+    SceneStep step(program);
+    applyScene(lesson.scene, program);
+    step.record();
+    showAs(lesson.display, program);
+}
+
+void openLessonFile(Program& program, const QString& path) {
+    const core::LessonRead read = readLessonFile(path);
+    if (!read.lesson) {
+        CP::warning(QCoreApplication::translate("Lesson", "The lesson %1 could not be opened:\n%2")
+                        .arg(QDir::toNativeSeparators(path), faultText(read.fault)));
+        return;
+    }
+    showLesson(*read.lesson, program);
+}
+
+void doOpenLesson(Program& program) {
+    CPPath path;
+    if (path.openFileDialog(program.window(), lessonFiles()) == CPPath::cancelled) return;
+    openLessonFile(program, path.str());
+}
+
+void doSaveLessonAs(Program& program) {
+    CPPath path;
+    if (path.saveFileDialog(program.window(), lessonFiles(), {},
+                            CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
+        return;
+    const core::Lesson lesson{currentScene(program), program.modus == grain
+                                                         ? core::ProbeDisplay::grains
+                                                         : core::ProbeDisplay::arrows};
+    CP::saveChosenFile(program.window(), path.str(), core::lessonJson(lesson));
+}

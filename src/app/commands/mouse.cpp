@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The oldest charge within reach (distance < 1, the drawn radius) is the one under the pointer.
+#include "app/commands/mouse.h"
+
+#include "app/commands/fault_text.h"
+#include "app/commands/history.h"
+#include "app/commands/new_charge.h"
+#include "app/model/program.h"
+#include "app/model/scene_state.h"
+#include "core/scene_limits.h"
+#include "platform/kit/cp.h"
+#include "platform/kit/cpmouse.h"
+#include "platform/kit/cpwindow.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+enum Cursor { invisibleCursor = 1, handCursor = 2, arrowCursor = 0 };
+
+// The hover and drag flags count only while a charge is designated.
+bool onCharge(const Program& program) {
+    const MouseState& m = program.mouse;
+    return m.designated && m.designatedIn == program.charges.generation();
+}
+
+void designate(Program& program, std::optional<std::size_t> index) {
+    program.mouse.designated = index;
+    program.mouse.designatedIn = program.charges.generation();
+}
+
+void deleteDesignatedCharge(Program& program, CPMouse& mouse) {
+    const std::size_t index = *program.mouse.designated;
+    recordChargeDeleted(program, index, stateOf(program.charges.at(index)));
+    deleteCharge(index, program);
+    designate(program, std::nullopt);
+    program.mouse.mouseOver = 0;
+    mouse.setCursor(arrowCursor);
+}
+
+void hoverTest(Program& program, CPMouse& mouse, double x, double y) {
+    const std::optional<std::size_t> under = program.charges.indexAt(x, y);
+    designate(program, under);
+    mouse.setCursor(under ? handCursor : arrowCursor);
+    program.mouse.mouseOver = under ? 1 : 0;
+}
+
+// The dialog places at most one charge, at the tail.
+void placeCharge(Program& program, double x, double y) {
+    const std::size_t before = program.charges.count();
+    newCharge(x, y, program);
+    if (program.charges.count() > before) recordChargePlaced(program);
+}
+
+// With the most probes a scene holds, the grid's included, warns instead.
+void placeProbe(Program& program, double x, double y) {
+    if (program.vectors.count() >= std::size_t(core::maxProbes)) {
+        CP::warning(QCoreApplication::translate("Mouse", "No more probes can be placed. %1")
+                        .arg(probeLimitText()));
+        return;
+    }
+    newVector(x, y, program);
+    recordProbePlaced(program);
+}
+
+} // namespace
+
+void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
+    program.mouse.mouseOver = program.mouse.grab = 0;
+    mouse.setCursor(arrowCursor);
+}
+
+void evMouse(Program& program, CPMouse& mouse) {
+    if (program.busy) return;
+    MouseState& m = program.mouse;
+    const double x = mouse.userX(), y = mouse.userY();
+    if (!onCharge(program)) m.mouseOver = m.grab = 0;
+
+    switch (mouse.event()) {
+    case CPMouse::move:
+        if (m.grab) {
+            recordDragMove(program, *m.designated);
+            program.charges.moveTo(*m.designated, x, y);
+            program.markForRecompute();
+        } else {
+            hoverTest(program, mouse, x, y);
+        }
+        break;
+    case CPMouse::rPress:
+        if (m.mouseOver) {
+            deleteDesignatedCharge(program, mouse);
+            m.grab = 0;
+        } else {
+            placeCharge(program, x, y);
+        }
+        break;
+    case CPMouse::lPress:
+        if (m.mouseOver) {
+            m.grab = 1;
+            mouse.setCursor(invisibleCursor);
+        } else {
+            placeProbe(program, x, y);
+        }
+        break;
+    case CPMouse::lRelease:
+        if (!m.grab) break;
+        m.grab = 0;
+        mouse.setCursor(handCursor);
+        if (!program.window()->canvas().mapping().world().contains(x, y))
+            deleteDesignatedCharge(program, mouse);
+        else
+            recordDragEnd(program);
+        break;
+    case CPMouse::rRelease:
+        break;
+    }
+}

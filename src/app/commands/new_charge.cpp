@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commands/new_charge.h"
+
+#include "app/commands/ask.h"
+#include "app/commands/fault_text.h"
+#include "app/model/program.h"
+#include "core/numbers.h"
+#include "core/scene_limits.h"
+#include "platform/kit/cp.h"
+#include "platform/kit/cpdialog.h"
+#include "platform/kit/cpwindow.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace {
+constexpr int amountId = 101;
+} // namespace
+
+void newCharge(double x, double y, Program& program) {
+    if (program.charges.count() >= std::size_t(core::maxCharges)) {
+        CP::warning(QCoreApplication::translate("Charges", "No more charges can be placed. %1")
+                        .arg(chargeLimitText()));
+        return;
+    }
+    CPWindow& window = *program.window();
+    CPModalDialog dialog(QStringLiteral("Charges"), CPSize{0, 0});
+    CPEdit edit(dialog, amountId);
+    // Text without a number keeps the amount read last.
+    double amount = 1000;
+    const std::optional<double> q =
+        askUntilAccepted(dialog, window, [&]() -> std::optional<double> {
+            if (auto read = core::readGroupedDouble(edit.text())) amount = *read;
+            if (amount == 0 || std::fabs(amount) > core::maxChargeAmount) return std::nullopt;
+            return amount;
+        });
+    if (!q) return;
+    const Charge placed(x, y, *q);
+    program.charges.append(placed);
+    placed.show(window.canvas());
+    program.markForRecompute();
+    window.activate();
+}

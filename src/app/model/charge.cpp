@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/model/charge.h"
+
+#include "app/model/program.h"
+#include "platform/kit/cpcanvas.h"
+
+#include <cmath>
+#include <iterator>
+
+void Charge::show(CPCanvas& canvas) const {
+    canvas.penColor(CPColor::toRGB(0));
+    canvas.fillColor(chargeColor(_q));
+    canvas.ellipse(_x - 1, _y + 1, _x + 1, _y - 1);
+}
+
+CPColor chargeColor(double q) {
+    return CPColor::toRGB(q > 0 ? 4 : 1);
+}
+
+double Charge::distance(double x, double y) const {
+    return std::sqrt((x - _x) * (x - _x) + (y - _y) * (y - _y));
+}
+
+void Charges::insertAt(std::size_t index, const Charge& c) {
+    const auto at = std::ptrdiff_t(std::min(index, count()));
+    _array.x.insert(_array.x.begin() + at, c.xPos());
+    _array.y.insert(_array.y.begin() + at, c.yPos());
+    _array.q.insert(_array.q.begin() + at, c.getQ());
+    ++_generation;
+}
+
+void Charges::removeAt(std::size_t index) {
+    const auto at = std::ptrdiff_t(index);
+    _array.x.erase(_array.x.begin() + at);
+    _array.y.erase(_array.y.begin() + at);
+    _array.q.erase(_array.q.begin() + at);
+    ++_generation;
+}
+
+void Charges::moveTo(std::size_t index, double x, double y) {
+    _array.x[index] = x;
+    _array.y[index] = y;
+}
+
+void Charges::clear() {
+    _array.clear();
+    ++_generation;
+}
+
+std::optional<std::size_t> Charges::indexAt(double x, double y) const {
+    for (std::size_t i = 0; i < count(); ++i)
+        if (at(i).distance(x, y) < 1) return i;
+    return std::nullopt;
+}
+
+void showCharges(CPCanvas& canvas, const Charges& charges) {
+    for (std::size_t i = 0; i < charges.count(); ++i)
+        charges.at(i).show(canvas);
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The point charges of the scene, held once: in the arrays the field reads (core::ChargeArray),
+// kept up to date by every edit. A charge is drawn as a disc of radius 1 world unit: red when
+// positive, blue when negative, outlined in black.
+#pragma once
+
+#include "core/field.h"
+#include "platform/raster/cpcolor.h"
+
+#include <cstddef>
+#include <optional>
+
+class CPCanvas;
+struct Program;
+
+// One charge, as a value.
+class Charge {
+public:
+    Charge(double x, double y, double q) : _q(q), _x(x), _y(y) {}
+
+    void show(CPCanvas& canvas) const;
+    // Euclidean distance from the charge to (x, y), in world units.
+    double distance(double x, double y) const;
+
+    double xPos() const { return _x; }
+    double yPos() const { return _y; }
+    double getQ() const { return _q; }
+
+private:
+    double _q;
+    double _x;
+    double _y;
+};
+
+class Charges {
+public:
+    std::size_t count() const { return _array.size(); }
+    bool isEmpty() const { return _array.size() == 0; }
+    Charge at(std::size_t index) const {
+        return {_array.x[index], _array.y[index], _array.q[index]};
+    }
+    Charge head() const { return at(0); }
+    Charge tail() const { return at(count() - 1); }
+    // The arrays the field, the lines and the potential read.
+    const core::ChargeArray& array() const { return _array; }
+
+    void append(const Charge& c) { insertAt(count(), c); }
+    // Before the charge at `index`; at the tail for the count.
+    void insertAt(std::size_t index, const Charge& c);
+    void removeAt(std::size_t index);
+    void moveTo(std::size_t index, double x, double y);
+    void clear();
+
+    // The oldest charge within its drawn radius of (x, y).
+    std::optional<std::size_t> indexAt(double x, double y) const;
+    // Changes whenever a charge comes or goes, so that a charge's index kept from before can be
+    // told stale.
+    unsigned long generation() const { return _generation; }
+
+private:
+    core::ChargeArray _array;
+    unsigned long _generation = 0;
+};
+
+// The fill of a charge's disc; its outline is black.
+CPColor chargeColor(double q);
+// Every charge, oldest first.
+void showCharges(CPCanvas& canvas, const Charges& charges);

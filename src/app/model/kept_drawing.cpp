@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/model/kept_drawing.h"
+
+#include <algorithm>
+
+LineFigures::LineFigures(const std::vector<LineSegments>& lines)
+    : _lines(lines), _firstOf(lines.size() + 1, 0) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        _firstOf[i + 1] = _firstOf[i] + lines[i].size();
+}
+
+void LineFigures::operator()(std::size_t first, std::size_t last,
+                             platform::WorldSegments& out) const {
+    out.resize(last - first);
+    std::size_t line =
+        std::size_t(std::upper_bound(_firstOf.begin(), _firstOf.end(), first) - _firstOf.begin()) -
+        1;
+    for (std::size_t k = first; k < last; ++k) {
+        while (k >= _firstOf[line + 1])
+            ++line;
+        const LineSegment& s = _lines[line][k - _firstOf[line]];
+        const std::size_t o = k - first;
+        out.x0[o] = s.x0, out.y0[o] = s.y0, out.x1[o] = s.x1, out.y1[o] = s.y1;
+        out.color[o] = s.color;
+        out.kind[o] = platform::WorldSegments::Line;
+    }
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the long commands drew into the picture since the last scene redraw, in drawing order:
+// the field lines' segments and the equipotentials' marks. The vector picture of the scene draws
+// them again; the scene redraw, which erases them from the picture, drops them.
+#pragma once
+
+#include "core/equipotential_scan.h"
+#include "core/field.h"
+
+#include "platform/raster/cpcolor.h"
+#include "platform/raster/raster.h"
+#include "platform/raster/stroke_batch.h"
+
+#include <cstddef>
+#include <optional>
+#include <variant>
+#include <vector>
+
+struct LineSegment {
+    double x0, y0, x1, y1;
+    CPColor color;
+};
+// What one field line draws: the segments of its steps that can show in the picture, in order,
+// and with Arrows on Field Lines its head's two segments last.
+using LineSegments = std::vector<LineSegment>;
+
+struct KeptLines {
+    std::vector<LineSegments> lines;
+    int penWidth = 1; // in device pixels
+};
+// What a scan of single pixels traced: a picture file draws its lines from them.
+struct KeptLevels {
+    core::ChargeArray charges;
+    core::ScanGrid grid;
+    double highest = 0, difference = 0;
+};
+struct KeptMarks {
+    std::vector<platform::PixelBox> boxes;
+    CPColor color;
+    std::optional<KeptLevels> levels = std::nullopt; // none for a preview's cells
+};
+using KeptLayer = std::variant<KeptLines, KeptMarks>;
+
+// The segments of the lines, in order, as the figures of one batch of drawing.
+class LineFigures {
+public:
+    explicit LineFigures(const std::vector<LineSegments>& lines);
+    std::size_t count() const { return _firstOf.back(); }
+    void operator()(std::size_t first, std::size_t last, platform::WorldSegments& out) const;
+
+private:
+    const std::vector<LineSegments>& _lines;
+    std::vector<std::size_t> _firstOf; // the first segment of each line, and one past the last
+};

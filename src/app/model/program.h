@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's state in one object: the scene, the display options, the flags, the settings
+// file and the window with its handlers. gmain (or a test) makes it and hands it to every command;
+// nothing else in the program holds any of it.
+#pragma once
+
+#include "app/model/busy_state.h"
+#include "app/model/charge.h"
+#include "app/model/history_state.h"
+#include "app/model/kept_drawing.h"
+#include "app/model/mouse_state.h"
+#include "app/model/options.h"
+#include "app/model/vector.h"
+#include "core/lesson.h"
+#include "core/scene_limits.h"
+
+#include <memory>
+
+class CPKeyboard;
+class CPMenu;
+class CPMouse;
+class CPTimedDialog;
+class CPWindow;
+
+// The window and its handlers, in order of creation; destroyed in reverse.
+struct MainObjects {
+    MainObjects();
+    ~MainObjects();
+    std::unique_ptr<CPKeyboard> keyboard;
+    std::unique_ptr<CPMenu> menu;
+    std::unique_ptr<CPWindow> window;
+    std::unique_ptr<CPMouse> mouse;
+    std::unique_ptr<CPTimedDialog> startDialog;
+};
+
+struct Program {
+    // The scene: charges oldest first, probes oldest first (the field grid's first).
+    Charges charges;
+    Probes vectors;
+    short gridWidth = core::defaultGridWidth;
+    // Whether the first gridWidth x gridWidth probes are the field grid of Show Field.
+    core::GridShown fieldGrid = core::GridShown::no;
+    // What the long commands drew since the last scene redraw.
+    std::vector<KeptLayer> kept;
+
+    // The display.
+    Options options;
+    Modus modus = vector;
+
+    // The main loop's flags: the scene changed and must be recomputed and redrawn; long work
+    // runs; the program is to end.
+    int recalc = 0;
+    int busy = 0;
+    int quit = 0;
+    // The one way to tell that the scene changed.
+    void markForRecompute() { recalc = 1; }
+
+    SettingsFile settings;
+    HistoryState history;
+    MouseState mouse;
+    BusyState busyMenu;
+
+    // The main window and its handlers while the program runs.
+    MainObjects objects;
+    // The main window (null before start-up and after shutdown).
+    CPWindow* window() const { return objects.window.get(); }
+};

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/model/scene_state.h"
+
+#include "app/model/field_grid.h"
+#include "app/model/program.h"
+#include "platform/kit/cp.h"
+#include "platform/kit/cpwindow.h"
+
+namespace {
+
+bool sameField(const core::Scene& a, const core::Scene& b) {
+    return a.grid == b.grid && a.gridWidth == b.gridWidth && a.probes == b.probes;
+}
+
+void replaceCharges(const std::vector<core::SceneCharge>& all, Program& program) {
+    program.charges.clear();
+    for (const core::SceneCharge& c : all) {
+        const Charge placed(c.x, c.y, c.q);
+        program.charges.append(placed);
+        placed.show(program.window()->canvas());
+    }
+}
+
+void replaceField(const core::Scene& scene, Program& program) {
+    program.gridWidth = short(scene.gridWidth);
+    if (scene.grid == core::GridShown::yes)
+        buildFieldGrid(program);
+    else
+        doClearField(program);
+    for (const core::ScenePoint& p : scene.probes)
+        newVector(p.x, p.y, program);
+}
+
+} // namespace
+
+core::SceneCharge stateOf(const Charge& charge) {
+    return {charge.getQ(), charge.xPos(), charge.yPos()};
+}
+
+core::Scene currentScene(const Program& program) {
+    core::Scene scene;
+    for (std::size_t i = 0; i < program.charges.count(); ++i)
+        scene.charges.push_back(stateOf(program.charges.at(i)));
+    scene.grid = program.fieldGrid;
+    scene.gridWidth = program.gridWidth;
+    const std::size_t ofGrid = program.fieldGrid == core::GridShown::yes
+                                   ? std::size_t(program.gridWidth) * std::size_t(program.gridWidth)
+                                   : 0;
+    const Probes& p = program.vectors;
+    for (std::size_t i = ofGrid; i < p.count(); ++i)
+        scene.probes.push_back({p.px[i], p.py[i]});
+    return scene;
+}
+
+void applyScene(const core::Scene& scene, Program& program) {
+    // New charges draw themselves, and drawing dispatches events: a command arriving now would
+    // find the scene half built, so it waits.
+    const CP::SuspendEvents whileRebuilt;
+    const core::Scene now = currentScene(program);
+    if (scene.charges != now.charges) replaceCharges(scene.charges, program);
+    if (!sameField(scene, now)) replaceField(scene, program);
+    program.markForRecompute();
+}
+
+void insertCharge(std::size_t index, const core::SceneCharge& charge, Program& program) {
+    const CP::SuspendEvents whileInserted; // as in applyScene
+    const Charge placed(charge.x, charge.y, charge.q);
+    program.charges.insertAt(index, placed);
+    placed.show(program.window()->canvas());
+    program.markForRecompute();
+}
+
+void deleteCharge(std::size_t index, Program& program) {
+    program.charges.removeAt(index);
+    program.markForRecompute();
+}
+
+void doClearField(Program& program) {
+    program.vectors.clear();
+    program.fieldGrid = core::GridShown::no;
+    program.markForRecompute();
+}
+
+void doClearFieldAndCharges(Program& program) {
+    program.charges.clear();
+    doClearField(program);
+}

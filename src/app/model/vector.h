@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The probes of the scene, each a point with the field of all charges computed there, held once:
+// as contiguous arrays of positions and fields, so that the field of all of them is computed on
+// every core (recomputeField) and the batch draws them from there (showVectors). A probe is drawn
+// as an arrow (the field vector itself, one world unit per unit of field, with barbs of length 1)
+// or as a grain.
+//
+// Two ways to draw probes. Vector::show draws one probe through the canvas's move, draw and
+// putPixel calls: the figure of a probe as the program defines it, easy to read and to change.
+// showVectors draws all probes at once, on every core; the scene redraw (update) uses it, since
+// drawing 90 000 probes one by one takes far too long. The batch must leave exactly the picture
+// of the show calls made one after the other, and the app tests hold the two equal; a change to
+// a probe's figure is made in core/arrow.h, which both use.
+#pragma once
+
+#include "app/model/color.h"
+
+#include <cstddef>
+#include <vector>
+
+class CPCanvas;
+struct Program;
+
+enum Modus { vector = 0, grain = 1 };
+
+// One probe, as a value.
+class Vector {
+public:
+    Vector(double xPos, double yPos, double xComp, double yComp)
+        : _xPos(xPos), _yPos(yPos), _xComp(xComp), _yComp(yComp) {}
+
+    double xPos() const { return _xPos; }
+    double yPos() const { return _yPos; }
+    // The field at the probe from the last recomputeField; (0, 0) for a probe placed since.
+    double xComp() const { return _xComp; }
+    double yComp() const { return _yComp; }
+
+    // As an arrow.
+    void show(CPCanvas& canvas, const ColorRule& color) const;
+    // As a grain: a segment of the given length along the field, centred on the probe.
+    void show(CPCanvas& canvas, const ColorRule& color, double length) const;
+
+private:
+    double _xPos, _yPos, _xComp, _yComp;
+};
+
+class Probes {
+public:
+    std::size_t count() const { return px.size(); }
+    bool isEmpty() const { return px.empty(); }
+    Vector at(std::size_t i) const { return {px[i], py[i], ex[i], ey[i]}; }
+    Vector head() const { return at(0); }
+    Vector tail() const { return at(count() - 1); }
+
+    // A new probe has no field (0, 0) until the next recomputation.
+    void append(double x, double y);
+    void removeTail();
+    void clear();
+
+    // Read by the field computation and the batch; written only through the calls above and
+    // recomputeField.
+    std::vector<double> px, py; // positions
+    std::vector<double> ex, ey; // the field there
+};
+
+// Places a probe at (x, y); it is drawn by the next pass of the main loop.
+void newVector(double x, double y, Program& program);
+
+// The field of all charges at every probe: E = sum k q (P - c) / |P - c|^3, each charge's factor
+// bounded above by core::maxFactor.
+void recomputeField(Program& program);

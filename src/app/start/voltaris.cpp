@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/start/voltaris.h"
+#include "app/model/scene_state.h"
+
+#include "app/commands/about.h"
+#include "app/commands/command_table.h"
+#include "app/commands/commands.h"
+#include "app/commands/fault_text.h"
+#include "app/commands/history.h"
+#include "app/commands/lesson_file.h"
+#include "app/commands/mouse.h"
+#include "app/commands/option_commands.h"
+#include "app/commands/version.h"
+#include "app/model/program.h"
+#include "app/start/command_line.h"
+#include "app/start/lesson_picture.h"
+#include "app/views/readout.h"
+#include "app/views/scene.h"
+#include "app/views/scene_description.h"
+#include "app/views/scene_picture.h"
+#include "core/config_home.h"
+#include "core/ini_file.h"
+#include "core/pass_threads.h"
+#include "core/world_mapping.h"
+#include "platform/kit/canvas_view.h"
+#include "platform/kit/cpdialog.h"
+#include "platform/kit/cpkeyboard.h"
+#include "platform/kit/cpmenu.h"
+#include "platform/kit/cpmouse.h"
+#include "platform/kit/cppath.h"
+#include "platform/kit/cpprinter.h"
+#include "platform/kit/cpsave.h"
+#include "platform/kit/cpwindow.h"
+
+#include <QDir>
+#include <cfenv>
+#include <memory>
+
+namespace {
+
+void showStartAbout(Program& program) {
+    const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
+    program.objects.startDialog =
+        std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
+    CPTimedDialog& about = *program.objects.startDialog;
+    fillAbout(about);
+    about.showModeless(
+        CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
+    about.putTimedDialog(3);
+}
+
+// The check marks of the options as read.
+void showOptionStates(const Program& program, CPMenu& menu) {
+    const Options& o = program.options;
+    const std::pair<MenuId, bool> marks[] = {{useColors, o.colors},
+                                             {whiteBackground, o.isBackgroundWhite},
+                                             {thickFieldLines, o.isLineThick},
+                                             {showReadout, o.isReadoutShown},
+                                             {potentialBackground, o.isPotentialShown},
+                                             {linesInProportion, o.isInProportion},
+                                             {arrowsOnFieldLines, o.isLineArrowed},
+                                             {showNullPoints, o.isNullPointShown}};
+    for (const auto& [id, on] : marks)
+        if (on) menu.setMenuItemState(id, CPMenuBase::checked);
+}
+
+void connectHandlers(Program& program) {
+    MainObjects& o = program.objects;
+    registerCommands(program, *o.menu);
+    startHistory(program, *o.menu);
+    o.mouse->registerEvents(CPMouse::move | CPMouse::lPress | CPMouse::lRelease | CPMouse::rPress |
+                                CPMouse::rRelease,
+                            [&program](CPMouse& mouse) { evMouse(program, mouse); });
+    o.keyboard->registerEvent([&program](CPKeyboard::Event event, unsigned key, unsigned flag,
+                                         CPWindow&) { return evKey(program, event, key, flag); });
+    program.window()->attach(*o.keyboard);
+    program.window()->registerClose([&program] { doExit(program); });
+    program.window()->setVectorPicture([&program](QPainter& painter, platform::PictureUse use) {
+        paintScene(program, painter, use);
+    });
+    // A lesson dropped on the window waits for no long work: it would change the charges under
+    // it.
+    program.window()->view()->setFileDrop(
+        [&program](const QString& path) { openLessonFile(program, path); },
+        [&program] {
+            return program.busy ? CanvasView::Drops::Refused : CanvasView::Drops::Taken;
+        });
+}
+
+} // namespace
+
+// The configuration folder by the XDG rules of core/config_home, not QStandardPaths: that takes a
+// relative XDG_CONFIG_HOME as it is (a folder below the current one) and an unset HOME as "/".
+QString defaultIniPath() {
+    const QString configDir = core::configHome(core::currentConfigSources());
+    const QString userDir =
+        configDir.isEmpty() ? QString() : QDir(configDir).filePath(QStringLiteral("voltaris"));
+    const QString exeDir = CPPath::executable().directory();
+    return core::settingsFilePath(exeDir, userDir,
+                                  core::installationOf(exeDir, QString::fromUtf8(dataFromProgram)));
+}
+
+void startUp(Program& program, const StartOptions& options) {
+    CP::setSaveFaultWords(faultText);
+    program.settings.path = options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile;
+    const bool onScreen = options.mode == StartMode::Window;
+    getIniOptions(program, onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);
+
+    const core::PixelSize client =
+        options.canvas.value_or(core::clientSize(CPWindow::maxWidth(), CPWindow::maxHeight()));
+    MainObjects& o = program.objects;
+    o.keyboard = std::make_unique<CPKeyboard>();
+    o.menu = std::make_unique<CPMenu>("Menu");
+    o.window = std::make_unique<CPWindow>(
+        QStringLiteral("Voltaris"), o.menu.get(), CPSize{client.width, client.height}, CPPosition{},
+        onScreen ? CPWindow::Showing::OnScreen : CPWindow::Showing::PictureOnly);
+    o.mouse = std::make_unique<CPMouse>(*program.window());
+
+    CPCanvas& canvas = program.window()->canvas();
+    // The world follows the window's logical size, so it is the same on every pixel density.
+    const core::WorldRect world = core::worldFor(client.width, client.height);
+    canvas.clear(backgroundColor(program.options));
+    canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
+
+    describeScene(program);
+    if (options.about == StartAbout::Show) showStartAbout(program);
+
+    connectHandlers(program);
+    showOptionStates(program, *o.menu);
+    applyReadout(program);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+    if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
+}
+
+int mainLoopPass(Program& program, Wait wait) {
+    CP::dispatchPending();
+    if (!program.recalc) {
+        // Idle: sleep until the next event rather than poll.
+        if (wait == Wait::UntilEvent && !program.quit) CP::waitForEvents();
+        return 0;
+    }
+    program.recalc = 0;
+    scenePass(program);
+    describeScene(program);
+    // The values under a pointer at rest may have changed.
+    if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();
+    return 1;
+}
+
+void scenePass(Program& program) {
+    core::runPass([&program] {
+        recomputeField(program);
+        update(program);
+    });
+}
+
+void shutDown(Program& program) {
+    // The last chance for option changes whose save failed.
+    savePendingOptions(program);
+    doClearFieldAndCharges(program);
+    program.kept.clear();
+    program.recalc = 0;
+    endHistory(program);
+    program.mouse = {};
+    MainObjects& o = program.objects;
+    o.startDialog.reset();
+    o.mouse.reset();
+    o.window.reset();
+    o.menu.reset();
+    o.keyboard.reset();
+}
+
+int gmain(const StartCommand& command) {
+    if (command.run == Run::Picture) return drawLessonPicture(command);
+    Program program;
+    startUp(program, {StartAbout::Show, {}, StartMode::Window, std::nullopt, command.lesson});
+    while (!program.quit)
+        mainLoopPass(program, Wait::UntilEvent);
+    shutDown(program);
+    return 0;
+}
+
+int CP_gmain(const StartCommand& command) {
+    CP::VersionCheck(CP::version);
+    CPPrinter::setResolution(-4, 0);
+    CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), 1);
+    return gmain(command);
+}

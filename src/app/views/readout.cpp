@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/views/readout.h"
+
+#include "app/model/program.h"
+#include "app/views/null_points.h"
+#include "core/field.h"
+#include "core/potential.h"
+#include "platform/kit/cpmouse.h"
+#include "platform/kit/cpwindow.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+// A probe is under the pointer within this many logical pixels.
+constexpr double probeReach = 2;
+
+// Numbers on screen in the interface's form (language.h): 12.41, or 12,41 in German; never
+// grouped, so that 1234 cannot be read as 1.234.
+QLocale screenForm() {
+    QLocale form;
+    form.setNumberOptions(QLocale::OmitGroupSeparator);
+    return form;
+}
+
+// The charge's amount as typed: up to six significant digits, as %g writes them.
+QString amount(double value) {
+    return screenForm().toString(value, 'g', 6);
+}
+
+// Four significant digits, as %g writes them. -0 reads 0.
+QString fourDigits(double value) {
+    return screenForm().toString(value + 0.0, 'g', 4);
+}
+
+// In [0, 360); none for a field of 0.
+std::optional<double> degrees(double ex, double ey) {
+    if (ex == 0 && ey == 0) return std::nullopt;
+    double d = std::atan2(ey, ex) * (180 / std::numbers::pi) + 0.0; // no -0
+    if (d < 0) d += 360;
+    return d >= 360 ? 0 : d;
+}
+
+// To a tenth of a degree: 359.96 reads 0.0, never 360.0 or -0.0.
+QString tenthsOfDegree(double degrees) {
+    double tenths = std::round(degrees * 10);
+    if (tenths >= 3600) tenths -= 3600;
+    return screenForm().toString(tenths / 10 + 0.0, 'f', 1);
+}
+
+// The probe reach in world units.
+double reachOf(const Program& program) {
+    const CPCanvas& canvas = program.window()->canvas();
+    return probeReach * canvas.pixelRatio() * canvas.mapping().unitsPerPixel();
+}
+
+// The nearest probe within reach.
+std::optional<std::size_t> probeAt(const Program& program, double x, double y) {
+    const Probes& p = program.vectors;
+    const double reach = reachOf(program);
+    std::optional<std::size_t> nearest;
+    double best = reach * reach;
+    for (std::size_t i = 0; i < p.count(); ++i) {
+        const double d = (p.px[i] - x) * (p.px[i] - x) + (p.py[i] - y) * (p.py[i] - y);
+        if (d <= best) best = d, nearest = i;
+    }
+    return nearest;
+}
+
+} // namespace
+
+QString readoutText(const Program& program, double x, double y) {
+    const Charges& charges = program.charges;
+    // The oldest charge within its drawn radius, as the mouse handler finds it.
+    if (const std::optional<std::size_t> c = charges.indexAt(x, y))
+        return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).getQ()));
+    const core::ChargeArray& sources = charges.array();
+    const NullPointNear near =
+        isNearNullPoint(program, x, y, reachOf(program)) ? NullPointNear::Yes : NullPointNear::No;
+    if (const std::optional<std::size_t> i = probeAt(program, x, y)) {
+        const Probes& p = program.vectors;
+        return QCoreApplication::translate("Readout", "Probe") + QLatin1Char('\n') +
+               fieldReadoutText(p.ex[*i], p.ey[*i], core::potentialAt(sources, p.px[*i], p.py[*i]),
+                                near);
+    }
+    const core::FieldVec e = core::fieldAt(sources, x, y);
+    return fieldReadoutText(e.x, e.y, core::potentialAt(sources, x, y), near);
+}
+
+QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near) {
+    QString text = near == NullPointNear::Yes ? QCoreApplication::translate("Readout", "E = 0")
+                                              : QCoreApplication::translate("Readout", "|E| = %1")
+                                                    .arg(fourDigits(core::fieldMagnitude(ex, ey)));
+    const std::optional<double> d = degrees(ex, ey);
+    if (d && near == NullPointNear::No)
+        text += QCoreApplication::translate("Readout", " at %1\u00b0").arg(tenthsOfDegree(*d));
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate("Readout", "\u03c6 = %1").arg(fourDigits(phi));
+}
+
+void applyReadout(Program& program) {
+    CPMouse* mouse = program.objects.mouse.get();
+    if (!mouse) return;
+    if (program.options.isReadoutShown)
+        mouse->setNoteSource([&program](double x, double y) { return readoutText(program, x, y); });
+    else
+        mouse->setNoteSource(nullptr);
+    mouse->refreshNote();
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/views/scene.h"
+
+#include "app/model/program.h"
+#include "app/views/null_points.h"
+#include "app/views/potential_background.h"
+#include "app/views/vector_batch.h"
+#include "platform/kit/cpwindow.h"
+
+void update(Program& program) {
+    CPWindow& window = *program.window();
+    // No command or mouse event may run between two strokes: it could delete the very probe or
+    // charge being drawn.
+    CP::SuspendEvents suspend;
+    window.freeze(1);
+    drawBackground(program, window.canvas());
+    program.kept.clear();
+    showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
+                colorRule(program.options));
+    showNullPoints(program);
+    showCharges(window.canvas(), program.charges);
+    drawPotentialLegend(program, window.canvas());
+    window.redraw();
+}
+
+double grainLength(const Program& program) {
+    return program.window()->canvas().mapping().world().height() / (program.gridWidth - 1);
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/views/scene_description.h"
+
+#include "app/model/program.h"
+#include "core/numbers.h"
+#include "platform/kit/canvas_view.h"
+#include "platform/kit/cpwindow.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+// More charges than this are only counted.
+constexpr int mostListed = 5;
+
+// Up to six significant digits, as the readout writes an amount; -0 reads 0.
+QString number(double value) {
+    return QString::fromStdString(core::writeStreamDouble(value + 0.0));
+}
+
+QString signedAmount(double q) {
+    return q > 0 ? QLatin1Char('+') + number(q) : number(q);
+}
+
+QString chargesPart(const Charges& charges) {
+    const int n = int(charges.count());
+    if (n == 0) return QCoreApplication::translate("SceneDescription", "No charges");
+    QString list;
+    for (int i = 0; i < std::min(n, mostListed); ++i) {
+        const Charge c = charges.at(std::size_t(i));
+        const QString one = QCoreApplication::translate("SceneDescription", "%1 at (%2, %3)",
+                                                        "a charge's amount and place")
+                                .arg(signedAmount(c.getQ()), number(c.xPos()), number(c.yPos()));
+        list = i == 0 ? one
+                      : QCoreApplication::translate("SceneDescription", "%1, %2", "a list")
+                            .arg(list, one);
+    }
+    if (n > mostListed)
+        list = QCoreApplication::translate("SceneDescription", "%1 and %n more",
+                                           "the charges not listed", n - mostListed)
+                   .arg(list);
+    return QCoreApplication::translate("SceneDescription", "%n charge(s): %1", "", n).arg(list);
+}
+
+// Whether a layer the long commands drew shows anything.
+bool showsLines(const KeptLayer& layer) {
+    const auto* lines = std::get_if<KeptLines>(&layer);
+    return lines && std::any_of(lines->lines.begin(), lines->lines.end(),
+                                [](const LineSegments& s) { return !s.empty(); });
+}
+bool showsMarks(const KeptLayer& layer) {
+    const auto* marks = std::get_if<KeptMarks>(&layer);
+    return marks && !marks->boxes.empty();
+}
+
+} // namespace
+
+QString sceneDescription(const Program& program) {
+    QStringList parts{chargesPart(program.charges)};
+    const bool grid = program.fieldGrid == core::GridShown::yes;
+    if (grid)
+        parts << QCoreApplication::translate("SceneDescription", "a %1 \u00d7 %1 field grid")
+                     .arg(program.gridWidth);
+    const std::size_t gridProbes = grid ? std::size_t(program.gridWidth * program.gridWidth) : 0;
+    const std::size_t byHand =
+        program.vectors.count() - std::min(gridProbes, program.vectors.count());
+    if (byHand > 0)
+        parts << QCoreApplication::translate("SceneDescription", "%n probe(s)", "placed by hand",
+                                             int(byHand));
+    // Arrows are the rule; grains change what the probes tell.
+    if (!program.vectors.isEmpty() && program.modus == grain)
+        parts << QCoreApplication::translate("SceneDescription", "field as grains");
+    const std::vector<KeptLayer>& kept = program.kept;
+    if (std::any_of(kept.begin(), kept.end(), showsLines))
+        parts << QCoreApplication::translate("SceneDescription", "field lines shown");
+    if (std::any_of(kept.begin(), kept.end(), showsMarks))
+        parts << QCoreApplication::translate("SceneDescription", "equipotentials shown");
+    QString text = parts.front();
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        text = QCoreApplication::translate("SceneDescription", "%1; %2",
+                                           "joins the parts of the description")
+                   .arg(text, parts[i]);
+    return text;
+}
+
+void describeScene(Program& program) {
+    CPWindow* window = program.window();
+    if (!window || !window->view()) return;
+    window->view()->describe(QCoreApplication::translate("SceneDescription", "Field picture"),
+                             sceneDescription(program));
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/views/scene_picture.h"
+
+#include "app/model/program.h"
+#include "app/views/equipotential_picture.h"
+#include "app/views/null_points.h"
+#include "app/views/potential_background.h"
+#include "app/views/scene.h"
+#include "app/views/vector_batch.h"
+#include "platform/kit/cpwindow.h"
+#include "platform/picture/vector_picture.h"
+
+#include <QPainter>
+#include <variant>
+
+namespace {
+
+void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptLines& kept,
+                platform::PictureUse) {
+    const LineFigures figures(kept.lines);
+    platform::paintFigures(painter, map, kept.penWidth, figures.count(), figures);
+}
+
+void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMarks& kept,
+                platform::PictureUse use) {
+    if (use == platform::PictureUse::File && kept.levels &&
+        paintEquipotentialLines(painter, map, *kept.levels, kept.color))
+        return;
+    platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
+}
+
+// As Charge::show: the disc in the box of its radius, outlined one device pixel wide.
+void paintCharges(QPainter& painter, const core::WorldMapping& map, const Charges& charges) {
+    painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
+    for (std::size_t i = 0; i < charges.count(); ++i) {
+        const Charge c = charges.at(i);
+        painter.setBrush(QColor::fromRgb(chargeColor(c.getQ()).rgb()));
+        painter.drawEllipse(QRectF(platform::pagePoint(map, c.xPos() - 1, c.yPos() + 1),
+                                   platform::pagePoint(map, c.xPos() + 1, c.yPos() - 1)));
+    }
+}
+
+} // namespace
+
+void paintScene(const Program& program, QPainter& painter, platform::PictureUse use) {
+    const CPCanvas& canvas = program.window()->canvas();
+    const core::WorldMapping& map = canvas.mapping();
+    const int thin = canvas.devicePenWidth(1); // the probes' pen
+    paintBackground(program, painter);
+    platform::paintFigures(painter, map, thin, program.vectors.count(),
+                           probeFigures(program.vectors, program.modus, grainLength(program),
+                                        colorRule(program.options)));
+    paintNullPoints(program, painter);
+    paintPotentialLegend(program, painter);
+    for (const KeptLayer& layer : program.kept)
+        std::visit([&](const auto& kept) { paintLayer(painter, map, kept, use); }, layer);
+    paintCharges(painter, map, program.charges);
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/views/vector_batch.h"
+
+#include "core/arrow.h"
+#include "core/field.h"
+#include "platform/kit/cpcanvas.h"
+
+namespace {
+
+// The figures of probes first..last - 1 as the segments their show calls draw.
+void arrowSegments(const Probes& p, std::size_t first, std::size_t last, const ColorRule& color,
+                   platform::WorldSegments& out) {
+    const std::size_t n = last - first;
+    thread_local core::ArrowPoints a; // kept between chunks
+    core::arrowShapes(&p.px[first], &p.py[first], &p.ex[first], &p.ey[first], n, a);
+    out.resize(3 * n);
+    for (std::size_t i = 0, k = 0; i < n; ++i, k += 3) {
+        // barbLeft L -> T, barbRight T -> R, shaft P -> T
+        out.x0[k] = a.lx[i], out.y0[k] = a.ly[i], out.x1[k] = a.tx[i], out.y1[k] = a.ty[i];
+        out.x0[k + 1] = a.tx[i], out.y0[k + 1] = a.ty[i];
+        out.x1[k + 1] = a.rx[i], out.y1[k + 1] = a.ry[i];
+        out.x0[k + 2] = p.px[first + i], out.y0[k + 2] = p.py[first + i];
+        out.x1[k + 2] = a.tx[i], out.y1[k + 2] = a.ty[i];
+        out.kind[k] = out.kind[k + 1] = out.kind[k + 2] = platform::WorldSegments::Line;
+        if (a.point[i]) {
+            out.x0[k] = p.px[first + i], out.y0[k] = p.py[first + i];
+            out.kind[k] = platform::WorldSegments::Pixel;
+            out.kind[k + 1] = out.kind[k + 2] = platform::WorldSegments::Nothing;
+        }
+    }
+    for (std::size_t i = 0, k = 0; i < n; ++i, k += 3) // the magnitude of a point is 0
+        out.color[k] = out.color[k + 1] = out.color[k + 2] = color(a.magnitude[i]);
+}
+
+void grainSegments(const Probes& p, std::size_t first, std::size_t last, double length,
+                   const ColorRule& color, platform::WorldSegments& out) {
+    out.resize(last - first);
+    for (std::size_t i = first, k = 0; i < last; ++i, ++k) {
+        const core::Segment g = core::grainShape(p.px[i], p.py[i], p.ex[i], p.ey[i], length);
+        out.x0[k] = g.x0, out.y0[k] = g.y0, out.x1[k] = g.x1, out.y1[k] = g.y1;
+        out.color[k] = color(core::fieldMagnitude(p.ex[i], p.ey[i]));
+        out.kind[k] = platform::WorldSegments::Line;
+    }
+}
+
+} // namespace
+
+platform::StrokeBatch::Figures probeFigures(const Probes& probes, Modus mode, double grainLength,
+                                            ColorRule color) {
+    return [&p = probes, mode, grainLength, color](std::size_t first, std::size_t last,
+                                                   platform::WorldSegments& out) {
+        if (mode == vector)
+            arrowSegments(p, first, last, color, out);
+        else
+            grainSegments(p, first, last, grainLength, color, out);
+    };
+}
+
+void showVectors(CPCanvas& canvas, const Probes& probes, Modus mode, double grainLength,
+                 ColorRule color) {
+    canvas.drawFigures(probes.count(), probeFigures(probes, mode, grainLength, color));
+}

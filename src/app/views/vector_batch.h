@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The probes drawn as one batch: their figures as segments, a chunk of probes at a time on every
+// core, with the bits and in the order of the show calls (app/vector.h).
+#pragma once
+
+#include "app/model/color.h"
+#include "app/model/vector.h"
+#include "platform/raster/stroke_batch.h"
+
+class CPCanvas;
+
+// Every probe, oldest first, as arrows or grains of the given length: the picture their show
+// calls would draw, drawn on every core.
+void showVectors(CPCanvas& canvas, const Probes& probes, Modus mode, double grainLength,
+                 ColorRule color);
+
+// The figures of every probe, oldest first, as a batch of drawing takes them: three segments an
+// arrow (a pixel for a probe without field), one a grain.
+platform::StrokeBatch::Figures probeFigures(const Probes& probes, Modus mode, double grainLength,
+                                            ColorRule color);

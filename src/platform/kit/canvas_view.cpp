@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/kit/canvas_view.h"
+
+#include "platform/kit/cpcanvas.h"
+#include "platform/kit/pointer_note.h"
+
+#include <QAccessibleWidget>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+// A view is heard as a canvas, the place one draws on, rather than as a filler of the layout.
+QAccessibleInterface* canvasAccess(const QString& className, QObject* object) {
+    auto* view = qobject_cast<CanvasView*>(object);
+    if (className != QLatin1String("CanvasView") || !view) return nullptr;
+    return new QAccessibleWidget(view, QAccessible::Canvas);
+}
+
+} // namespace
+
+CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
+    [[maybe_unused]] static const bool heardAsCanvas =
+        (QAccessible::installFactory(canvasAccess), true);
+    const CPSize logical = canvas.logicalSize();
+    setFixedSize(logical.width, logical.height);
+    // The backing picture covers every pixel; while the canvas is frozen the screen keeps the
+    // last picture, so nothing may be erased behind our back.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    canvas.setView(this);
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+    if (_canvas.isFrozen()) return;
+    QPainter painter(this);
+    const QRectF shown(event->rect());
+    const double r = _canvas.pixelRatio();
+    painter.drawImage(shown, _canvas.image(), QRectF(shown.topLeft() * r, shown.size() * r));
+    if (!_note.isEmpty() && event->rect().intersects(_noteArea))
+        platform::paintNote(painter, _noteArea, _note);
+    _canvas.markShown();
+}
+
+void CanvasView::setNote(const QString& text) {
+    const QRect area = text.isEmpty() || !_pointer
+                           ? QRect()
+                           : platform::noteArea(text, *_pointer, size(), fontMetrics());
+    if (text == _note && area == _noteArea) return;
+    // Only the note's old and new place are painted again, from the picture.
+    update(_noteArea);
+    update(area);
+    _note = area.isEmpty() ? QString() : text;
+    _noteArea = area;
+}
+
+void CanvasView::describe(const QString& name, const QString& description) {
+    // QWidget tells the clients of each change it is given.
+    if (name != accessibleName()) setAccessibleName(name);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
+}
+
+void CanvasView::leaveEvent(QEvent* event) {
+    _pointer.reset();
+    _pointerPixel.reset();
+    setNote({});
+    QWidget::leaveEvent(event);
+}
+
+// The canvas's pixels are the device's.
+QPoint CanvasView::devicePixel(QPointF logical) const {
+    const QPointF p = logical * _canvas.pixelRatio();
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
+void CanvasView::forward(QMouseEvent* event, MouseAction action) {
+    Button button = Button::Left;
+    if (action != MouseAction::Move) {
+        if (event->button() == Qt::LeftButton)
+            button = Button::Left;
+        else if (event->button() == Qt::RightButton)
+            button = Button::Right;
+        else
+            return;
+    }
+    event->accept();
+    const QPointF p = event->position();
+    const QPoint pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+    // A held button keeps the mouse, and its moves come from outside the view too.
+    _pointer = rect().contains(pixel) ? std::optional(pixel) : std::nullopt;
+    _pointerPixel = _pointer ? std::optional(devicePixel(p)) : std::nullopt;
+    if (_mouse) _mouse(action, button, devicePixel(p));
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Press);
+}
+// A double click's second press arrives as a plain press.
+void CanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Press);
+}
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Release);
+}
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    forward(event, MouseAction::Move);
+}
+
+void CanvasView::keyPressEvent(QKeyEvent* event) {
+    if (_key && _key(event, true))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CanvasView::keyReleaseEvent(QKeyEvent* event) {
+    if (_key && _key(event, false))
+        event->accept();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void CanvasView::setFileDrop(FileDropSink sink, DropGate gate) {
+    _fileDrop = std::move(sink);
+    _dropGate = std::move(gate);
+    setAcceptDrops(bool(_fileDrop));
+}
+
+std::optional<QString> CanvasView::droppedFile(const QMimeData* data) const {
+    if (!_fileDrop || !data || (_dropGate && _dropGate() == Drops::Refused)) return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    return urls.front().toLocalFile();
+}
+
+void CanvasView::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void CanvasView::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CanvasView::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = droppedFile(event->mimeData());
+    if (!file) return event->ignore();
+    event->acceptProposedAction();
+    // The drag's source waits for the drop to end; what the file starts (a message, say) waits.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path = *file] {
+            if (_fileDrop && (!_dropGate || _dropGate() == Drops::Taken)) _fileDrop(path);
+        },
+        Qt::QueuedConnection);
+}

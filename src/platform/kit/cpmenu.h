@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main menu, built from a menu resource, with command callbacks and item states.
+//
+// A menu resource is a JSON array of popups: {"text": "&File", "items": [{"id": 113, "text":
+// "Export...", "state": "grayed"}, {"separator": true}, ...]}. A tab in an item's text separates
+// the shortcut, which also becomes the action's key sequence. The texts are translated in the
+// context "Menu"; the shortcuts are not. Every letter an item's text marks
+// with '&' chooses it in its open menu (platform/letter_menu.h).
+#pragma once
+
+#include "platform/kit/cp.h"
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <type_traits>
+
+class QAction;
+#include <QMenuBar>
+class CPWindow;
+
+class CPMenuBase {
+public:
+    enum ItemState { checked, unchecked, grayed, enabled };
+    // Whether the kit grays an item while its handler runs (1), or leaves its state to the
+    // handler (0).
+    enum GrayFlag { keepState = 0, grayWhileRunning = 1 };
+
+    // A command handler: one that takes nothing, or one that takes the main window.
+    class Callback {
+    public:
+        template <class F>
+        requires std::is_invocable_v<F&, CPWindow&> Callback(F f) : _run(std::move(f)) {}
+        template <class F>
+        requires(std::is_invocable_v<F&> && !std::is_invocable_v<F&, CPWindow&>) Callback(F f)
+            : _run([f = std::move(f)](CPWindow&) mutable { f(); }) {}
+        void operator()(CPWindow& w) const { _run(w); }
+
+    private:
+        std::function<void(CPWindow&)> _run;
+    };
+
+    virtual ~CPMenuBase() = default;
+
+    // grayWhileRunning grays the item while its handler runs and enables it afterwards. A grayed
+    // item does nothing when chosen.
+    void registerMenuItem(int id, Callback callback, GrayFlag grayFlag);
+    void setMenuItemState(int id, ItemState state);
+    // Whether the item can be chosen (it exists and is not grayed).
+    bool isEnabled(int id) const;
+
+    QAction* action(int id) const;
+    void setWindow(CPWindow* window) { _window = window; }
+
+protected:
+    void addAction(int id, QAction* action);
+
+private:
+    void run(int id, const Callback& callback, GrayFlag grayFlag);
+
+    std::map<int, QPointer<QAction>> _actions;
+    CPWindow* _window = nullptr;
+};
+
+class CPMenu : public CPMenuBase {
+public:
+    explicit CPMenu(const CPResourceId& name);
+    ~CPMenu() override;
+    CPMenu(const CPMenu&) = delete;
+    CPMenu& operator=(const CPMenu&) = delete;
+
+    // The menu bar; a window that shows it takes it over.
+    QMenuBar* menuBar() const { return _bar; }
+
+private:
+    QPointer<QMenuBar> _bar;
+};

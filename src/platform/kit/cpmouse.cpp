@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/kit/cpmouse.h"
+
+#include "platform/kit/canvas_view.h"
+#include "platform/kit/cp.h"
+#include "platform/kit/cpwindow.h"
+
+CPMouse::CPMouse(CPWindow& window) : _window(window) {
+    window.view()->setMouseSink(
+        [this](CanvasView::MouseAction action, CanvasView::Button button, QPoint pixel) {
+            using A = CanvasView::MouseAction;
+            const bool left = button == CanvasView::Button::Left;
+            Event e = move;
+            if (action == A::Press) e = left ? lPress : rPress;
+            if (action == A::Release) e = left ? lRelease : rRelease;
+            deliver(e, pixel.x(), pixel.y());
+            showNote(pixel.x(), pixel.y());
+        });
+}
+
+CPMouse::~CPMouse() {
+    if (_window.view()) _window.view()->setMouseSink({});
+}
+
+void CPMouse::registerEvents(unsigned mask, Callback callback) {
+    _mask = mask;
+    _callback = std::move(callback);
+}
+
+void CPMouse::deliver(Event event, int column, int row) {
+    if (!_callback || !(_mask & event)) return;
+    const core::WorldMapping& map = _window.canvas().mapping();
+    _event = event;
+    _x = map.worldX(column);
+    _y = map.worldY(row);
+    CP::SuspendEvents suspend;
+    _callback(*this);
+}
+
+void CPMouse::showNote(int column, int row) {
+    CanvasView* view = _window.view();
+    if (!view) return;
+    if (!_noteSource || !view->pointer()) return view->setNote({});
+    const core::WorldMapping& map = _window.canvas().mapping();
+    CP::SuspendEvents suspend;
+    view->setNote(_noteSource(map.worldX(column), map.worldY(row)));
+}
+
+void CPMouse::refreshNote() {
+    const CanvasView* view = _window.view();
+    if (!view) return;
+    const std::optional<QPoint> pixel = view->pointerPixel();
+    showNote(pixel ? pixel->x() : 0, pixel ? pixel->y() : 0);
+}
+
+void CPMouse::setCursor(int id) {
+    _cursor = id;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (id == 1) shape = Qt::BlankCursor;
+    if (id == 2) shape = Qt::PointingHandCursor;
+    _window.view()->setCursor(shape);
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/kit/cpwindow.h"
+
+#include "platform/kit/canvas_view.h"
+#include "platform/kit/cpkeyboard.h"
+#include "platform/kit/cpmenu.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position,
+                   Showing showing)
+    : _canvas(std::make_unique<CPCanvas>(clientSize, CPCanvas::Pump::Yield,
+                                         showing == Showing::OnScreen ? screenPixelRatio() : 1.0)),
+      _menu(menu) {
+    setWindowTitle(title);
+    _view = new CanvasView(*_canvas, this);
+    setCentralWidget(_view);
+    if (_menu) {
+        setMenuBar(_menu->menuBar());
+        _menu->setWindow(this);
+    }
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (!position.isDontCare()) move(position.x, position.y);
+    if (showing == Showing::PictureOnly) return;
+    show();
+    _view->setFocus();
+}
+
+CPWindow::~CPWindow() {
+    if (_menu) _menu->setWindow(nullptr);
+    // The view shows the canvas, so it goes first.
+    delete takeCentralWidget();
+    _view = nullptr;
+}
+
+CPMenuBase* CPWindow::menu() const {
+    return _menu;
+}
+
+double CPWindow::screenPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+int CPWindow::maxWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 640;
+}
+
+int CPWindow::maxHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 480;
+}
+
+void CPWindow::attach(CPKeyboard& keyboard) {
+    _view->setKeySink([this, &keyboard](QKeyEvent* event, bool press) {
+        return keyboard.deliver(event, press, *this) != 0;
+    });
+}
+
+void CPWindow::activate() {
+    activateWindow();
+    raise();
+    _view->setFocus();
+}
+
+namespace {
+CPColor printOutline = CPColor::toRGB(0);
+CPColor printShadow = CPColor::transparent();
+int printTitle = 1;
+} // namespace
+
+void CPWindow::setPrintFrame(CPColor outline, CPColor shadow, int withTitle) {
+    printOutline = outline;
+    printShadow = shadow;
+    printTitle = withTitle;
+}
+
+CPWindow::PrintFrame CPWindow::printFrame() {
+    return {printOutline, printShadow, printTitle ? Caption::Title : Caption::None};
+}
+
+void CPWindow::closeEvent(QCloseEvent* event) {
+    // The program decides when the window goes; the close box only tells it.
+    event->ignore();
+    if (_onClose) _onClose();
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: a fixed-size canvas with a menu bar.
+#pragma once
+
+#include "platform/kit/cpcanvas.h"
+#include "platform/kit/picture_painter.h"
+#include "platform/raster/cpcolor.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class CanvasView;
+class CPKeyboard;
+class CPMenu;
+class CPMenuBase;
+
+class CPWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // OnScreen: shown at once, its canvas in the screen's device pixels. PictureOnly: never
+    // shown, one canvas pixel a logical pixel, for drawing a picture without a display.
+    enum class Showing { OnScreen, PictureOnly };
+    // clientSize is the canvas size; the user cannot resize the window.
+    CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position = {},
+             Showing showing = Showing::OnScreen);
+    ~CPWindow() override;
+
+    CPCanvas& canvas() { return *_canvas; }
+    CanvasView* view() const { return _view; }
+    CPMenuBase* menu() const;
+
+    // freeze(1): drawing goes to the picture only; redraw() ends the freeze and shows it.
+    void freeze(int on) { _canvas->freeze(on); }
+    void redraw() { _canvas->redraw(); }
+
+    // Client size of a full-screen window on the primary screen.
+    static int maxWidth();
+    static int maxHeight();
+    // Device pixels to one logical pixel on the primary screen: 2 on a 4K screen at 200 %.
+    static double screenPixelRatio();
+
+    void registerClose(std::function<void()> callback) { _onClose = std::move(callback); }
+    void attach(CPKeyboard& keyboard);
+    void activate();
+
+    // Frame drawn around a printed window picture, and whether the title is printed above it.
+    static void setPrintFrame(CPColor outline, CPColor shadow, int withTitle);
+    enum class Caption { None, Title };
+    struct PrintFrame {
+        CPColor outline, shadow; // transparent: none
+        Caption caption;
+    };
+    static PrintFrame printFrame();
+
+    // Draws the picture as it stands as vectors; with one, Save Picture As also offers SVG and
+    // PDF.
+    void setVectorPicture(platform::PicturePainter painter) { _vectorPicture = std::move(painter); }
+    const platform::PicturePainter& vectorPicture() const { return _vectorPicture; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<CPCanvas> _canvas;
+    CanvasView* _view = nullptr;
+    CPMenu* _menu = nullptr;
+    std::function<void()> _onClose;
+    platform::PicturePainter _vectorPicture;
+};

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Image > Show Equipotentials: the dialog's values, the marks drawn into the picture, the preview
+// and the picture put back.
+#include "app/app_fixture.h"
+
+#include "app/commands/commands.h"
+#include "core/equipotential_scan.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <tuple>
+
+namespace {
+
+class Equipotentials : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+    }
+    const QImage& picture() { return wnd().canvas().image(); }
+    core::ChargeArray scene() { return charges.array(); }
+    // The picture a scan must leave over `before`: its marks in the foreground colour, single
+    // pixels or cells of `step` pixels, and the charges on top.
+    QImage expected(const QImage& before, double highest, double difference, int step) {
+        CPCanvas canvas(CPSize{before.width(), before.height()});
+        canvas.window(world().xmin, world().xmax, world().ymin, world().ymax);
+        canvas.putPixels({0, 0}, before);
+        canvas.penColor(fgColor());
+        canvas.fillColor(fgColor());
+        const core::ChargeArray c = scene();
+        core::EquipotentialScan scan(
+            c,
+            core::scanGrid({world().xmin, world().xmax, world().ymin, world().ymax}, before.width(),
+                           before.height(), step),
+            highest, difference);
+        const core::ScanGrid& g = scan.grid();
+        scan.scan(0, g.columns());
+        for (int col = 0; col < g.columns(); ++col)
+            for (const int row : scan.marks(col)) {
+                const double x = g.xs[std::size_t(col)], y = g.ys[std::size_t(row)];
+                if (step == 1)
+                    canvas.putPixel(x, y, fgColor());
+                else
+                    canvas.rectangle(x, y, x + g.dx, y + g.dy);
+            }
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            canvas.penColor(CPColor::toRGB(0));
+            canvas.fillColor(CPColor::toRGB(c.q[i] > 0 ? 4 : 1));
+            canvas.ellipse(c.x[i] - 1, c.y[i] + 1, c.x[i] + 1, c.y[i] - 1);
+        }
+        return canvas.image().copy();
+    }
+    static DialogAnswer values(std::string highest, std::string difference, bool preview = false,
+                               int button = ok) {
+        return {std::nullopt,
+                button,
+                {{101, std::move(highest)}, {102, std::move(difference)}},
+                preview};
+    }
+};
+
+TEST_F(Equipotentials, DrawsTheMarksOfTheScanInTheForegroundColour) {
+    addCharge(40, 50, 1000);
+    addCharge(90, 45, -600);
+    pass();
+    const QImage before = picture().copy();
+    for (const auto& [h, d, read] : {std::tuple{"50", "7", 7.0}, std::tuple{"50", "05", 5.0},
+                                     std::tuple{"20", "3 volts", 3.0}}) {
+        SCOPED_TRACE(d);
+        wnd().canvas().putPixels({0, 0}, before);
+        DialogScript script({values(h, d)});
+        doEquipotentials(program());
+        EXPECT_EQ(script.shown(), 1);
+        EXPECT_TRUE(picture() == expected(before, std::atof(h), read, 1));
+        EXPECT_FALSE(wnd().canvas().isFrozen());
+        EXPECT_EQ(busy, 0);
+        EXPECT_EQ(recalc, 0);
+    }
+}
+
+TEST_F(Equipotentials, NothingToDrawWithoutChargesOrBelowOneDifference) {
+    for (const bool withCharge : {false, true}) {
+        if (withCharge) addCharge(60, 50, 1000);
+        pass();
+        const QImage before = picture().copy();
+        DialogScript script({withCharge ? values("4", "5") : values("50", "5")});
+        doEquipotentials(program());
+        EXPECT_TRUE(picture() == before) << withCharge;
+    }
+}
+
+TEST_F(Equipotentials, RefusedValuesAskAgainWithTheTextAsTyped) {
+    addCharge(60, 50, 1000);
+    pass();
+    const QImage before = picture().copy();
+    for (const auto& [h, d] : {std::pair{"1000001", "5"}, std::pair{"50", "1000001"},
+                               std::pair{"", "5"}, std::pair{"abc", "5"}, std::pair{"50", "-5"}}) {
+        SCOPED_TRACE(std::string(h) + " / " + d);
+        DialogScript script({values(h, d), {std::nullopt, cancel}});
+        doEquipotentials(program());
+        EXPECT_EQ(script.shown(), 2);
+        EXPECT_EQ(script.lastSeenText(), h) << "the text stays as typed";
+        EXPECT_TRUE(picture() == before);
+    }
+    DialogScript largest({values("1000000", "1000000")});
+    doEquipotentials(program());
+    EXPECT_EQ(largest.shown(), 1);
+}
+
+TEST_F(Equipotentials, PreviewThenFullPictureOrThePictureFromBefore) {
+    addCharge(40, 50, 1000);
+    addCharge(90, 45, -600);
+    pass();
+    const QImage before = picture().copy();
+    {
+        DialogScript script({values("50", "5", true), values("50", "5", false)});
+        doEquipotentials(program());
+        EXPECT_EQ(script.shown(), 2);
+        EXPECT_TRUE(picture() == expected(before, 50, 5, 1)) << "the preview is gone";
+    }
+
+    wnd().canvas().putPixels({0, 0}, before);
+    QImage underSecondShowing;
+    DialogScript cancelled({values("50", "5", true)}); // then cancels the second showing
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (cancelled.shown() == 1 && QApplication::activeModalWidget())
+            underSecondShowing = picture().copy();
+    });
+    look.start(0);
+    doEquipotentials(program());
+    look.stop();
+    EXPECT_EQ(cancelled.shown(), 2);
+    EXPECT_TRUE(underSecondShowing == expected(before, 50, 5, 7))
+        << "the dialog comes back over the preview";
+    EXPECT_TRUE(picture() == before);
+}
+
+TEST_F(Equipotentials, CancelledPreviewDoesNotEraseTheFinishedLines) {
+    addCharge(60, 50, 1000);
+    pass();
+    const QImage before = picture().copy();
+    OnStatus cancelPreview([](QDialog& status) { clickButton(status, cancel); });
+    DialogScript script({values("50", "5", true), values("50", "5", false)});
+    doEquipotentials(program());
+    EXPECT_EQ(cancelPreview.ran(), 1);
+    EXPECT_EQ(recalc, 0);
+    EXPECT_EQ(pass(), 0);
+    EXPECT_TRUE(picture() == expected(before, 50, 5, 1));
+}
+
+TEST_F(Equipotentials, CancelledScanIsErasedByTheSceneRedraw) {
+    addCharge(60, 50, 1000);
+    pass();
+    const QImage scene = picture().copy();
+    OnStatus cancelIt([](QDialog& status) { clickButton(status, cancel); });
+    DialogScript script({values("50", "5")});
+    doEquipotentials(program());
+    EXPECT_EQ(script.shown(), 1) << "no preview: the command ends";
+    EXPECT_EQ(recalc, 1);
+    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(pass(), 1);
+    EXPECT_TRUE(picture() == scene);
+}
+
+} // namespace

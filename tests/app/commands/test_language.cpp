@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface's language: which one the settings file and the system choose, the German menus
+// and dialogs, a core fault told in German, the readout's number form, and the choice written
+// only when the user makes it.
+#include "app/app_fixture.h"
+
+#include "app/commands/commands.h"
+#include "app/commands/fault_text.h"
+#include "app/commands/language.h"
+#include "app/views/readout.h"
+#include "platform/kit/menu_letters.h"
+#include "support/named_rows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <set>
+
+namespace {
+
+using named_rows::PrintTo; // rows print as their names
+
+struct ChoiceRow {
+    const char* name;
+    LanguageChoice choice;
+    QStringList system;
+    Language language;
+};
+
+class LanguageOf : public ::testing::TestWithParam<ChoiceRow> {};
+
+TEST_P(LanguageOf, FollowsTheChoiceThenTheSystem) {
+    const ChoiceRow& r = GetParam();
+    EXPECT_EQ(languageOf(r.choice, r.system), r.language);
+}
+
+using C = LanguageChoice;
+using L = Language;
+INSTANTIATE_TEST_SUITE_P(
+    Table, LanguageOf,
+    ::testing::Values(ChoiceRow{"german_system", C::System, {"de-DE", "de"}, L::German},
+                      ChoiceRow{"swiss_system", C::System, {"de-CH"}, L::German},
+                      ChoiceRow{"c_locale", C::System, {"C"}, L::English},
+                      ChoiceRow{"french_then_german", C::System, {"fr-FR", "de"}, L::German},
+                      ChoiceRow{"english_before_german", C::System, {"en-GB", "de"}, L::English},
+                      ChoiceRow{"untranslated_only", C::System, {"fr"}, L::English},
+                      ChoiceRow{"english_chosen", C::English, {"de-DE"}, L::English},
+                      ChoiceRow{"german_chosen", C::German, {"C"}, L::German}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class InGerman : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        _german.emplace(Language::German);
+        start();
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        _german.reset();
+    }
+    std::optional<Translation> _german;
+};
+
+TEST_F(InGerman, EveryMenuIsGermanWithLettersOfItsOwn) {
+    QMenuBar* bar = wnd().menuBar();
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (QAction* popup : bar->actions()) {
+        titles << popup->text();
+        std::set<QChar> letters;
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const QString marked = platform::markedLetters(item->text());
+            EXPECT_EQ(marked.size(), 1) << item->text().toStdString();
+            for (const QChar c : marked)
+                EXPECT_TRUE(letters.insert(c).second)
+                    << item->text().toStdString() << " shares its letter";
+        }
+    }
+    EXPECT_EQ(titles, (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(menuItem(showFieldLines)->text(), "Feld&linien anzeigen...");
+    EXPECT_EQ(menuItem(openLesson)->shortcut(), QKeySequence("Ctrl+O")) << "shortcuts kept";
+}
+
+TEST_F(InGerman, DialogsAskInGerman) {
+    DialogScript script({{std::nullopt, cancel}});
+    doShowField(program());
+    EXPECT_EQ(script.lastTitle(), "Feld anzeigen");
+}
+
+TEST_F(InGerman, HelpOpensTheGermanManual) {
+    doIndex(program());
+    ASSERT_EQ(helpWindows().size(), 1u);
+    EXPECT_EQ(helpWindows().front()->source().toString().toStdString(),
+              "qrc:/help/de/contents.html");
+}
+
+TEST_F(InGerman, CoreFaultsAreToldInGerman) {
+    const core::LessonFault fault{.kind = core::LessonFault::Kind::missing,
+                                  .of = {core::LessonFault::Object::charge, 2},
+                                  .key = "q"};
+    EXPECT_EQ(faultText(fault).toStdString(), "Ladung 2 hat kein „q“.");
+}
+
+struct FormRow {
+    const char* name;
+    std::optional<Language> language; // none: the tests' own English
+    const char* text;
+};
+
+class ReadoutForm : public ::testing::TestWithParam<FormRow> {};
+
+TEST_P(ReadoutForm, WritesNumbersInTheInterfacesForm) {
+    const FormRow& r = GetParam();
+    std::optional<Translation> t;
+    if (r.language) t.emplace(*r.language);
+    EXPECT_EQ(fieldReadoutText(12.41, 0, -1234.4).toStdString(), r.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadoutForm,
+    ::testing::Values(FormRow{"english", std::nullopt, "|E| = 12.41 at 0.0°\nφ = -1234"},
+                      FormRow{"english_chosen", Language::English,
+                              "|E| = 12.41 at 0.0°\nφ = -1234"},
+                      FormRow{"german", Language::German, "|E| = 12,41 bei 0,0°\nφ = -1234"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class LanguageChoiceFile : public AppTest {};
+
+// Started and closed, the file holds no language; chosen, it does; the system's language chosen
+// again takes it out.
+TEST_F(LanguageChoiceFile, IsWrittenOnlyWhenTheUserChooses) {
+    start();
+    EXPECT_EQ(readIni().find("Language"), std::string::npos);
+    {
+        DialogScript script({{std::nullopt, cancel, {}, std::nullopt, Entry::Set, 103}});
+        doSwitchLanguage(program());
+    }
+    EXPECT_EQ(readIni().find("Language"), std::string::npos) << "Cancel writes nothing";
+    {
+        DialogScript script({{std::nullopt, ok, {}, std::nullopt, Entry::Set, 103}});
+        doSwitchLanguage(program());
+    }
+    EXPECT_NE(readIni().find("Language=de"), std::string::npos) << readIni();
+    EXPECT_EQ(readLanguageChoice(iniFile()), LanguageChoice::German);
+    {
+        DialogScript script({{std::nullopt, ok, {}, std::nullopt, Entry::Set, 101}});
+        doSwitchLanguage(program());
+    }
+    EXPECT_EQ(readIni().find("Language"), std::string::npos) << readIni();
+}
+
+} // namespace

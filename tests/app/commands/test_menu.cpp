@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu: every item runs its own command, and an item is grayed while its command runs. Every
+// letter an item marks is its own: a letter of one item runs it, a shared one moves among them.
+#include "app/app_fixture.h"
+
+#include "app/commands/command_table.h"
+#include "app/commands/history.h"
+#include "app/commands/option_commands.h"
+#include "app/model/scene_state.h"
+#include "app/views/scene.h"
+#include "support/named_rows.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <set>
+
+namespace {
+
+using named_rows::PrintTo; // rows print as their names
+
+struct ItemRow {
+    const char* name;
+    MenuId id;
+    void (*before)(Program&);          // what the command needs to show its effect
+    std::optional<std::string> dialog; // the title of the dialog it opens
+    int button;                        // and the button that answers it
+    bool (*didIt)(const Program&);     // what only this command does
+};
+
+void nothing(Program&) {}
+bool dialogOnly(const Program&) {
+    return true;
+}
+void placeChargeAndProbe(Program& p) {
+    p.charges.append(Charge(50, 50, 1000));
+    newVector(20, 20, p);
+}
+void showGrains(Program& p) {
+    doFieldAsGrain(p);
+}
+// A probe, and its clearing as a step.
+void clearAsStep(Program& p) {
+    placeChargeAndProbe(p);
+    asStep<doClearField>(p);
+}
+void clearAsStepUndone(Program& p) {
+    clearAsStep(p);
+    doUndo(p);
+}
+
+// In the order of the command table; the picture commands are tested with the pictures
+// (test_picture).
+const ItemRow items[] = {
+    {"exit", exitCommand, nothing, std::nullopt, ok, [](const Program& p) { return p.quit == 1; }},
+    {"field_as_vectors", fieldAsVectors, showGrains, std::nullopt, ok,
+     [](const Program& p) { return p.modus == vector; }},
+    {"show_field", showField, nothing, "Show Field", cancel, dialogOnly},
+    {"clear_field_and_charges", clearFieldAndCharges, placeChargeAndProbe, std::nullopt, ok,
+     [](const Program& p) { return p.charges.isEmpty() && p.vectors.isEmpty(); }},
+    {"show_field_lines", showFieldLines, nothing, "Show Field Lines", cancel, dialogOnly},
+    {"about", about, nothing, "About...", ok, dialogOnly},
+    {"field_as_grains", fieldAsGrains, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.modus == grain; }},
+    {"clear_field", clearField, placeChargeAndProbe, std::nullopt, ok,
+     [](const Program& p) { return p.charges.count() == 1 && p.vectors.isEmpty(); }},
+    {"use_colors", useColors, nothing, std::nullopt, ok,
+     [](const Program& p) { return !p.options.colors; }},
+    {"show_equipotentials", showEquipotentials, nothing, "Show Equipotentials", cancel, dialogOnly},
+    {"export", exportToMathematica, nothing, "Save As", cancel, dialogOnly},
+    {"help_contents", helpContents, nothing, std::nullopt, ok,
+     [](const Program&) { return helpWindows().size() == 1; }},
+    {"switch_language", switchLanguage, nothing, "Switch Application Language", cancel, dialogOnly},
+    {"white_background", whiteBackground, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isBackgroundWhite; }},
+    {"thick_field_lines", thickFieldLines, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isLineThick; }},
+    {"show_readout", showReadout, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isReadoutShown; }},
+    {"potential_background", potentialBackground, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isPotentialShown && p.recalc == 1; }},
+    {"lines_in_proportion", linesInProportion, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isInProportion; }},
+    {"arrows_on_field_lines", arrowsOnFieldLines, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isLineArrowed; }},
+    {"show_null_points", showNullPoints, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isNullPointShown && p.recalc == 1; }},
+    {"open_lesson", openLesson, nothing, "Open", cancel, dialogOnly},
+    {"save_lesson_as", saveLessonAs, nothing, "Save As", cancel, dialogOnly},
+    {"undo", undoCommand, clearAsStep, std::nullopt, ok,
+     [](const Program& p) { return p.vectors.count() == 1; }},
+    {"redo", redoCommand, clearAsStepUndone, std::nullopt, ok,
+     [](const Program& p) { return p.vectors.isEmpty(); }},
+};
+
+// Every command of the table has its row here, or with the pictures.
+TEST(CommandTable, EveryCommandIsTested) {
+    std::set<int> tested{printPicture, savePicture, copyPicture};
+    for (const ItemRow& r : items)
+        EXPECT_TRUE(tested.insert(r.id).second) << r.name << " twice";
+    std::set<int> inTable;
+    for (const Command& c : commands())
+        EXPECT_TRUE(inTable.insert(c.id).second) << c.id << " twice in the table";
+    EXPECT_EQ(inTable, tested);
+}
+
+class MenuItem : public AppTest, public ::testing::WithParamInterface<ItemRow> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+    }
+};
+
+TEST_P(MenuItem, RunsItsOwnCommand) {
+    const ItemRow& r = GetParam();
+    r.before(program());
+    std::deque<DialogAnswer> answers;
+    if (r.dialog) answers.push_back({std::nullopt, r.button});
+    DialogScript script(answers);
+    menuItem(r.id)->trigger();
+    EXPECT_EQ(script.shown(), r.dialog ? 1 : 0);
+    EXPECT_EQ(script.unexpected(), 0);
+    EXPECT_EQ(script.lastTitle(), r.dialog.value_or(""));
+    EXPECT_TRUE(r.didIt(program()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MenuItem, ::testing::ValuesIn(items),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Menu : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+    }
+};
+
+TEST_F(Menu, ScreenReadersHearTheTextsWithoutMarks) {
+    QMenu* image = qobject_cast<QMenu*>(menuItem(showField)->associatedObjects().value(0));
+    ASSERT_NE(image, nullptr);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(image);
+    ASSERT_NE(access, nullptr);
+    QStringList heard;
+    for (int i = 0; i < access->childCount(); ++i)
+        heard << access->child(i)->text(QAccessible::Name) + " | " +
+                     access->child(i)->text(QAccessible::Accelerator);
+    // The letter that runs an item alone; Show Field Lines has none.
+    EXPECT_EQ(heard, (QStringList{"Show Field... | Alt+F", "Show Field Lines... | ",
+                                  "Show Equipotentials... | Alt+E", " | ",
+                                  "Clear Field & Charges | ", "Clear Field | Alt+R"}));
+}
+
+TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
+    QAction* item = menuItem(showField);
+    bool enabledDuringDialog = true;
+    QTimer::singleShot(0, [&] {
+        enabledDuringDialog = item->isEnabled();
+        QApplication::activeModalWidget()->close();
+    });
+    item->trigger();
+    EXPECT_FALSE(enabledDuringDialog);
+    EXPECT_TRUE(item->isEnabled());
+}
+
+// Letters typed into a menu opened with Alt and its title's letter, which selects its first item:
+// the item they run, or the item they select with nothing run.
+struct LetterRow {
+    const char* name;
+    Qt::Key title;
+    const char* keys; // '\n' is Return
+    std::optional<MenuId> ran;
+    std::optional<MenuId> selected;
+};
+
+const LetterRow letterRows[] = {
+    {"image_f", Qt::Key_M, "F", showField, std::nullopt},
+    {"image_e", Qt::Key_M, "e", showEquipotentials, std::nullopt},
+    {"image_r", Qt::Key_M, "r", clearField, std::nullopt},
+    {"image_s", Qt::Key_M, "s", std::nullopt, showFieldLines},
+    {"image_ss_wraps", Qt::Key_M, "ss", std::nullopt, showField},
+    {"image_l", Qt::Key_M, "l", std::nullopt, showFieldLines},
+    {"image_ll_return", Qt::Key_M, "ll\n", clearFieldAndCharges, std::nullopt},
+    {"file_o", Qt::Key_F, "o", openLesson, std::nullopt},
+    {"edit_u_grayed", Qt::Key_E, "u", std::nullopt, std::nullopt},
+};
+
+class MenuLetter : public AppTest, public ::testing::WithParamInterface<LetterRow> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+        focusCanvas();
+    }
+};
+
+TEST_P(MenuLetter, RunsItsItemOrMovesAmongItsItems) {
+    const LetterRow& r = GetParam();
+    QTest::keyClick(&wnd(), r.title, Qt::AltModifier);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<QAction*> ran;
+    QObject recorder;
+    for (QAction* a : menu->actions())
+        QObject::connect(a, &QAction::triggered, &recorder, [&ran, a] { ran.push_back(a); });
+    DialogScript script({{std::nullopt, cancel}});
+    for (const char* key = r.keys; *key; ++key)
+        *key == '\n' ? QTest::keyClick(menu, Qt::Key_Return) : QTest::keyClick(menu, *key);
+    const std::vector<QAction*> expected =
+        r.ran ? std::vector{menuItem(*r.ran)} : std::vector<QAction*>{};
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(menu->isVisible(), !r.ran);
+    if (!r.ran) {
+        EXPECT_EQ(menu->activeAction(), r.selected ? menuItem(*r.selected) : nullptr);
+    }
+    EXPECT_EQ(script.unexpected(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, MenuLetter, ::testing::ValuesIn(letterRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

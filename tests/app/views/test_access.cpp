@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears: every control of every dialog has a name, the About pictures say
+// what they show, and the canvas is the field picture with an account of the scene that follows
+// each pass and each long command.
+#include "app/app_fixture.h"
+
+#include "app/commands/language.h"
+
+#include "app/commands/about.h"
+#include "app/commands/commands.h"
+#include "app/commands/field_lines.h"
+#include "app/model/field_grid.h"
+#include "platform/kit/canvas_view.h"
+#include "support/named_rows.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDir>
+#include <array>
+
+namespace {
+
+using named_rows::PrintTo; // rows print as their names
+
+std::string accessibleName(QObject* object) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(object);
+    return access ? access->text(QAccessible::Name).toStdString() : std::string();
+}
+
+TEST(DialogAccess, EveryFocusableControlOfEveryDialogHasAName) {
+    const QStringList templates = QDir(QStringLiteral(":/dialogs")).entryList(QDir::Files);
+    ASSERT_GE(templates.size(), 6);
+    for (const QString& file : templates) {
+        SCOPED_TRACE(file.toStdString());
+        CPModalDialog dialog(QFileInfo(file).completeBaseName(), CPSize{0, 0});
+        int controls = 0;
+        for (QWidget* w : dialog.widget()->findChildren<QWidget*>()) {
+            if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+            ++controls;
+            EXPECT_FALSE(QString::fromStdString(accessibleName(w)).trimmed().isEmpty())
+                << w->objectName().toStdString();
+        }
+        EXPECT_GT(controls, 0);
+    }
+}
+
+TEST(DialogAccess, AboutPicturesSayWhatTheyShow) {
+    CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
+    fillAbout(about);
+    EXPECT_EQ(accessibleName(about.control(103)), "A positive charge and its field");
+    EXPECT_EQ(accessibleName(about.control(104)), "Voltaris logo");
+}
+
+class CanvasDescription : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        _english.emplace(Language::English); // its plural forms: "1 probe", "2 probes"
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        _english.reset();
+    }
+    QAccessibleInterface* canvas() { return QAccessible::queryAccessibleInterface(wnd().view()); }
+    std::string described() { return canvas()->text(QAccessible::Description).toStdString(); }
+    static DialogAnswer equipotentials(bool preview) {
+        return {std::nullopt, ok, {{101, "50"}, {102, "5"}}, preview};
+    }
+
+    std::optional<Translation> _english;
+};
+
+struct SceneRow {
+    const char* name;
+    std::vector<std::array<double, 3>> charges; // x, y, q
+    Modus mode = vector;
+    std::optional<short> grid = std::nullopt;
+    int probes = 0; // placed by hand
+    bool lines = false, equipotentials = false;
+    const char* told;
+};
+
+class SceneDescriptions : public CanvasDescription,
+                          public ::testing::WithParamInterface<SceneRow> {};
+
+TEST_P(SceneDescriptions, TellTheChargesGridProbesAndWhatTheLongCommandsDrew) {
+    start();
+    const SceneRow& r = GetParam();
+    modus = r.mode;
+    for (const auto& [x, y, q] : r.charges)
+        addCharge(x, y, q);
+    if (r.grid) gridWidth = *r.grid, buildFieldGrid(program());
+    for (int i = 0; i < r.probes; ++i)
+        newVector(20 + 10 * i, 30, program());
+    pass();
+    if (r.lines) drawFieldLines(program(), 4);
+    if (r.equipotentials) {
+        DialogScript script({equipotentials(false)});
+        doEquipotentials(program());
+    }
+    EXPECT_EQ(accessibleName(wnd().view()), "Field picture");
+    EXPECT_EQ(described(), r.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, SceneDescriptions,
+    ::testing::Values(
+        SceneRow{.name = "Empty", .charges = {}, .told = "No charges"},
+        SceneRow{.name = "TwoCharges",
+                 .charges = {{30, 50, 1000}, {70, 42.5, -500}},
+                 .told = "2 charges: +1000 at (30, 50), -500 at (70, 42.5)"},
+        SceneRow{.name = "GridProbesAndLongCommands",
+                 .charges = {{40, 50, 2000}},
+                 .grid = 15,
+                 .probes = 3,
+                 .lines = true,
+                 .equipotentials = true,
+                 .told = "1 charge: +2000 at (40, 50); a 15 \u00d7 15 field grid; 3 probes; field "
+                         "lines shown; equipotentials shown"},
+        SceneRow{.name = "ManyChargesAsGrains",
+                 .charges = {{33.3333333, 10, -12345.67},
+                             {20, 10, 1},
+                             {30, 10, 1},
+                             {40, 10, 1},
+                             {50, 10, 1},
+                             {60, 10, 1},
+                             {70, 10, 1}},
+                 .mode = grain,
+                 .probes = 1,
+                 .told = "7 charges: -12345.7 at (33.3333, 10), +1 at (20, 10), +1 at (30, 10), "
+                         "+1 at (40, 10), +1 at (50, 10) and 2 more; 1 probe; field as grains"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasDescription, FollowsTheSceneAfterEachPassAndLongCommand) {
+    start();
+    EXPECT_EQ(described(), "No charges");
+    addCharge(30, 50, 1000);
+    pass();
+    const std::string one = "1 charge: +1000 at (30, 50)";
+    EXPECT_EQ(described(), one);
+    drawFieldLines(program(), 4);
+    EXPECT_EQ(described(), one + "; field lines shown");
+    // A preview put back at Cancel leaves the picture as it was, the lines on it.
+    {
+        DialogScript script({equipotentials(true), {std::nullopt, cancel}});
+        doEquipotentials(program());
+        EXPECT_EQ(script.shown(), 2);
+    }
+    EXPECT_EQ(described(), one + "; field lines shown");
+    // The scene redraw erases the lines.
+    addCharge(70, 50, -500);
+    pass();
+    EXPECT_EQ(described(), "2 charges: +1000 at (30, 50), -500 at (70, 50)");
+}
+
+} // namespace
