@@ -11,6 +11,8 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== format"
 scripts/check-format.sh
+echo "== include circles"
+scripts/check-include-circles.py
 
 for preset in ci asan tsan fuzz; do
     echo "== $preset"

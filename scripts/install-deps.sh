@@ -11,7 +11,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-svg-dev libqt6ope
           # the fuzz targets: clang with libFuzzer and its sanitizers
           clang-14 clang libclang-rt-14-dev
           # the checks of formatting (of the files git tracks) and clang-tidy
-          git clang-format clang-tidy
+          git clang-format clang-tidy python3
           # checking the installed desktop files, the lesson type, and the Debian package
           desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin dpkg-dev
           lintian)

@@ -4,7 +4,9 @@
 
 #include "app/commands/menu_ids.h"
 #include "app/model/color.h"
+#include "app/model/probe_field.h"
 #include "app/model/program.h"
+#include "app/model/scene_state.h"
 #include "app/start/voltaris.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpmenu.h"

@@ -15,6 +15,7 @@
 #include "resident.h"
 
 #include "app/model/charge.h"
+#include "app/model/probe_field.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/model/vector.h"

@@ -13,6 +13,7 @@
 
 #include "app/commands/equipotentials.h"
 #include "app/commands/field_lines.h"
+#include "app/model/probe_field.h"
 #include "platform/kit/cp.h"
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include "program_scene.h"
 
 #include "app/model/charge.h"
+#include "app/model/probe_field.h"
 #include "app/model/program.h"
 #include "app/model/vector.h"
 #include "app/start/voltaris.h"

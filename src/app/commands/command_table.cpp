@@ -4,7 +4,6 @@
 #include "app/commands/commands.h"
 #include "app/commands/history.h"
 #include "app/commands/option_commands.h"
-#include "app/model/field_grid.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/views/scene.h"

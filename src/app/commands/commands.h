@@ -15,6 +15,11 @@ void doExport(Program& program);
 void doOpenLesson(Program& program);
 void doSaveLessonAs(Program& program);
 
+// Edit > Undo and Redo. Either ends a hover or a drag of the mouse: the charge under the pointer
+// may have gone or moved.
+void doUndo(Program& program);
+void doRedo(Program& program);
+
 // File > Exit, and the window closed: the main loop ends.
 void doExit(Program& program);
 

@@ -2,7 +2,6 @@
 #include "app/commands/history.h"
 
 #include "app/commands/menu_ids.h"
-#include "app/commands/mouse.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/model/steps.h"
@@ -19,15 +18,6 @@ void push(Program& program, QUndoCommand* made) {
 ChargeMoved* dragMove(Program& program, const core::ScenePoint& to, QUndoCommand* parent) {
     const HistoryState::OpenDrag& drag = *program.history.drag;
     return drag.from == to ? nullptr : new ChargeMoved(program, drag.index, drag.from, to, parent);
-}
-
-// Undo or redo, after the drag so far has become a step of its own.
-void travel(Program& program, bool (BoundedHistory::*can)() const, void (BoundedHistory::*go)()) {
-    recordDragEnd(program);
-    BoundedHistory* stack = program.history.stack.get();
-    if (!stack || !(stack->*can)()) return;
-    (stack->*go)();
-    if (CPMouse* mouse = program.objects.mouse.get()) forgetHoverAndDrag(program, *mouse);
 }
 
 } // namespace
@@ -112,12 +102,4 @@ void SceneStep::record() {
     core::Scene after = currentScene(_program);
     if (after != _before)
         push(_program, new SceneReplaced(_program, std::move(_before), std::move(after)));
-}
-
-void doUndo(Program& program) {
-    travel(program, &BoundedHistory::canUndo, &BoundedHistory::undo);
-}
-
-void doRedo(Program& program) {
-    travel(program, &BoundedHistory::canRedo, &BoundedHistory::redo);
 }

@@ -55,8 +55,3 @@ template <auto edit> void asStep(Program& program) {
     edit(program);
     step.record();
 }
-
-// Edit > Undo and Redo. Either ends a hover or a drag of the mouse: the charge under the pointer
-// may have gone or moved.
-void doUndo(Program& program);
-void doRedo(Program& program);

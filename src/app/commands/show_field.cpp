@@ -2,8 +2,8 @@
 // Image > Show Field: the grid's size asked for, then the grid built.
 #include "app/commands/ask.h"
 #include "app/commands/commands.h"
-#include "app/model/field_grid.h"
 #include "app/model/program.h"
+#include "app/model/scene_state.h"
 #include "core/numbers.h"
 #include "core/scene_limits.h"
 #include "platform/kit/cpdialog.h"

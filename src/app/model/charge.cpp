@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/model/charge.h"
 
-#include "app/model/program.h"
 #include "platform/kit/cpcanvas.h"
 
 #include <cmath>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/model/scene_state.h"
 
-#include "app/model/field_grid.h"
 #include "app/model/program.h"
 #include "platform/kit/cp.h"
 #include "platform/kit/cpwindow.h"
@@ -84,4 +83,21 @@ void doClearField(Program& program) {
 void doClearFieldAndCharges(Program& program) {
     program.charges.clear();
     doClearField(program);
+}
+
+void newVector(double x, double y, Program& program) {
+    program.vectors.append(x, y);
+    program.markForRecompute();
+}
+
+void buildFieldGrid(Program& program) {
+    const int n = program.gridWidth;
+    const core::WorldRect& world = program.window()->canvas().mapping().world();
+    const double dx = world.width() / (n - 1), dy = world.height() / (n - 1);
+    doClearField(program);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            newVector(world.xmin + i * dx, world.ymin + j * dy, program);
+    program.fieldGrid = core::GridShown::yes;
+    program.markForRecompute();
 }

@@ -20,6 +20,13 @@ core::Scene currentScene(const Program& program);
 // where they differ. Marks the scene for recomputing.
 void applyScene(const core::Scene& scene, Program& program);
 
+// Places a probe at (x, y); it is drawn by the next pass of the main loop.
+void newVector(double x, double y, Program& program);
+
+// Replaces every probe vector by the field grid of gridWidth x gridWidth probes over the world:
+// column by column from the left, each column bottom to top, edges included.
+void buildFieldGrid(Program& program);
+
 // Image > Clear Field: deletes every probe vector.
 void doClearField(Program& program);
 // Image > Clear Field & Charges: deletes every charge, then every probe vector.

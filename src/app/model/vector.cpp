@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/model/vector.h"
 
-#include "app/model/program.h"
 #include "core/arrow.h"
 #include "core/field.h"
 #include "platform/kit/cpcanvas.h"
@@ -58,15 +57,4 @@ void Vector::show(CPCanvas& canvas, const ColorRule& color) const {
 
 void Vector::show(CPCanvas& canvas, const ColorRule& color, double length) const {
     drawGrain(canvas, color, *this, length);
-}
-
-void newVector(double x, double y, Program& program) {
-    program.vectors.append(x, y);
-    program.markForRecompute();
-}
-
-void recomputeField(Program& program) {
-    Probes& p = program.vectors;
-    core::fieldAtAll(program.charges.array(),
-                     {p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.count()});
 }

@@ -19,7 +19,6 @@
 #include <vector>
 
 class CPCanvas;
-struct Program;
 
 enum Modus { vector = 0, grain = 1 };
 
@@ -62,10 +61,3 @@ public:
     std::vector<double> px, py; // positions
     std::vector<double> ex, ey; // the field there
 };
-
-// Places a probe at (x, y); it is drawn by the next pass of the main loop.
-void newVector(double x, double y, Program& program);
-
-// The field of all charges at every probe: E = sum k q (P - c) / |P - c|^3, each charge's factor
-// bounded above by core::maxFactor.
-void recomputeField(Program& program);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/language.h"
 #include "app/start/command_line.h"
+#include "app/start/run.h"
 #include "app/start/voltaris.h"
 #include "platform/kit/cp_main.h"
 

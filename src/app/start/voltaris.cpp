@@ -11,9 +11,9 @@
 #include "app/commands/mouse.h"
 #include "app/commands/option_commands.h"
 #include "app/commands/version.h"
+#include "app/model/probe_field.h"
 #include "app/model/program.h"
 #include "app/start/command_line.h"
-#include "app/start/lesson_picture.h"
 #include "app/views/readout.h"
 #include "app/views/scene.h"
 #include "app/views/scene_description.h"
@@ -169,21 +169,4 @@ void shutDown(Program& program) {
     o.window.reset();
     o.menu.reset();
     o.keyboard.reset();
-}
-
-int gmain(const StartCommand& command) {
-    if (command.run == Run::Picture) return drawLessonPicture(command);
-    Program program;
-    startUp(program, {StartAbout::Show, {}, StartMode::Window, std::nullopt, command.lesson});
-    while (!program.quit)
-        mainLoopPass(program, Wait::UntilEvent);
-    shutDown(program);
-    return 0;
-}
-
-int CP_gmain(const StartCommand& command) {
-    CP::VersionCheck(CP::version);
-    CPPrinter::setResolution(-4, 0);
-    CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), 1);
-    return gmain(command);
 }

@@ -42,8 +42,3 @@ void scenePass(Program& program);
 // Saves the options still pending, deletes the scene and destroys the window and handlers in
 // reverse order of creation.
 void shutDown(Program& program);
-
-// The run that the command line asks for; returns the process's exit status.
-int gmain(const StartCommand& command);
-// The kit set up, then gmain.
-int CP_gmain(const StartCommand& command);

@@ -6,7 +6,7 @@
 
 #include "app/commands/history.h"
 #include "app/commands/new_charge.h"
-#include "app/model/field_grid.h"
+#include "app/model/scene_state.h"
 #include "core/scene_limits.h"
 
 #include <clocale>

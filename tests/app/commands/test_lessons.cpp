@@ -8,7 +8,6 @@
 #include "app/commands/history.h"
 #include "app/commands/lesson_file.h"
 #include "app/commands/option_commands.h"
-#include "app/model/field_grid.h"
 #include "app/model/scene_state.h"
 #include "app/views/scene.h"
 #include "platform/kit/canvas_view.h"

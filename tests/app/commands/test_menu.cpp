@@ -4,6 +4,7 @@
 #include "app/app_fixture.h"
 
 #include "app/commands/command_table.h"
+#include "app/commands/commands.h"
 #include "app/commands/history.h"
 #include "app/commands/option_commands.h"
 #include "app/model/scene_state.h"

@@ -6,7 +6,6 @@
 #include "app/commands/commands.h"
 #include "app/commands/history.h"
 #include "app/commands/option_commands.h"
-#include "app/model/field_grid.h"
 #include "app/model/scene_state.h"
 #include "platform/kit/canvas_view.h"
 

@@ -9,7 +9,7 @@
 #include "app/commands/about.h"
 #include "app/commands/commands.h"
 #include "app/commands/field_lines.h"
-#include "app/model/field_grid.h"
+#include "app/model/scene_state.h"
 #include "platform/kit/canvas_view.h"
 #include "support/named_rows.h"
 
