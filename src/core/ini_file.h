@@ -25,8 +25,8 @@ namespace core {
 // overwritten by the string end, the result points at the first non-space character.
 char* trim(char* text);
 
-// Why a write, deletion or removal failed; the program words it (app/fault_text.h). Made as
-// core/small_file.h's faults.
+// Why a write, deletion or removal failed; the program words it (app/commands/fault_text.h). Made
+// as core/small_file.h's faults.
 struct IniFault {
     enum class Kind {
         none,

@@ -60,8 +60,8 @@ inline constexpr int lessonVersion = 1;
 QByteArray lessonJson(const Lesson& lesson);
 
 // Why a lesson could not be read, with what its sentence names; the program words it
-// (app/fault_text.h). The first two come from reading the file, the rest from its bytes. Made as
-// core/small_file.h's faults.
+// (app/commands/fault_text.h). The first two come from reading the file, the rest from its bytes.
+// Made as core/small_file.h's faults.
 struct LessonFault {
     enum class Kind {
         none,

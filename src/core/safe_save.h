@@ -16,7 +16,8 @@
 
 namespace core {
 
-// Why a save failed; the program words it (app/fault_text.h). Made as core/small_file.h's faults.
+// Why a save failed; the program words it (app/commands/fault_text.h). Made as core/small_file.h's
+// faults.
 struct SaveFault {
     enum class Kind { none, folderNotMade, notRegularFile, failed };
     Kind kind = Kind::none;

@@ -15,7 +15,7 @@ namespace core {
 
 enum class FileState { Missing, Read, Unreadable };
 
-// Why a file is unreadable; the program words it (app/fault_text.h). Every member has an
+// Why a file is unreadable; the program words it (app/commands/fault_text.h). Every member has an
 // initializer, so a fault is made with designated initializers of its kind's data alone.
 struct FileFault {
     enum class Kind { none, system, notRegularFile, tooLarge, notWhole };

@@ -6,7 +6,8 @@
 // at another charge is drawn from that charge's end; a charge of 0 draws none. The lines go into
 // the frozen picture, and the charges on top; the picture is shown in one go.
 // Lines in Proportion to Charge gives each charge its share of N instead (core/line_counts.h);
-// Arrows on Field Lines puts a head on the middle of each drawn line (app/field_line_views.h).
+// Arrows on Field Lines puts a head on the middle of each drawn line
+// (app/commands/field_line_views.h).
 //
 // The traces are independent, so they run on every core against a copy of the charges, a block
 // of lines at a time, while the main thread reports progress and watches for Cancel between

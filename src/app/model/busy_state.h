@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What long work keeps of the menu while it runs (app/busy.h).
+// What long work keeps of the menu while it runs (app/commands/busy.h).
 #pragma once
 
 #include <map>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the history of edits holds while the program runs (app/history.h records and travels it).
+// What the history of edits holds while the program runs (app/commands/history.h records and
+// travels it).
 #pragma once
 
 #include "app/model/bounded_history.h"

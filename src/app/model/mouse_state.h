@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mouse handler's state (app/mouse.h).
+// The mouse handler's state (app/commands/mouse.h).
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The probes drawn as one batch: their figures as segments, a chunk of probes at a time on every
-// core, with the bits and in the order of the show calls (app/vector.h).
+// core, with the bits and in the order of the show calls (app/model/vector.h).
 #pragma once
 
 #include "app/model/color.h"

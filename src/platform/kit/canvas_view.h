@@ -31,7 +31,7 @@ public:
     void setKeySink(KeySink sink) { _key = std::move(sink); }
     void setFileDrop(FileDropSink sink, DropGate gate);
 
-    // The note beside the pointer (platform/pointer_note.h); an empty text shows none. It goes
+    // The note beside the pointer (platform/kit/pointer_note.h); an empty text shows none. It goes
     // when the pointer leaves the view.
     void setNote(const QString& text);
     const QString& note() const { return _note; }

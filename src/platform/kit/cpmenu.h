@@ -5,7 +5,7 @@
 // "Export...", "state": "grayed"}, {"separator": true}, ...]}. A tab in an item's text separates
 // the shortcut, which also becomes the action's key sequence. The texts are translated in the
 // context "Menu"; the shortcuts are not. Every letter an item's text marks
-// with '&' chooses it in its open menu (platform/letter_menu.h).
+// with '&' chooses it in its open menu (platform/kit/letter_menu.h).
 #pragma once
 
 #include "platform/kit/cp.h"

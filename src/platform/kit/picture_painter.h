@@ -12,7 +12,7 @@ namespace platform {
 // What the picture is painted for: a file of its own (SVG or PDF) or a printed page, which may
 // show some of it as the screen's pixels.
 enum class PictureUse { File, Print };
-// Paints the picture onto a page of pageOf's size (platform/vector_picture.h).
+// Paints the picture onto a page of pageOf's size (platform/picture/vector_picture.h).
 using PicturePainter = std::function<void(QPainter&, PictureUse)>;
 
 } // namespace platform

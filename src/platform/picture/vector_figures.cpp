@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures and marks of the canvas as vectors (platform/vector_picture.h).
+// Figures and marks of the canvas as vectors (platform/picture/vector_picture.h).
 #include "platform/picture/vector_picture.h"
 
 #include <QImage>
