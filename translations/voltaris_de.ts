@@ -670,6 +670,14 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
         <source>Field picture</source>
         <translation>Feldbild</translation>
     </message>
+    <message>
+        <source>potential background shown</source>
+        <translation>Potential als Hintergrund angezeigt</translation>
+    </message>
+    <message>
+        <source>null points marked</source>
+        <translation>Nullpunkte markiert</translation>
+    </message>
 </context>
 <context>
     <name>SceneLimits</name>

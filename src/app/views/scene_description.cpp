@@ -78,6 +78,11 @@ QString sceneDescription(const Program& program) {
         parts << QCoreApplication::translate("SceneDescription", "field lines shown");
     if (std::any_of(kept.begin(), kept.end(), showsMarks))
         parts << QCoreApplication::translate("SceneDescription", "equipotentials shown");
+    // The teaching views that show in every pass.
+    if (program.options.isPotentialShown)
+        parts << QCoreApplication::translate("SceneDescription", "potential background shown");
+    if (program.options.isNullPointShown)
+        parts << QCoreApplication::translate("SceneDescription", "null points marked");
     QString text = parts.front();
     for (qsizetype i = 1; i < parts.size(); ++i)
         text = QCoreApplication::translate("SceneDescription", "%1; %2",

@@ -78,6 +78,7 @@ struct SceneRow {
     int probes = 0; // placed by hand
     bool lines = false, equipotentials = false;
     const char* told;
+    bool potential = false, nullPoints = false; // the teaching views on
 };
 
 class SceneDescriptions : public CanvasDescription,
@@ -87,6 +88,8 @@ TEST_P(SceneDescriptions, TellTheChargesGridProbesAndWhatTheLongCommandsDrew) {
     start();
     const SceneRow& r = GetParam();
     modus = r.mode;
+    program().options.isPotentialShown = r.potential;
+    program().options.isNullPointShown = r.nullPoints;
     for (const auto& [x, y, q] : r.charges)
         addCharge(x, y, q);
     if (r.grid) gridWidth = *r.grid, buildFieldGrid(program());
@@ -109,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         SceneRow{.name = "TwoCharges",
                  .charges = {{30, 50, 1000}, {70, 42.5, -500}},
                  .told = "2 charges: +1000 at (30, 50), -500 at (70, 42.5)"},
+        SceneRow{.name = "TeachingViews",
+                 .charges = {{30, 50, 1000}, {70, 50, 1000}},
+                 .told = "2 charges: +1000 at (30, 50), +1000 at (70, 50); potential background "
+                         "shown; null points marked",
+                 .potential = true,
+                 .nullPoints = true},
         SceneRow{.name = "GridProbesAndLongCommands",
                  .charges = {{40, 50, 2000}},
                  .grid = 15,
