@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fails when the program's modules (src/app) include each other in a circle. A module is a header and its
+"""Fails when the modules of the program or the kit (src/app, src/platform) include each other in
+a circle. A module is a header and its
 source (app/model/charge.h and .cpp); it depends on every module whose header it includes. The
 rooms' direction is the build's to check (cmake/check_includes.cmake); this finds circles within
 a room, which would tie its files into one."""
@@ -9,9 +10,9 @@ import re
 import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent / "src"
-include = re.compile(r'#include "(app/[a-z_/]+)\.h"')
+include = re.compile(r'#include "((?:app|platform)/[a-z_/]+)\.h"')
 edges = {}
-for path in (root / "app").glob("**/*"):
+for path in [*(root / "app").glob("**/*"), *(root / "platform").glob("**/*")]:
     if path.suffix not in (".h", ".cpp"):
         continue
     module = str(path.relative_to(root).with_suffix(""))

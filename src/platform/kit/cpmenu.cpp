@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/kit/cpmenu.h"
 
-#include "platform/kit/cpwindow.h"
 #include "platform/kit/letter_menu.h"
+#include "platform/kit/menu_item_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -91,6 +91,8 @@ QString translated(const QString& text) {
 } // namespace
 
 CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
+    // Screen readers hear the items' texts without their marks.
+    platform::useMenuItemAccess();
     for (const QJsonValue popupValue : loadMenuResource(name.name)) {
         const QJsonObject popup = popupValue.toObject();
         auto* menu =

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/kit/letter_menu.h"
 
-#include "platform/kit/menu_item_access.h"
 #include "platform/kit/menu_letters.h"
 
 #include <QKeyEvent>
@@ -24,9 +23,7 @@ QAction* nextAfter(const QList<QAction*>& items, QAction* selected) {
 
 } // namespace
 
-LetterMenu::LetterMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {
-    useMenuItemAccess();
-}
+LetterMenu::LetterMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
 
 QList<QAction*> LetterMenu::itemsWithLetter(QChar letter) const {
     const QChar folded = letter.toCaseFolded();
