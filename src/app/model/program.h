@@ -12,6 +12,7 @@
 #include "app/model/options.h"
 #include "app/model/vector.h"
 #include "core/lesson.h"
+#include "core/null_points.h"
 #include "core/scene_limits.h"
 
 #include <memory>
@@ -42,6 +43,8 @@ struct Program {
     core::GridShown fieldGrid = core::GridShown::no;
     // What the long commands drew since the last scene redraw.
     std::vector<KeptLayer> kept;
+    // The null points the last redraw found and marked (Show Null Points).
+    std::vector<core::NullPoint> nullPoints;
 
     // The display.
     Options options;

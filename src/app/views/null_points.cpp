@@ -18,14 +18,12 @@ double armLength(const CPCanvas& canvas) {
 
 } // namespace
 
-std::vector<core::NullPoint> shownNullPoints(const Program& program) {
-    if (!program.options.isNullPointShown) return {};
-    return core::findNullPoints(program.charges.array(),
-                                program.window()->canvas().mapping().world());
-}
-
-void showNullPoints(const Program& program) {
-    const std::vector<core::NullPoint> points = shownNullPoints(program);
+void drawNullPoints(Program& program) {
+    std::vector<core::NullPoint>& points = program.nullPoints;
+    points.clear();
+    if (!program.options.isNullPointShown) return;
+    points =
+        core::findNullPoints(program.charges.array(), program.window()->canvas().mapping().world());
     if (points.empty()) return;
     CPCanvas& canvas = program.window()->canvas();
     const double a = armLength(canvas);
@@ -39,7 +37,7 @@ void showNullPoints(const Program& program) {
 }
 
 void paintNullPoints(const Program& program, QPainter& painter) {
-    const std::vector<core::NullPoint> points = shownNullPoints(program);
+    const std::vector<core::NullPoint>& points = program.nullPoints;
     if (points.empty()) return;
     const CPCanvas& canvas = program.window()->canvas();
     const core::WorldMapping& map = canvas.mapping();
@@ -55,7 +53,8 @@ void paintNullPoints(const Program& program, QPainter& painter) {
 }
 
 bool isNearNullPoint(const Program& program, double x, double y, double reach) {
-    const std::vector<core::NullPoint> points = shownNullPoints(program);
+    if (!program.options.isNullPointShown) return false;
+    const std::vector<core::NullPoint>& points = program.nullPoints;
     return std::any_of(points.begin(), points.end(), [&](const core::NullPoint& p) {
         return (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y) <= reach * reach;
     });

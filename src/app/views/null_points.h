@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Show Null Points: a small upright cross in the foreground colour at every null point
-// of the field in the world (core/null_points.h), found afresh in every pass, so that it follows
-// a dragged charge. The readout near one says the field is zero.
+// of the field in the world (core/null_points.h), found afresh by every redraw, so that it follows
+// a dragged charge. The vector picture and the readout take the points the redraw found.
 #pragma once
-
-#include "core/null_points.h"
-
-#include <vector>
 
 class CPCanvas;
 class QPainter;
@@ -15,10 +11,9 @@ struct Program;
 // Half the cross's width, in logical pixels.
 inline constexpr int nullCrossArm = 3;
 
-// The null points of the scene; none with the option off.
-std::vector<core::NullPoint> shownNullPoints(const Program& program);
-// Draws their crosses on the main window's canvas with the pen as it is.
-void showNullPoints(const Program& program);
+// Finds the scene's null points (none with the option off) into program.nullPoints and draws
+// their crosses on the main window's canvas.
+void drawNullPoints(Program& program);
 // The same crosses onto a page of the canvas (scene_picture.h).
 void paintNullPoints(const Program& program, QPainter& painter);
 // A null point is shown within `reach` world units of (x, y).

@@ -17,7 +17,7 @@ void update(Program& program) {
     program.kept.clear();
     showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
                 colorRule(program.options));
-    showNullPoints(program);
+    drawNullPoints(program);
     showCharges(window.canvas(), program.charges);
     drawPotentialLegend(program, window.canvas());
     window.redraw();

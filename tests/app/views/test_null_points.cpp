@@ -85,7 +85,9 @@ TEST_P(NullPointReadout, FieldLineReadsZeroNearANullPoint) {
     const qsizetype field = r.probe ? 1 : 0;
     ASSERT_TRUE(lines[field].startsWith(QStringLiteral("|E| = ")));
     if (r.near) lines[field] = QStringLiteral("E = 0");
-    program().options.isNullPointShown = true;
+    program().options.isNullPointShown = true; // as its toggle: the next pass finds the points
+    program().markForRecompute();
+    pass();
     EXPECT_EQ(readoutText(program(), x, 50), lines.join(QLatin1Char('\n')));
 }
 
