@@ -34,6 +34,16 @@ LanguageChoice readLanguageChoice(const QString& iniPath) {
     return LanguageChoice::System;
 }
 
+std::optional<core::IniFault> writeLanguageChoice(const QString& iniPath, LanguageChoice choice) {
+    core::PrivateIniSection options = core::privateIniSection(iniPath, section);
+    const QByteArray key = choiceKey(choice).toUtf8();
+    const int written = choice == LanguageChoice::System
+                            ? options.deleteValue(languageKey)
+                            : options.setValue(languageKey, key.constData());
+    if (written) return std::nullopt;
+    return options.lastError();
+}
+
 QString choiceKey(LanguageChoice choice) {
     switch (choice) {
     case LanguageChoice::English:

@@ -4,10 +4,13 @@
 // languages that the program speaks, else English.
 #pragma once
 
+#include "core/ini_file.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QTranslator;
 
@@ -19,6 +22,8 @@ enum class LanguageChoice { System, English, German };
 LanguageChoice readLanguageChoice(const QString& iniPath);
 // "en", "de", or the empty text for System.
 QString choiceKey(LanguageChoice choice);
+// Writes the choice into the settings file, or removes it for System; the fault when that failed.
+std::optional<core::IniFault> writeLanguageChoice(const QString& iniPath, LanguageChoice choice);
 
 // The language for a choice, given the system's languages in order of preference (as
 // QLocale::uiLanguages gives them: LANGUAGE, LC_ALL, LC_MESSAGES, LANG). "C" and "POSIX" are

@@ -5,7 +5,6 @@
 #include "app/commands/fault_text.h"
 #include "app/commands/language.h"
 #include "app/model/program.h"
-#include "core/ini_file.h"
 #include "platform/kit/cp.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpwindow.h"
@@ -33,14 +32,8 @@ void writeChoice(const QString& iniPath, LanguageChoice choice) {
                         "(XDG_CONFIG_HOME, HOME and the password database name none)."));
         return;
     }
-    core::PrivateIniSection options = core::privateIniSection(iniPath, "Options");
-    const QByteArray key = choiceKey(choice).toUtf8();
-    const int written = choice == LanguageChoice::System
-                            ? options.deleteValue("Language")
-                            : options.setValue("Language", key.constData());
-    if (!written)
-        CP::warning(
-            tellFailure.arg(QDir::toNativeSeparators(iniPath), faultText(options.lastError())));
+    if (const std::optional<core::IniFault> fault = writeLanguageChoice(iniPath, choice))
+        CP::warning(tellFailure.arg(QDir::toNativeSeparators(iniPath), faultText(*fault)));
 }
 
 } // namespace
