@@ -13,7 +13,7 @@ namespace {
 
 // The arm in world units.
 double armLength(const CPCanvas& canvas) {
-    return nullCrossArm * canvas.pixelRatio() * canvas.mapping().unitsPerPixel();
+    return nullCrossArm * canvas.unitsPerLogicalPixel();
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void drawBackground(const Program& program, CPCanvas& canvas) {
         canvas.clear(backgroundColor(program.options));
         return;
     }
-    const core::ChargeArray charges = program.charges.array();
+    const core::ChargeArray& charges = program.charges.array();
     const core::StepColors colors = stepColors(program.options);
     canvas.paintPixels([&](const platform::Scanlines& pixels) {
         core::potentialPixels(charges, canvas.mapping(), colors, pixels.bits, pixels.stride);

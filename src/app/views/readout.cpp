@@ -55,7 +55,7 @@ QString tenthsOfDegree(double degrees) {
 // The probe reach in world units.
 double reachOf(const Program& program) {
     const CPCanvas& canvas = program.window()->canvas();
-    return probeReach * canvas.pixelRatio() * canvas.mapping().unitsPerPixel();
+    return probeReach * canvas.unitsPerLogicalPixel();
 }
 
 // The nearest probe within reach.

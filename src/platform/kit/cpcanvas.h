@@ -72,6 +72,8 @@ public:
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
     double pixelRatio() const { return _ratio; }
+    // World units across one logical pixel: what a size given in logical pixels spans.
+    double unitsPerLogicalPixel() const { return _ratio * _map.unitsPerPixel(); }
     CPSize logicalSize() const;
     int penWidth() const { return _logicalPenWidth; }
     // A pen of `logicalWidth` (1 thin, 2 thick) in device pixels, as the picture draws it.
