@@ -54,15 +54,13 @@ constexpr std::array fixedRows{
 };
 
 // An option's command, from its row.
-template <std::size_t row>
-constexpr Command optionCommand() {
+template <std::size_t row> constexpr Command optionCommand() {
     const OptionRow& o = optionRows[row];
     return {o.item, toggleOptionRow<row>, gray,
             o.effect == OptionEffect::Readout ? Busy::Allowed : Busy::Refused, Undo::None};
 }
 
-template <std::size_t... row>
-constexpr auto withOptions(std::index_sequence<row...>) {
+template <std::size_t... row> constexpr auto withOptions(std::index_sequence<row...>) {
     std::array<Command, fixedRows.size() + sizeof...(row)> all{};
     std::copy(fixedRows.begin(), fixedRows.end(), all.begin());
     const std::array<Command, sizeof...(row)> options{optionCommand<row>()...};

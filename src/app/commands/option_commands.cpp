@@ -40,7 +40,8 @@ const OptionRow& rowOf(OptionFlag flag) {
     const auto* row = std::find_if(optionRows.begin(), optionRows.end(),
                                    [flag](const OptionRow& r) { return r.flag == flag; });
     if (row == optionRows.end())
-        CP::fatalError(QStringLiteral("toggleOption()"), QStringLiteral("An option without a row."));
+        CP::fatalError(QStringLiteral("toggleOption()"),
+                       QStringLiteral("An option without a row."));
     return *row;
 }
 

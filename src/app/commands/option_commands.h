@@ -29,8 +29,7 @@ void showOptionMarks(const Program& program, CPMenuBase& menu);
 void toggleOption(Program& program, const OptionRow& row);
 void toggleOption(Program& program, OptionFlag flag);
 // The command of the table's row.
-template <std::size_t row>
-void toggleOptionRow(Program& program) {
+template <std::size_t row> void toggleOptionRow(Program& program) {
     toggleOption(program, optionRows[row]);
 }
 

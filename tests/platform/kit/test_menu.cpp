@@ -56,7 +56,8 @@ protected:
         menu.setWindow(&window);
         for (const int id : {itemId, otherId}) {
             items.push_back(menu.add(id));
-            menu.registerMenuItem(id, [] {}, CPMenuBase::keepState);
+            menu.registerMenuItem(
+                id, [] {}, CPMenuBase::keepState);
         }
         menu.makeRadioGroup({itemId, otherId});
     }
