@@ -72,7 +72,8 @@ void CPMenuBase::makeRadioGroup(std::initializer_list<int> ids) {
     for (const int id : ids) {
         QAction* a = action(id);
         if (!a) continue;
-        if (!group) group = new QActionGroup(a); // exclusive; it lives as long as its first item
+        // Exclusive; it goes with the popup, after the items it holds.
+        if (!group) group = new QActionGroup(a->parent() ? a->parent() : a);
         group->addAction(a);
         setMark(id, *a, a->isChecked() ? checked : unchecked);
     }
