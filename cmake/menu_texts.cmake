@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The menu's texts (res/menu/menu.json), without their shortcuts, as a source that lupdate reads:
-# the menu resource stays their one source.
+# the menu resource stays their one source. Its places ({"place": ...}) have no text: the options'
+# items there take theirs from src/app/commands/option_table.h, which lupdate reads itself.
 function(voltaris_menu_texts json out)
     file(READ ${json} menu)
     set(lines "// Generated from res/menu/menu.json for lupdate; not compiled.\n")

@@ -9,7 +9,9 @@
 #include "app/views/scene.h"
 #include "platform/picture/picture_commands.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -29,7 +31,7 @@ void copy(Program& program) {
     platform::copyPicture(*program.window());
 }
 
-constexpr std::array table{
+constexpr std::array fixedRows{
     Command{exitCommand, doExit, gray, Busy::Allowed, Undo::None},
     Command{fieldAsVectors, doFieldAsVector, keep, Busy::Refused, Undo::None},
     Command{showField, doShowField, gray, Busy::Refused, Undo::Recorded},
@@ -38,18 +40,10 @@ constexpr std::array table{
     Command{about, doAbout, gray, Busy::Allowed, Undo::None},
     Command{fieldAsGrains, doFieldAsGrain, keep, Busy::Refused, Undo::None},
     Command{clearField, doClearField, gray, Busy::Refused, Undo::Recorded},
-    Command{useColors, doUseColors, gray, Busy::Refused, Undo::None},
     Command{showEquipotentials, doEquipotentials, gray, Busy::Refused, Undo::None},
     Command{exportToMathematica, doExport, gray, Busy::Allowed, Undo::None},
     Command{helpContents, doIndex, gray, Busy::Allowed, Undo::None},
     Command{switchLanguage, doSwitchLanguage, gray, Busy::Allowed, Undo::None},
-    Command{whiteBackground, doBackgroundWhite, gray, Busy::Refused, Undo::None},
-    Command{thickFieldLines, doLineThick, gray, Busy::Refused, Undo::None},
-    Command{showReadout, doShowReadout, gray, Busy::Allowed, Undo::None},
-    Command{potentialBackground, doPotentialBackground, gray, Busy::Refused, Undo::None},
-    Command{linesInProportion, doLinesInProportion, gray, Busy::Refused, Undo::None},
-    Command{arrowsOnFieldLines, doArrowsOnFieldLines, gray, Busy::Refused, Undo::None},
-    Command{showNullPoints, doShowNullPoints, gray, Busy::Refused, Undo::None},
     Command{openLesson, doOpenLesson, gray, Busy::Refused, Undo::ByHandler},
     Command{saveLessonAs, doSaveLessonAs, gray, Busy::Refused, Undo::None},
     Command{undoCommand, doUndo, keep, Busy::Refused, Undo::None},
@@ -58,6 +52,23 @@ constexpr std::array table{
     Command{savePicture, savePictureAs, gray, Busy::Refused, Undo::None},
     Command{copyPicture, copy, gray, Busy::Refused, Undo::None},
 };
+
+// An option's command, from its row.
+template <std::size_t row> constexpr Command optionCommand() {
+    const OptionRow& o = optionRows[row];
+    return {o.item, toggleOptionRow<row>, gray,
+            o.effect == OptionEffect::Readout ? Busy::Allowed : Busy::Refused, Undo::None};
+}
+
+template <std::size_t... row> constexpr auto withOptions(std::index_sequence<row...>) {
+    std::array<Command, fixedRows.size() + sizeof...(row)> all{};
+    std::copy(fixedRows.begin(), fixedRows.end(), all.begin());
+    const std::array<Command, sizeof...(row)> options{optionCommand<row>()...};
+    std::copy(options.begin(), options.end(), all.begin() + fixedRows.size());
+    return all;
+}
+
+constexpr auto table = withOptions(std::make_index_sequence<optionCount>());
 
 void run(Program& program, const Command& c) {
     if (c.undoStep != Undo::Recorded) return c.handler(program);

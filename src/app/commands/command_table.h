@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu command in one table: its id, its handler, how the menu treats its item, whether
 // long work refuses it, and whether it is an undo step. The menu registration, the busy handling
-// and the tests all read it; a new command is a new row.
+// and the tests all read it; a new command is a new row. The options' rows come from the option
+// table (option_table.h).
 #pragma once
 
 #include "app/commands/menu_ids.h"

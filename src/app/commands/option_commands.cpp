@@ -25,33 +25,57 @@ const std::string section = "Options";
 // A killed save's temporary file younger than this may still belong to a save that runs.
 constexpr std::chrono::minutes leftoverAge{1};
 
-// An option kept in the settings file: its key, its place in Options and its menu item.
-struct StoredOption {
-    OptionId id;
-    const char* key;
-    bool Options::*flag;
-    MenuId item;
-};
-
-constexpr std::array<StoredOption, optionCount> stored{{
-    {OptionId::UseColors, "UseColors", &Options::colors, useColors},
-    {OptionId::WhiteBackground, "WhiteBackground", &Options::isBackgroundWhite, whiteBackground},
-    {OptionId::ThickLine, "ThickLine", &Options::isLineThick, thickFieldLines},
-    {OptionId::ShowReadout, "ShowReadout", &Options::isReadoutShown, showReadout},
-    {OptionId::PotentialBackground, "PotentialBackground", &Options::isPotentialShown,
-     potentialBackground},
-    {OptionId::LinesInProportion, "LinesInProportion", &Options::isInProportion, linesInProportion},
-    {OptionId::ArrowsOnFieldLines, "ArrowsOnFieldLines", &Options::isLineArrowed,
-     arrowsOnFieldLines},
-    {OptionId::ShowNullPoints, "ShowNullPoints", &Options::isNullPointShown, showNullPoints},
-}};
-
-const StoredOption& option(OptionId id) {
-    return stored[std::size_t(id)];
+// Where the menu resource puts an option's item.
+QString placeName(OptionPlace place) {
+    switch (place) {
+    case OptionPlace::Drawing:
+        return QStringLiteral("drawingOptions");
+    case OptionPlace::TeachingViews:
+        return QStringLiteral("teachingViews");
+    }
+    return {};
 }
 
-SettingsFile::Saved& savedOf(SettingsFile& file, OptionId id) {
-    return file.saved[std::size_t(id)];
+const OptionRow& rowOf(OptionFlag flag) {
+    const auto* row = std::find_if(optionRows.begin(), optionRows.end(),
+                                   [flag](const OptionRow& r) { return r.flag == flag; });
+    if (row == optionRows.end())
+        CP::fatalError(QStringLiteral("toggleOption()"),
+                       QStringLiteral("An option without a row."));
+    return *row;
+}
+
+bool isPending(const SettingsFile& file, OptionFlag flag) {
+    return std::find(file.pending.begin(), file.pending.end(), flag) != file.pending.end();
+}
+
+void markPending(SettingsFile& file, OptionFlag flag) {
+    if (!isPending(file, flag)) file.pending.push_back(flag);
+}
+
+void showMark(CPMenuBase& menu, const OptionRow& row, bool on) {
+    menu.setMenuItemState(row.item, on ? CPMenuBase::checked : CPMenuBase::unchecked);
+}
+
+// The current mode's item is checked and grayed: choosing it would change nothing.
+void showDisplayMode(CPMenuBase& menu, Modus modus) {
+    const bool arrows = modus == vector;
+    menu.setMenuItemState(arrows ? fieldAsVectors : fieldAsGrains, CPMenuBase::checked);
+    menu.setMenuItemState(fieldAsVectors, arrows ? CPMenuBase::grayed : CPMenuBase::enabled);
+    menu.setMenuItemState(fieldAsGrains, arrows ? CPMenuBase::enabled : CPMenuBase::grayed);
+}
+
+void applyEffect(Program& program, OptionEffect effect) {
+    switch (effect) {
+    case OptionEffect::Recompute:
+        return program.markForRecompute();
+    case OptionEffect::Redraw:
+        return update(program);
+    case OptionEffect::Readout:
+        return applyReadout(program);
+    case OptionEffect::NextFieldLines:
+        return;
+    }
 }
 
 struct OptionsFile {
@@ -88,22 +112,13 @@ bool readsTrue(std::string_view value) {
            });
 }
 
-// Flips a persistent option: flag, check mark and settings file.
-void toggle(Program& program, OptionId id) {
-    bool& flag = program.options.*option(id).flag;
-    flag = !flag;
-    program.window()->menu()->setMenuItemState(option(id).item,
-                                               flag ? CPMenuBase::checked : CPMenuBase::unchecked);
-    savedOf(program.settings, id) = SettingsFile::Saved::Pending;
-    savePendingOptions(program);
-}
-
-// The first three at their defaults, to be written unless only read.
-void takeDefaults(Program& program, SettingsFile::Saved saved) {
+// The options the first start writes, at their defaults, to be written unless only read.
+void takeDefaults(Program& program, MissingSettings missing) {
     const Options defaults;
-    for (OptionId id : {OptionId::UseColors, OptionId::WhiteBackground, OptionId::ThickLine}) {
-        program.options.*option(id).flag = defaults.*option(id).flag;
-        savedOf(program.settings, id) = saved;
+    for (const OptionRow& row : optionRows) {
+        if (row.firstStart != AtFirstStart::Written) continue;
+        program.options.*row.flag = defaults.*row.flag;
+        if (missing == MissingSettings::WriteDefaults) markPending(program.settings, row.flag);
     }
 }
 
@@ -111,86 +126,69 @@ void takeDefaults(Program& program, SettingsFile::Saved saved) {
 
 void savePendingOptions(Program& program) {
     SettingsFile& file = program.settings;
-    const auto pending = [](SettingsFile::Saved s) { return s == SettingsFile::Saved::Pending; };
-    if (std::none_of(file.saved.begin(), file.saved.end(), pending)) return;
+    if (file.pending.empty()) return;
     if (file.path.isEmpty()) return tellNoFolder(file);
     core::PrivateIniSection options = core::privateIniSection(file.path, section);
-    for (const StoredOption& o : stored) {
-        if (!pending(savedOf(file, o.id))) continue;
+    for (const OptionRow& row : optionRows) {
+        if (!isPending(file, row.flag)) continue;
         // The first failure ends the save: the next option would only wait for the same lock.
-        if (options.setValue(o.key, program.options.*o.flag ? "true" : "false") == 0)
+        if (options.setValue(row.key, program.options.*row.flag ? "true" : "false") == 0)
             return tellFailedSave(file, faultText(options.lastError()));
-        savedOf(file, o.id) = SettingsFile::Saved::Yes;
+        std::erase(file.pending, row.flag);
     }
 }
 
 void getIniOptions(Program& program, MissingSettings missing) {
     SettingsFile& file = program.settings;
-    file.saved.fill(SettingsFile::Saved::Yes);
+    file.pending.clear();
     const bool writes = missing == MissingSettings::WriteDefaults;
     if (writes && !file.path.isEmpty()) core::removeLeftoverSaves(file.path, leftoverAge);
     if (!QFileInfo(file.path).isFile()) {
-        takeDefaults(program, writes ? SettingsFile::Saved::Pending : SettingsFile::Saved::Yes);
+        takeDefaults(program, missing);
         savePendingOptions(program);
     }
     // An empty value counts as missing.
-    for (const StoredOption& o : stored)
-        if (const auto value = core::privateIniValue(file.path, section, o.key);
+    for (const OptionRow& row : optionRows)
+        if (const auto value = core::privateIniValue(file.path, section, row.key);
             value && !value->empty())
-            program.options.*o.flag = readsTrue(*value);
+            program.options.*row.flag = readsTrue(*value);
 }
 
-void doUseColors(Program& program) {
-    toggle(program, OptionId::UseColors);
-    program.markForRecompute();
+void addOptionItems(CPMenu& menu) {
+    for (const OptionRow& row : optionRows)
+        menu.addMenuItem(placeName(row.place), row.item, row.text);
+    menu.makeRadioGroup({fieldAsVectors, fieldAsGrains});
 }
 
-void doBackgroundWhite(Program& program) {
-    toggle(program, OptionId::WhiteBackground);
-    update(program);
+void showOptionMarks(const Program& program, CPMenuBase& menu) {
+    for (const OptionRow& row : optionRows)
+        showMark(menu, row, program.options.*row.flag);
+    showDisplayMode(menu, program.modus);
 }
 
-void doLineThick(Program& program) {
-    toggle(program, OptionId::ThickLine);
-    update(program);
+void toggleOption(Program& program, const OptionRow& row) {
+    bool& flag = program.options.*row.flag;
+    flag = !flag;
+    if (CPWindow* window = program.window()) showMark(*window->menu(), row, flag);
+    markPending(program.settings, row.flag);
+    savePendingOptions(program);
+    applyEffect(program, row.effect);
+}
+
+void toggleOption(Program& program, OptionFlag flag) {
+    toggleOption(program, rowOf(flag));
 }
 
 void doFieldAsVector(Program& program) {
     if (program.modus != grain) return;
     program.modus = vector;
-    program.window()->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::grayed);
-    program.window()->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::enabled);
+    if (CPWindow* window = program.window()) showDisplayMode(*window->menu(), program.modus);
     program.markForRecompute();
 }
 
 void doFieldAsGrain(Program& program) {
     if (program.modus != vector) return;
     program.modus = grain;
-    program.window()->menu()->setMenuItemState(fieldAsVectors, CPMenuBase::enabled);
-    program.window()->menu()->setMenuItemState(fieldAsGrains, CPMenuBase::grayed);
-    program.markForRecompute();
-}
-
-void doShowReadout(Program& program) {
-    toggle(program, OptionId::ShowReadout);
-    applyReadout(program);
-}
-
-void doPotentialBackground(Program& program) {
-    toggle(program, OptionId::PotentialBackground);
-    program.markForRecompute();
-}
-
-// Both apply from the next Show Field Lines on.
-void doLinesInProportion(Program& program) {
-    toggle(program, OptionId::LinesInProportion);
-}
-
-void doArrowsOnFieldLines(Program& program) {
-    toggle(program, OptionId::ArrowsOnFieldLines);
-}
-
-void doShowNullPoints(Program& program) {
-    toggle(program, OptionId::ShowNullPoints);
+    if (CPWindow* window = program.window()) showDisplayMode(*window->menu(), program.modus);
     program.markForRecompute();
 }

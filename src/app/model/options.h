@@ -3,11 +3,10 @@
 #pragma once
 
 #include <QString>
-#include <array>
+#include <vector>
 
-// The options that the settings file keeps, in its section [Options].
-// The teaching views, from isPotentialShown on, are off by default and, as Show Readout, written
-// only when toggled.
+// The options that the settings file keeps, in its section [Options], at their defaults. Each
+// has one row in app/commands/option_table.h: its key, menu item and effect.
 struct Options {
     bool colors = true;             // UseColors
     bool isBackgroundWhite = false; // WhiteBackground
@@ -19,23 +18,14 @@ struct Options {
     bool isNullPointShown = false;  // ShowNullPoints: a cross where the field is zero
 };
 
-enum class OptionId {
-    UseColors,
-    WhiteBackground,
-    ThickLine,
-    ShowReadout,
-    PotentialBackground,
-    LinesInProportion,
-    ArrowsOnFieldLines,
-    ShowNullPoints
-};
-inline constexpr std::size_t optionCount = 8;
+// An option, named by its member.
+using OptionFlag = bool Options::*;
 
 // The settings file, and which options it does not hold as they stand yet.
 struct SettingsFile {
-    enum class Saved { Yes, Pending };
     QString path; // empty: no folder for it was found
-    std::array<Saved, optionCount> saved{};
+    // The options whose change or default is not in the file yet.
+    std::vector<OptionFlag> pending;
     // A failed save has been told in this run (only the first one is).
     int iniSaveFailureTold = 0;
 };

@@ -49,21 +49,6 @@ void showStartAbout(Program& program) {
     about.putTimedDialog(3);
 }
 
-// The check marks of the options as read.
-void showOptionStates(const Program& program, CPMenu& menu) {
-    const Options& o = program.options;
-    const std::pair<MenuId, bool> marks[] = {{useColors, o.colors},
-                                             {whiteBackground, o.isBackgroundWhite},
-                                             {thickFieldLines, o.isLineThick},
-                                             {showReadout, o.isReadoutShown},
-                                             {potentialBackground, o.isPotentialShown},
-                                             {linesInProportion, o.isInProportion},
-                                             {arrowsOnFieldLines, o.isLineArrowed},
-                                             {showNullPoints, o.isNullPointShown}};
-    for (const auto& [id, on] : marks)
-        if (on) menu.setMenuItemState(id, CPMenuBase::checked);
-}
-
 void connectHandlers(Program& program) {
     MainObjects& o = program.objects;
     registerCommands(program, *o.menu);
@@ -111,6 +96,7 @@ void startUp(Program& program, const StartOptions& options) {
     MainObjects& o = program.objects;
     o.keyboard = std::make_unique<CPKeyboard>();
     o.menu = std::make_unique<CPMenu>("Menu");
+    addOptionItems(*o.menu);
     o.window = std::make_unique<CPWindow>(
         QStringLiteral("Voltaris"), o.menu.get(), CPSize{client.width, client.height}, CPPosition{},
         onScreen ? CPWindow::Showing::OnScreen : CPWindow::Showing::PictureOnly);
@@ -126,7 +112,7 @@ void startUp(Program& program, const StartOptions& options) {
     if (options.about == StartAbout::Show) showStartAbout(program);
 
     connectHandlers(program);
-    showOptionStates(program, *o.menu);
+    showOptionMarks(program, *o.menu);
     applyReadout(program);
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);

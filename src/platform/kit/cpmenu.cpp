@@ -5,6 +5,7 @@
 #include "platform/kit/menu_item_access.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 void CPMenuBase::addAction(int id, QAction* action) {
     _actions[id] = action;
@@ -40,7 +42,7 @@ void CPMenuBase::run(int id, const Callback& callback, GrayFlag grayFlag) {
     QPointer<QAction> a = action(id);
     if (a && !a->isEnabled()) return;
     // A check mark is the handler's business, not the click's.
-    if (a && a->isCheckable()) a->setChecked(!a->isChecked());
+    restoreMarks();
     if (!_window) return;
     const bool gray = grayFlag == grayWhileRunning && a;
     if (gray) a->setEnabled(false);
@@ -53,12 +55,8 @@ void CPMenuBase::setMenuItemState(int id, ItemState state) {
     if (!a) return;
     switch (state) {
     case checked:
-        a->setCheckable(true);
-        a->setChecked(true);
-        break;
     case unchecked:
-        a->setChecked(false);
-        a->setCheckable(false);
+        setMark(id, *a, state);
         break;
     case grayed:
         a->setEnabled(false);
@@ -67,6 +65,46 @@ void CPMenuBase::setMenuItemState(int id, ItemState state) {
         a->setEnabled(true);
         break;
     }
+}
+
+void CPMenuBase::makeRadioGroup(std::initializer_list<int> ids) {
+    QActionGroup* group = nullptr;
+    for (const int id : ids) {
+        QAction* a = action(id);
+        if (!a) continue;
+        // Exclusive; it goes with the popup, after the items it holds.
+        if (!group) group = new QActionGroup(a->parent() ? a->parent() : a);
+        group->addAction(a);
+        setMark(id, *a, a->isChecked() ? checked : unchecked);
+    }
+}
+
+void CPMenuBase::setMark(int id, QAction& action, ItemState mark) {
+    _marks.try_emplace(id, action.isChecked() ? checked : unchecked);
+    action.setCheckable(true);
+    action.setChecked(mark == checked);
+    takeMarks();
+}
+
+// The marks as the items show them (a radio group moves its other items' marks); each change is
+// told to screen readers.
+void CPMenuBase::takeMarks() {
+    for (auto& [id, mark] : _marks) {
+        QAction* a = action(id);
+        if (!a) continue;
+        const ItemState shown = a->isChecked() ? checked : unchecked;
+        if (shown == mark) continue;
+        mark = shown;
+        platform::tellCheckChange(*a);
+    }
+}
+
+// Puts back the marks a click moved. The unchecked ones first, so that a radio group's checked
+// item, set last, unchecks nothing the program set.
+void CPMenuBase::restoreMarks() {
+    for (const ItemState pass : {unchecked, checked})
+        for (const auto& [id, mark] : _marks)
+            if (QAction* a = action(id); a && mark == pass) a->setChecked(mark == checked);
 }
 
 namespace {
@@ -88,6 +126,15 @@ QString translated(const QString& text) {
     return QCoreApplication::translate("Menu", text.toUtf8().constData());
 }
 
+// An item of the resource's form: its text translated, a shortcut after a tab.
+QAction* newItem(QMenu& menu, QAction* before, const QString& text) {
+    const QStringList parts = text.split('\t');
+    auto* a = new QAction(translated(parts.value(0)), &menu);
+    if (parts.size() > 1) a->setShortcut(QKeySequence(parts.value(1)));
+    menu.insertAction(before, a);
+    return a;
+}
+
 } // namespace
 
 CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
@@ -98,22 +145,38 @@ CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
         auto* menu =
             new platform::LetterMenu(translated(popup.value(QStringLiteral("text"))), _bar);
         _bar->addMenu(menu);
+        QStringList open; // places that wait for the entry after them
         for (const QJsonValue itemValue : popup.value(QStringLiteral("items")).toArray()) {
             const QJsonObject item = itemValue.toObject();
-            if (item.value(QStringLiteral("separator")).toBool()) {
-                menu->addSeparator();
+            if (const QJsonValue place = item.value(QStringLiteral("place")); place.isString()) {
+                open << place.toString();
                 continue;
             }
-            const QStringList parts = item.value(QStringLiteral("text")).toString().split('\t');
-            QAction* a = menu->addAction(translated(parts.value(0)));
-            if (parts.size() > 1) a->setShortcut(QKeySequence(parts.value(1)));
-            if (item.value(QStringLiteral("state")).toString() == QLatin1String("grayed"))
-                a->setEnabled(false);
-            addAction(item.value(QStringLiteral("id")).toInt(), a);
+            QAction* a = nullptr;
+            if (item.value(QStringLiteral("separator")).toBool()) {
+                a = menu->addSeparator();
+            } else {
+                a = newItem(*menu, nullptr, item.value(QStringLiteral("text")).toString());
+                if (item.value(QStringLiteral("state")).toString() == QLatin1String("grayed"))
+                    a->setEnabled(false);
+                addAction(item.value(QStringLiteral("id")).toInt(), a);
+            }
+            for (const QString& place : std::exchange(open, {}))
+                _places[place] = {menu, a};
         }
+        for (const QString& place : open)
+            _places[place] = {menu, nullptr};
     }
 }
 
 CPMenu::~CPMenu() {
     if (_bar && !_bar->parent()) delete _bar;
+}
+
+void CPMenu::addMenuItem(const QString& place, int id, const char* text) {
+    const auto it = _places.find(place);
+    if (it == _places.end() || !it->second.menu)
+        CP::fatalError(QStringLiteral("CPMenu::addMenuItem()"),
+                       QStringLiteral("The menu has no place '%1'.").arg(place));
+    addAction(id, newItem(*it->second.menu, it->second.before, QString::fromUtf8(text)));
 }

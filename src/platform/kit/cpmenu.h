@@ -5,17 +5,20 @@
 // "Export...", "state": "grayed"}, {"separator": true}, ...]}. A tab in an item's text separates
 // the shortcut, which also becomes the action's key sequence. The texts are translated in the
 // context "Menu"; the shortcuts are not. Every letter an item's text marks
-// with '&' chooses it in its open menu (platform/kit/letter_menu.h).
+// with '&' chooses it in its open menu (platform/kit/letter_menu.h). A {"place": "name"} entry
+// is where the program adds items of its own (CPMenu::addMenuItem).
 #pragma once
 
 #include "platform/kit/cp.h"
 
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <type_traits>
 
 class QAction;
+class QMenu;
 #include <QMenuBar>
 class CPWindow;
 
@@ -45,7 +48,12 @@ public:
     // grayWhileRunning grays the item while its handler runs and enables it afterwards. A grayed
     // item does nothing when chosen.
     void registerMenuItem(int id, Callback callback, GrayFlag grayFlag);
+    // checked and unchecked set the item's mark and make it checkable for good, so that it reads
+    // as an option even when off; grayed and enabled leave the mark as it is. A click never moves
+    // a mark: the handler sets it.
     void setMenuItemState(int id, ItemState state);
+    // Makes these items checkable, at most one of them checked: checking one unchecks the others.
+    void makeRadioGroup(std::initializer_list<int> ids);
     // Whether the item can be chosen (it exists and is not grayed).
     bool isEnabled(int id) const;
 
@@ -57,8 +65,13 @@ protected:
 
 private:
     void run(int id, const Callback& callback, GrayFlag grayFlag);
+    void setMark(int id, QAction& action, ItemState mark);
+    void takeMarks();
+    void restoreMarks();
 
     std::map<int, QPointer<QAction>> _actions;
+    // The marks of the checkable items as the program set them.
+    std::map<int, ItemState> _marks;
     CPWindow* _window = nullptr;
 };
 
@@ -71,7 +84,17 @@ public:
 
     // The menu bar; a window that shows it takes it over.
     QMenuBar* menuBar() const { return _bar; }
+    // Adds an item at a place the resource names, after the items added there before. Its text
+    // is read as a resource item's: translated in the context "Menu", a shortcut after a tab.
+    void addMenuItem(const QString& place, int id, const char* text);
 
 private:
+    // Where a place's items go: before the entry that follows it, or at its popup's end.
+    struct Place {
+        QPointer<QMenu> menu;
+        QPointer<QAction> before;
+    };
+
     QPointer<QMenuBar> _bar;
+    std::map<QString, Place> _places;
 };

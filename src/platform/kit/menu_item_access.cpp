@@ -98,4 +98,11 @@ void useMenuItemAccess() {
         (QAccessible::installFactory(letterMenuItem), true);
 }
 
+void tellCheckChange(QAction& item) {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(&item, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace platform

@@ -154,6 +154,22 @@ TEST_F(Menu, ScreenReadersHearTheTextsWithoutMarks) {
                                   "Clear Field & Charges | ", "Clear Field | Alt+R"}));
 }
 
+// The option items, which the program adds at their places, in the order and with the letters
+// the menu always had; none has a shortcut.
+TEST_F(Menu, OptionsMenuHasItsItemsInItsOrder) {
+    QMenu* options = qobject_cast<QMenu*>(menuItem(useColors)->associatedObjects().value(0));
+    ASSERT_NE(options, nullptr);
+    QStringList items;
+    for (const QAction* a : options->actions()) {
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    }
+    EXPECT_EQ(items, (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
+                                  "&White Backround", "&Thick Field Lines",
+                                  "Lines in Pr&oportion to Charge", "&Arrows on Field Lines", "-",
+                                  "Show &Readout", "&Potential Background", "Show &Null Points"}));
+}
+
 TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
     QAction* item = menuItem(showField);
     bool enabledDuringDialog = true;

@@ -2,15 +2,20 @@
 // The display options: read at start, written the moment they change, shown as check marks.
 #include "app/app_fixture.h"
 
+#include "app/commands/busy.h"
 #include "app/commands/option_commands.h"
 #include "platform/kit/cpmenu.h"
+#include "platform/kit/menu_letters.h"
 #include "support/lock_owner.h"
 #include "support/named_rows.h"
 #include "support/small_tmpfs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -297,6 +302,100 @@ TEST_F(Options, DisplayModeItemsGrayTheCurrentMode) {
     EXPECT_EQ(modus, vector);
     EXPECT_FALSE(vectors->isEnabled());
     EXPECT_TRUE(grains->isEnabled());
+}
+
+// Every option's item is checkable, its mark the option, from the start on and after each toggle,
+// however it is chosen.
+struct FileRow {
+    const char* name;
+    std::optional<std::string> file; // none: no settings file
+};
+
+class OptionMarks : public AppTest, public ::testing::WithParamInterface<FileRow> {
+protected:
+    // Every option's mark as the option stands; the item checkable even when off.
+    void expectMarksAsOptions(const char* when) {
+        SCOPED_TRACE(when);
+        for (const OptionRow& row : optionRows) {
+            SCOPED_TRACE(row.key);
+            ASSERT_NE(menuItem(row.item), nullptr);
+            EXPECT_TRUE(menuItem(row.item)->isCheckable());
+            EXPECT_EQ(menuItem(row.item)->isChecked(), program().options.*row.flag);
+        }
+    }
+    // Chooses the option's item by its letter in the open Options menu.
+    void chooseByLetter(const OptionRow& row) {
+        QTest::keyClick(&wnd(), Qt::Key_O, Qt::AltModifier);
+        QMenu* options = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(options, nullptr);
+        const QString letters = platform::markedLetters(menuItem(row.item)->text());
+        ASSERT_EQ(letters.size(), 1);
+        QTest::keyClick(options, letters.at(0).toLatin1());
+    }
+};
+
+TEST_P(OptionMarks, FollowTheOptionsFromStartThroughEachToggle) {
+    start(GetParam().file);
+    expectMarksAsOptions("at start");
+    focusCanvas();
+    for (const OptionRow& row : optionRows) {
+        SCOPED_TRACE(row.key);
+        const bool was = program().options.*row.flag;
+        menuItem(row.item)->trigger();
+        EXPECT_NE(program().options.*row.flag, was) << "toggled by its item";
+        expectMarksAsOptions("after its item");
+        chooseByLetter(row);
+        EXPECT_EQ(program().options.*row.flag, was) << "toggled back by its letter";
+        expectMarksAsOptions("after its letter");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OptionMarks,
+    ::testing::Values(
+        FileRow{"no_file", std::nullopt},
+        FileRow{"every_option_off", "[Options]\r\nUseColors=false\r\n"},
+        FileRow{"every_option_on",
+                "[Options]\r\nWhiteBackground=true\r\nThickLine=true\r\nShowReadout=true\r\n"
+                "PotentialBackground=true\r\nLinesInProportion=true\r\n"
+                "ArrowsOnFieldLines=true\r\nShowNullPoints=true\r\n"},
+        FileRow{"teaching_views_on",
+                "[Options]\nShowReadout=true\nPotentialBackground=TRUE\nShowNullPoints=true\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionMarks, StayAsTheOptionsWhenLongWorkRefusesTheirItems) {
+    start();
+    setBusy(program(), 1);
+    for (const OptionRow& row : optionRows) {
+        SCOPED_TRACE(row.key);
+        const bool was = program().options.*row.flag;
+        menuItem(row.item)->trigger();
+        const bool allowed = row.effect == OptionEffect::Readout;
+        EXPECT_EQ(program().options.*row.flag, allowed ? !was : was);
+        expectMarksAsOptions("while busy");
+    }
+    setBusy(program(), 0);
+    expectMarksAsOptions("after the work");
+}
+
+TEST_F(Options, DisplayModesAreARadioPairMarkingTheCurrentMode) {
+    start();
+    QAction* vectors = menuItem(fieldAsVectors);
+    QAction* grains = menuItem(fieldAsGrains);
+    const auto expectMode = [&](Modus mode, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(modus, mode);
+        EXPECT_TRUE(vectors->isCheckable() && grains->isCheckable());
+        EXPECT_EQ(vectors->isChecked(), mode == vector);
+        EXPECT_EQ(grains->isChecked(), mode == grain);
+    };
+    expectMode(vector, "at start");
+    grains->trigger();
+    expectMode(grain, "grains chosen");
+    vectors->trigger();
+    expectMode(vector, "vectors chosen");
+    doFieldAsGrain(program());
+    expectMode(grain, "grains by a lesson");
 }
 
 } // namespace

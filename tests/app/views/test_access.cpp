@@ -9,13 +9,16 @@
 #include "app/commands/about.h"
 #include "app/commands/commands.h"
 #include "app/commands/field_lines.h"
+#include "app/commands/option_commands.h"
 #include "app/model/scene_state.h"
 #include "platform/kit/canvas_view.h"
 #include "support/named_rows.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <array>
 
 namespace {
@@ -160,6 +163,49 @@ TEST_F(CanvasDescription, FollowsTheSceneAfterEachPassAndLongCommand) {
     addCharge(70, 50, -500);
     pass();
     EXPECT_EQ(described(), "2 charges: +1000 at (30, 50), -500 at (70, 50)");
+}
+
+// A screen reader finds every option's item checkable and hears whether it is checked, through
+// the menu's own children, and pressing it there changes both at once.
+class OptionItemAccess : public AppTest {
+protected:
+    QAccessibleInterface* item(MenuId id) {
+        QAction* action = menuItem(id);
+        auto* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
+        QAccessibleInterface* access = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+        return access ? access->child(int(menu->actions().indexOf(action))) : nullptr;
+    }
+    void expectHeard(MenuId id, bool checked) {
+        QAccessibleInterface* access = item(id);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::MenuItem);
+        EXPECT_TRUE(access->state().checkable);
+        EXPECT_EQ(bool(access->state().checked), checked);
+    }
+};
+
+TEST_F(OptionItemAccess, EveryOptionIsHeardCheckableAndAsItStands) {
+    start("[Options]\r\nUseColors=false\r\nShowNullPoints=true\r\n");
+    for (const OptionRow& row : optionRows) {
+        SCOPED_TRACE(row.key);
+        const bool was = program().options.*row.flag;
+        expectHeard(row.item, was);
+        QAccessibleActionInterface* press = item(row.item)->actionInterface();
+        ASSERT_NE(press, nullptr);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_NE(program().options.*row.flag, was);
+        expectHeard(row.item, !was);
+    }
+}
+
+TEST_F(OptionItemAccess, TheDisplayModesAreHeardAsTheCurrentMode) {
+    start();
+    expectHeard(fieldAsVectors, true);
+    expectHeard(fieldAsGrains, false);
+    EXPECT_TRUE(item(fieldAsVectors)->state().disabled) << "the current mode stays grayed";
+    doFieldAsGrain(program());
+    expectHeard(fieldAsVectors, false);
+    expectHeard(fieldAsGrains, true);
 }
 
 } // namespace
