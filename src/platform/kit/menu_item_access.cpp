@@ -6,6 +6,7 @@
 
 #include <QAccessibleObject>
 #include <QAction>
+#include <QActionGroup>
 #include <QPointer>
 
 namespace platform {
@@ -25,7 +26,14 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    // A checkable item is heard as a check box, or a radio button in an exclusive group: the
+    // AT-SPI bridge does not pass a menu item's "checkable" on, so an unchecked option would
+    // sound like a plain command.
+    QAccessible::Role role() const override {
+        if (!isValid() || !_item->isCheckable()) return QAccessible::MenuItem;
+        const QActionGroup* group = _item->actionGroup();
+        return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
 
     QRect rect() const override {
         if (!isValid()) return {};

@@ -165,8 +165,8 @@ TEST_F(CanvasDescription, FollowsTheSceneAfterEachPassAndLongCommand) {
     EXPECT_EQ(described(), "2 charges: +1000 at (30, 50), -500 at (70, 50)");
 }
 
-// A screen reader finds every option's item checkable and hears whether it is checked, through
-// the menu's own children, and pressing it there changes both at once.
+// A screen reader hears every option's item as a check box (the modes as radio buttons) and
+// whether it is checked, through the menu's own children; pressing it there changes both at once.
 class OptionItemAccess : public AppTest {
 protected:
     QAccessibleInterface* item(MenuId id) {
@@ -175,10 +175,10 @@ protected:
         QAccessibleInterface* access = menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
         return access ? access->child(int(menu->actions().indexOf(action))) : nullptr;
     }
-    void expectHeard(MenuId id, bool checked) {
+    void expectHeard(MenuId id, bool checked, QAccessible::Role role = QAccessible::CheckBox) {
         QAccessibleInterface* access = item(id);
         ASSERT_NE(access, nullptr);
-        EXPECT_EQ(access->role(), QAccessible::MenuItem);
+        EXPECT_EQ(access->role(), role);
         EXPECT_TRUE(access->state().checkable);
         EXPECT_EQ(bool(access->state().checked), checked);
     }
@@ -200,12 +200,14 @@ TEST_F(OptionItemAccess, EveryOptionIsHeardCheckableAndAsItStands) {
 
 TEST_F(OptionItemAccess, TheDisplayModesAreHeardAsTheCurrentMode) {
     start();
-    expectHeard(fieldAsVectors, true);
-    expectHeard(fieldAsGrains, false);
+    constexpr QAccessible::Role radio = QAccessible::RadioButton;
+    expectHeard(fieldAsVectors, true, radio);
+    expectHeard(fieldAsGrains, false, radio);
     EXPECT_TRUE(item(fieldAsVectors)->state().disabled) << "the current mode stays grayed";
     doFieldAsGrain(program());
-    expectHeard(fieldAsVectors, false);
-    expectHeard(fieldAsGrains, true);
+    expectHeard(fieldAsVectors, false, radio);
+    expectHeard(fieldAsGrains, true, radio);
+    EXPECT_EQ(item(showField)->role(), QAccessible::MenuItem) << "a command is no check box";
 }
 
 } // namespace
