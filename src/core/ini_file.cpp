@@ -8,7 +8,6 @@
 #include "core/ini_file.h"
 
 #include "core/abandoned_lock.h"
-#include "core/config_home.h"
 #include "core/ini_text.h"
 #include "core/safe_save.h"
 #include "core/small_file.h"
@@ -17,21 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string_view>
 
 namespace core {
-
-char* trim(char* text) {
-    if (!text) return text;
-    const std::string_view kept = ini::trimBlanks(text, ini::Blanks::SpacesOnly);
-    char* first = text + (kept.data() - text);
-    first[kept.size()] = '\0';
-    return first;
-}
 
 namespace {
 
@@ -122,21 +112,6 @@ template <class Edit> Outcome rewrite(const QString& path, IfMissing missing, Ed
     return {1, {}};
 }
 
-int queryEntry(const QString& path, const Section& section, const char* key, char* buffer,
-               int bufLen) {
-    if (!buffer || bufLen <= 0) return 0;
-    buffer[0] = '\0';
-    if (path.isEmpty() || !section || !key) return 0;
-    const FileRead file = readSmallFile(path, maxFileBytes);
-    if (file.state != FileState::Read) return 0;
-    const auto value = ini::valueOf(viewOf(file.bytes), trimBlanks(*section), trimBlanks(key));
-    if (!value) return 0;
-    const size_t count = std::min(value->size(), size_t(bufLen - 1));
-    std::memcpy(buffer, value->data(), count);
-    buffer[count] = '\0';
-    return int(count);
-}
-
 Outcome writeEntry(const QString& path, const Section& section, const char* key,
                    const char* value) {
     if (path.isEmpty() || !section || !key || !value || !validSection(*section) || !validKey(key) ||
@@ -167,11 +142,6 @@ Section copyName(const char* name) {
     return std::string(name);
 }
 
-QString winIniPath() {
-    const QString dir = configHome(currentConfigSources());
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("win.ini"));
-}
-
 QString pathOf(const std::optional<std::string>& fileName) {
     return fileName ? QFile::decodeName(QByteArray::fromStdString(*fileName)) : QString();
 }
@@ -180,10 +150,6 @@ QString pathOf(const std::optional<std::string>& fileName) {
 
 PrivateIniSection::PrivateIniSection(const char* fileName, const char* sectionName)
     : _sectionName(copyName(sectionName)), _fileName(copyName(fileName)) {}
-
-int PrivateIniSection::queryValue(const char* valueName, char* buffer, int bufLen) {
-    return queryEntry(pathOf(_fileName), _sectionName, valueName, buffer, bufLen);
-}
 
 int PrivateIniSection::setValue(const char* valueName, const char* value) {
     if (!valueName) return deleteSection();
@@ -197,29 +163,6 @@ int PrivateIniSection::deleteValue(const char* valueName) {
 
 int PrivateIniSection::deleteSection() {
     return report(removeSection(pathOf(_fileName), _sectionName), _lastError);
-}
-
-WinIniSection::WinIniSection(const char* sectionName) : _sectionName(copyName(sectionName)) {}
-
-PrivateIniSection WinIniSection::section() const {
-    const QByteArray path = QFile::encodeName(winIniPath());
-    return PrivateIniSection(path.constData(), _sectionName ? _sectionName->c_str() : nullptr);
-}
-
-int WinIniSection::queryValue(const char* valueName, char* buffer, int bufLen) {
-    return section().queryValue(valueName, buffer, bufLen);
-}
-
-int WinIniSection::setValue(const char* valueName, const char* value) {
-    return section().setValue(valueName, value);
-}
-
-int WinIniSection::deleteValue(const char* valueName) {
-    return section().deleteValue(valueName);
-}
-
-int WinIniSection::deleteSection() {
-    return section().deleteSection();
 }
 
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
