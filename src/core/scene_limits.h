@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every bound the program puts on a scene and on what it computes and reads: the amount of a
-// charge, the size of the field grid, how many charges and probes a scene holds, a charge's
-// field factor, the values the long commands accept, the history of edits and the size of a
-// lesson file.
+// Every bound the program puts on a scene and on what it computes and reads: the amount and the
+// size of a charge, the size of the field grid, how many charges and probes a scene holds, a
+// charge's field factor, the values the long commands accept, the history of edits and the size
+// of a lesson file.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,10 @@ namespace core {
 
 // An amount is not 0 and its magnitude is at most this.
 inline constexpr double maxChargeAmount = 100000;
+
+// A charge is a disc of this radius in world units: drawn so, found under the pointer within it,
+// ending the field lines that reach it and keeping null points off it.
+inline constexpr double chargeRadius = 1.0;
 
 // Grid points per row and column of the field grid, and the size before any is chosen.
 inline constexpr int minGridWidth = 2, maxGridWidth = 300;

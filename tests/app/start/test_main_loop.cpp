@@ -4,6 +4,8 @@
 
 #include "app/commands/option_commands.h"
 #include "app/model/scene_state.h"
+#include "app/views/charge_view.h"
+#include "app/views/probe_view.h"
 #include "app/views/scene.h"
 #include "platform/kit/canvas_view.h"
 #include "platform/kit/cpdialog.h"
@@ -188,7 +190,7 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
 
 namespace {
 
-// The scene as update draws it equals the scene drawn probe by probe through Vector::show.
+// The scene as update draws it equals the scene drawn probe by probe through drawProbe.
 class ScenePicture : public MainLoop {
 protected:
     void expectTheSameAsShownOneByOne() {
@@ -202,9 +204,8 @@ protected:
             canvas.clear(bkColor());
             const ColorRule color = colorRule(program().options);
             for (std::size_t i = 0; i < vectors.count(); ++i)
-                mode == vector ? vectors.at(i).show(canvas, color)
-                               : vectors.at(i).show(canvas, color, grainLength(program()));
-            showCharges(canvas, charges);
+                drawProbe(canvas, vectors.at(i), mode, grainLength(program()), color);
+            drawCharges(canvas, charges);
             EXPECT_TRUE(canvas.image() == batch);
         }
         modus = vector;
