@@ -75,6 +75,8 @@ private:
 // relative userConfigDir: where the file would go there, the result is empty (no file at all).
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
                          Installation installation);
+// The section of voltaris.ini that holds every setting.
+inline constexpr std::string_view settingsSection = "Options";
 
 // A key's value in a section of a private-profile file; none for a missing file, section or key.
 std::optional<std::string> privateIniValue(const QString& path, std::string_view section,
