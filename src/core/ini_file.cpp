@@ -10,6 +10,7 @@
 #include "core/abandoned_lock.h"
 #include "core/ini_text.h"
 #include "core/safe_save.h"
+#include "core/scene_limits.h"
 #include "core/small_file.h"
 
 #include <QDir>
@@ -28,8 +29,6 @@ namespace {
 using ini::trimBlanks;
 using std::string_view;
 
-// A larger file is not read, and so never rewritten: the defaults apply.
-constexpr qint64 maxFileBytes = qint64{1024} * 1024;
 // How long a write waits for another program that is saving the same file. A save takes
 // milliseconds, and the window does not answer while it waits.
 constexpr int lockWaitMs = 200;
@@ -100,7 +99,7 @@ template <class Edit> Outcome rewrite(const QString& path, IfMissing missing, Ed
     QLockFile lock(lockPath);
     errno = 0;
     if (!lock.tryLock(lockWaitMs)) return lockFailure(lock, errno);
-    const FileRead file = readSmallFile(path, maxFileBytes);
+    const FileRead file = readSmallFile(path, maxSettingsBytes);
     if (file.state == FileState::Unreadable)
         return failed({.kind = Kind::unreadable, .read = file.fault});
     if (file.state == FileState::Missing && missing == IfMissing::LeaveAlone) return {1, {}};
@@ -182,7 +181,7 @@ QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
 std::optional<std::string> privateIniValue(const QString& path, std::string_view section,
                                            std::string_view key) {
     if (path.isEmpty()) return std::nullopt;
-    const FileRead file = readSmallFile(path, maxFileBytes);
+    const FileRead file = readSmallFile(path, maxSettingsBytes);
     if (file.state != FileState::Read) return std::nullopt;
     return ini::valueOf(viewOf(file.bytes), trimBlanks(section), trimBlanks(key));
 }
