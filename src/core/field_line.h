@@ -19,7 +19,7 @@
 
 namespace core {
 
-inline constexpr double lineStep = 0.5;       // world units
+inline constexpr double lineStep = 0.5; // world units
 // The squared distance from a charge that ends a trace.
 inline constexpr double arrivalRadius2 = chargeRadius * chargeRadius;
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/model/vector.h"
 
-
 void Probes::append(double x, double y) {
     px.push_back(x);
     py.push_back(y);

@@ -40,7 +40,9 @@ std::optional<core::PixelSize> canvasOf(const QString& text) {
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const core::PixelSize size{m.captured(1).toInt(), m.captured(2).toInt()};
-    const auto fits = [](int side) { return side >= core::minPictureSide && side <= core::maxPictureSide; };
+    const auto fits = [](int side) {
+        return side >= core::minPictureSide && side <= core::maxPictureSide;
+    };
     if (!fits(size.width) || !fits(size.height)) return std::nullopt;
     return size;
 }

@@ -34,7 +34,7 @@ QImage devicePicture(CPSize size, double ratio) {
 CPCanvas::CPCanvas(CPSize size, Pump pump, double ratio)
     : _ratio(ratio >= 1 ? ratio : 1.0), _image(devicePicture(size, _ratio)), _raster(&_image),
       _ownMap(_image.width(), _image.height(),
-           {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
+              {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
       _pump(pump) {
     setPenWidth(1);
 }

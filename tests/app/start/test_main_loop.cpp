@@ -54,6 +54,18 @@ TEST_F(MainLoop, WindowAndWorldFollowTheScreen) {
     EXPECT_EQ(wnd().windowTitle(), "Voltaris");
 }
 
+// The program's world is the canvas's and the field grid's: a change to it is theirs at once.
+TEST_F(MainLoop, TheWorldHasOneSource) {
+    EXPECT_EQ(&wnd().canvas().mapping(), &program().mapping);
+    const core::WorldRect wide{0, 2 * world().xmax, 0, 2 * world().ymax};
+    program().mapping = core::WorldMapping(wnd().canvas().width(), wnd().canvas().height(), wide);
+    EXPECT_EQ(world().xmax, wide.xmax);
+    gridWidth = 2;
+    buildFieldGrid(program());
+    EXPECT_EQ(vectors.tail().xPos(), wide.xmax);
+    EXPECT_EQ(vectors.tail().yPos(), wide.ymax);
+}
+
 TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
     const std::size_t c = addCharge(50, 50, 1000);
     newVector(20, 20, program());
