@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The oldest charge within reach (distance < 1, the drawn radius) is the one under the pointer.
+// The oldest charge within reach (distance < core::chargeRadius) is the one under the pointer.
 #include "app/commands/mouse.h"
 
 #include "app/commands/fault_text.h"
