@@ -35,9 +35,8 @@ public:
     explicit ProgramScene(SceneLayout layout = {}) {
         program.objects.window = std::make_unique<CPWindow>(QStringLiteral("Voltaris"), nullptr,
                                                             CPSize{canvasWidth, canvasHeight});
-        CPCanvas& canvas = program.window()->canvas();
-        const core::WorldRect world = core::worldFor(canvas.width(), canvas.height());
-        canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
+        fitWorld(program);
+        const core::WorldRect world = program.mapping.world();
         program.modus = layout.mode;
         program.gridWidth = gridSize;
         _placed = teacherCharges(world.xmax, world.ymax, layout.columns, layout.rows);

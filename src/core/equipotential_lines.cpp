@@ -13,7 +13,7 @@
 namespace core {
 
 std::vector<double> markedLevels(double highest, double difference, double largest) {
-    const int n = int(highest / difference); // as the scan counts it
+    const int n = levelCount(highest, difference);
     std::vector<double> levels;
     for (int k = 1; k <= n && k * difference <= largest; ++k)
         if (k < n || (k & 1)) levels.push_back(k * difference);

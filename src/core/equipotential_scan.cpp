@@ -39,7 +39,7 @@ ScanGrid scanGrid(const WorldRect& world, int widthPx, int heightPx, int step) {
 EquipotentialScan::EquipotentialScan(const ChargeArray& charges, ScanGrid grid, double highest,
                                      double difference)
     : _charges(charges), _grid(std::move(grid)), _difference(difference),
-      _highestLevel(int(highest / difference)) {
+      _highestLevel(levelCount(highest, difference)) {
     if (_grid.columns() == 0) return;
     _columnYs.push_back(_grid.ys.front() - _grid.dy);
     _columnYs.insert(_columnYs.end(), _grid.ys.begin(), _grid.ys.end());

@@ -34,6 +34,11 @@ struct ScanGrid {
 
 ScanGrid scanGrid(const WorldRect& world, int widthPx, int heightPx, int step);
 
+// N = trunc(H / D): the bands a scan of highest potential H and difference D marks lie below it.
+inline int levelCount(double highest, double difference) {
+    return int(highest / difference);
+}
+
 class EquipotentialScan {
 public:
     EquipotentialScan(const ChargeArray& charges, ScanGrid grid, double highest, double difference);

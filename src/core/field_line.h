@@ -12,14 +12,16 @@
 #pragma once
 
 #include "core/field.h"
+#include "core/scene_limits.h"
 #include "core/world_mapping.h"
 
 #include <cmath>
 
 namespace core {
 
-inline constexpr double lineStep = 0.5;       // world units
-inline constexpr double arrivalRadius2 = 1.0; // squared distance from a charge that ends a trace
+inline constexpr double lineStep = 0.5; // world units
+// The squared distance from a charge that ends a trace.
+inline constexpr double arrivalRadius2 = chargeRadius * chargeRadius;
 
 // An open rectangle: a point on its edge is outside.
 struct OpenRect {

@@ -8,16 +8,15 @@
 #include "core/ini_file.h"
 
 #include "core/abandoned_lock.h"
-#include "core/config_home.h"
 #include "core/ini_text.h"
 #include "core/safe_save.h"
+#include "core/scene_limits.h"
 #include "core/small_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -25,21 +24,11 @@
 
 namespace core {
 
-char* trim(char* text) {
-    if (!text) return text;
-    const std::string_view kept = ini::trimBlanks(text, ini::Blanks::SpacesOnly);
-    char* first = text + (kept.data() - text);
-    first[kept.size()] = '\0';
-    return first;
-}
-
 namespace {
 
 using ini::trimBlanks;
 using std::string_view;
 
-// A larger file is not read, and so never rewritten: the defaults apply.
-constexpr qint64 maxFileBytes = qint64{1024} * 1024;
 // How long a write waits for another program that is saving the same file. A save takes
 // milliseconds, and the window does not answer while it waits.
 constexpr int lockWaitMs = 200;
@@ -110,7 +99,7 @@ template <class Edit> Outcome rewrite(const QString& path, IfMissing missing, Ed
     QLockFile lock(lockPath);
     errno = 0;
     if (!lock.tryLock(lockWaitMs)) return lockFailure(lock, errno);
-    const FileRead file = readSmallFile(path, maxFileBytes);
+    const FileRead file = readSmallFile(path, maxSettingsBytes);
     if (file.state == FileState::Unreadable)
         return failed({.kind = Kind::unreadable, .read = file.fault});
     if (file.state == FileState::Missing && missing == IfMissing::LeaveAlone) return {1, {}};
@@ -120,21 +109,6 @@ template <class Edit> Outcome rewrite(const QString& path, IfMissing missing, Ed
         saveFileAtomically(path, QByteArrayView(edited->data(), qsizetype(edited->size())));
     if (!saved) return failed({.kind = Kind::notSaved, .save = saved.fault});
     return {1, {}};
-}
-
-int queryEntry(const QString& path, const Section& section, const char* key, char* buffer,
-               int bufLen) {
-    if (!buffer || bufLen <= 0) return 0;
-    buffer[0] = '\0';
-    if (path.isEmpty() || !section || !key) return 0;
-    const FileRead file = readSmallFile(path, maxFileBytes);
-    if (file.state != FileState::Read) return 0;
-    const auto value = ini::valueOf(viewOf(file.bytes), trimBlanks(*section), trimBlanks(key));
-    if (!value) return 0;
-    const size_t count = std::min(value->size(), size_t(bufLen - 1));
-    std::memcpy(buffer, value->data(), count);
-    buffer[count] = '\0';
-    return int(count);
 }
 
 Outcome writeEntry(const QString& path, const Section& section, const char* key,
@@ -167,11 +141,6 @@ Section copyName(const char* name) {
     return std::string(name);
 }
 
-QString winIniPath() {
-    const QString dir = configHome(currentConfigSources());
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("win.ini"));
-}
-
 QString pathOf(const std::optional<std::string>& fileName) {
     return fileName ? QFile::decodeName(QByteArray::fromStdString(*fileName)) : QString();
 }
@@ -180,10 +149,6 @@ QString pathOf(const std::optional<std::string>& fileName) {
 
 PrivateIniSection::PrivateIniSection(const char* fileName, const char* sectionName)
     : _sectionName(copyName(sectionName)), _fileName(copyName(fileName)) {}
-
-int PrivateIniSection::queryValue(const char* valueName, char* buffer, int bufLen) {
-    return queryEntry(pathOf(_fileName), _sectionName, valueName, buffer, bufLen);
-}
 
 int PrivateIniSection::setValue(const char* valueName, const char* value) {
     if (!valueName) return deleteSection();
@@ -197,29 +162,6 @@ int PrivateIniSection::deleteValue(const char* valueName) {
 
 int PrivateIniSection::deleteSection() {
     return report(removeSection(pathOf(_fileName), _sectionName), _lastError);
-}
-
-WinIniSection::WinIniSection(const char* sectionName) : _sectionName(copyName(sectionName)) {}
-
-PrivateIniSection WinIniSection::section() const {
-    const QByteArray path = QFile::encodeName(winIniPath());
-    return PrivateIniSection(path.constData(), _sectionName ? _sectionName->c_str() : nullptr);
-}
-
-int WinIniSection::queryValue(const char* valueName, char* buffer, int bufLen) {
-    return section().queryValue(valueName, buffer, bufLen);
-}
-
-int WinIniSection::setValue(const char* valueName, const char* value) {
-    return section().setValue(valueName, value);
-}
-
-int WinIniSection::deleteValue(const char* valueName) {
-    return section().deleteValue(valueName);
-}
-
-int WinIniSection::deleteSection() {
-    return section().deleteSection();
 }
 
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
@@ -239,7 +181,7 @@ QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
 std::optional<std::string> privateIniValue(const QString& path, std::string_view section,
                                            std::string_view key) {
     if (path.isEmpty()) return std::nullopt;
-    const FileRead file = readSmallFile(path, maxFileBytes);
+    const FileRead file = readSmallFile(path, maxSettingsBytes);
     if (file.state != FileState::Read) return std::nullopt;
     return ini::valueOf(viewOf(file.bytes), trimBlanks(section), trimBlanks(key));
 }

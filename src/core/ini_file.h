@@ -21,10 +21,6 @@
 
 namespace core {
 
-// Cuts the spaces (code 32 only, not tabs) off both ends of text, in place: trailing ones are
-// overwritten by the string end, the result points at the first non-space character.
-char* trim(char* text);
-
 // Why a write, deletion or removal failed; the program words it (app/commands/fault_text.h). Made
 // as core/small_file.h's faults.
 struct IniFault {
@@ -54,9 +50,6 @@ public:
     // A null or empty name leaves its field empty; every operation then fails.
     PrivateIniSection(const char* fileName, const char* sectionName);
 
-    // Copies at most bufLen - 1 characters of the value and a NUL into buffer; returns the count.
-    // A missing file, section or key reads as the empty string (0).
-    int queryValue(const char* valueName, char* buffer, int bufLen);
     // Writes the key, creating the file, the section and the key as needed. A null value
     // deletes the key, a null valueName the section. Returns 0 on failure.
     int setValue(const char* valueName, const char* value);
@@ -73,23 +66,6 @@ private:
     IniFault _lastError;
 };
 
-// The same operations on one section of the per-user "win.ini" in the configuration folder
-// (core/config_home.h).
-class WinIniSection {
-public:
-    explicit WinIniSection(const char* sectionName);
-
-    int queryValue(const char* valueName, char* buffer, int bufLen);
-    int setValue(const char* valueName, const char* value);
-    int deleteValue(const char* valueName);
-    int deleteSection();
-
-private:
-    PrivateIniSection section() const;
-
-    std::optional<std::string> _sectionName;
-};
-
 // Where voltaris.ini lives. An installed program always uses userConfigDir (created by the first
 // write), whoever runs it: root could write into the installation's folders, and every user
 // would then read root's file. A portable program (a build folder or a copied one) keeps the
@@ -99,9 +75,10 @@ private:
 // relative userConfigDir: where the file would go there, the result is empty (no file at all).
 QString settingsFilePath(const QString& exeDir, const QString& userConfigDir,
                          Installation installation);
+// The section of voltaris.ini that holds every setting.
+inline constexpr std::string_view settingsSection = "Options";
 
-// A key's value in a section of a private-profile file, as PrivateIniSection::queryValue reads
-// it, but whole; none for a missing file, section or key.
+// A key's value in a section of a private-profile file; none for a missing file, section or key.
 std::optional<std::string> privateIniValue(const QString& path, std::string_view section,
                                            std::string_view key);
 // PrivateIniSection for a file named as Qt names it.

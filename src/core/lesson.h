@@ -11,6 +11,7 @@
 // whatever the user's locale. The options are not part of a lesson.
 #pragma once
 
+#include "core/scene_limits.h"
 #include "core/small_file.h"
 
 #include <QByteArray>
@@ -41,7 +42,7 @@ struct Scene {
     std::vector<SceneCharge> charges;
     std::vector<ScenePoint> probes; // placed by hand
     GridShown grid = GridShown::no;
-    int gridWidth = 15;
+    int gridWidth = defaultGridWidth;
     bool operator==(const Scene&) const = default;
 };
 

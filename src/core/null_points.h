@@ -27,6 +27,7 @@
 #pragma once
 
 #include "core/field.h"
+#include "core/scene_limits.h"
 #include "core/world_mapping.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ inline constexpr double nullSearchCell = 1.0;      // world units: 8 pixels on t
 inline constexpr double nullPointTolerance = 1e-9; // world units: the last Newton step
 inline constexpr int maxNewtonSteps = 40;          // Newton converges in some ten
 inline constexpr double nullPointMerge = 1e-3;     // world units: two finds of one point
-inline constexpr double chargeClearance = 1.0;     // world units: a charge's drawn radius
+inline constexpr double chargeClearance = chargeRadius;
 
 struct NullPoint {
     double x, y;

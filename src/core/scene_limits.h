@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every bound the program puts on a scene and on what it computes and reads: the amount of a
-// charge, the size of the field grid, how many charges and probes a scene holds, a charge's
-// field factor, the values the long commands accept, the history of edits and the size of a
-// lesson file.
+// Every bound the program puts on a scene and on what it computes and reads: the amount and the
+// size of a charge, the size of the field grid, how many charges and probes a scene holds, a
+// charge's field factor, the values the long commands accept, the history of edits, the canvas of
+// a picture drawn from the command line and the size of a lesson and of the settings file.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,10 @@ namespace core {
 
 // An amount is not 0 and its magnitude is at most this.
 inline constexpr double maxChargeAmount = 100000;
+
+// A charge is a disc of this radius in world units: drawn so, found under the pointer within it,
+// ending the field lines that reach it and keeping null points off it.
+inline constexpr double chargeRadius = 1.0;
 
 // Grid points per row and column of the field grid, and the size before any is chosen.
 inline constexpr int minGridWidth = 2, maxGridWidth = 300;
@@ -43,5 +47,10 @@ inline constexpr std::int64_t maxHistoryBytes = std::int64_t{64} << 20;
 
 // A larger lesson file is not read.
 inline constexpr std::int64_t maxLessonBytes = std::int64_t{10} * 1024 * 1024;
+// A larger settings file is neither read nor rewritten: the defaults apply.
+inline constexpr std::int64_t maxSettingsBytes = std::int64_t{1024} * 1024;
+
+// The canvas of a picture drawn from the command line, in pixels a side.
+inline constexpr int minPictureSide = 16, maxPictureSide = 16384;
 
 } // namespace core

@@ -196,7 +196,6 @@ void AppTest::mouseAt(CPMouse::Event e, double x, double y) {
 std::size_t AppTest::addCharge(double x, double y, double q) {
     const Charge c(x, y, q);
     charges.append(c);
-    c.show(wnd().canvas());
     _program.markForRecompute();
     return charges.count() - 1;
 }

@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -57,7 +55,6 @@ struct IniCase {
     const char* key;
     const char* value;                // value to write, or value expected from a query
     std::optional<std::string> after; // file after a write; none: no file
-    int bufLen = 64;
 };
 
 const std::string crlfFile = "[Options]\r\nUseColors=true\r\nThickLine=false\r\n";
@@ -95,8 +92,6 @@ const IniCase iniCases[] = {
     {"CommentLineIsNoKey", "[S]\r\n;K=1\r\n", Op::Query, "S", "K", "", {}},
     {"KeyOfOtherSectionNotSeen", "[Other]\r\nK=1\r\n[S]\r\n", Op::Query, "S", "K", "", {}},
     {"EmptyValueReadsEmpty", "[S]\r\nK=  \r\n", Op::Query, "S", "K", "", {}},
-    {"BufLenTruncates", "[S]\r\nK=abcdef\r\n", Op::Query, "S", "K", "abc", {}, 4},
-    {"BufLenOneReadsNothing", "[S]\r\nK=abcdef\r\n", Op::Query, "S", "K", "", {}, 1},
     {"MissingFileReadsEmpty", {}, Op::Query, "S", "K", "", {}},
     {"OnlyTheKeyLineChanges",
      "; made by hand\r\n[Other]\r\nB = keep  me \r\nno equals sign\r\n[Options]\r\n; note\r\n"
@@ -191,13 +186,10 @@ TEST_P(IniFile, OperationGivesFileAndValue) {
 
     std::optional<std::string> expected = c.after;
     switch (c.op) {
-    case Op::Query: {
-        char buffer[64] = "garbage";
-        EXPECT_EQ(section.queryValue(c.key, buffer, c.bufLen), int(std::strlen(c.value)));
-        EXPECT_STREQ(buffer, c.value);
+    case Op::Query:
+        EXPECT_EQ(core::privateIniValue(path, c.section, c.key).value_or(""), c.value);
         expected = c.before;
         break;
-    }
     case Op::Set:
         EXPECT_NE(section.setValue(c.key, c.value), 0);
         break;
@@ -234,8 +226,7 @@ TEST(IniFileFailure, FileOverOneMegabyteIsNeitherReadNorRewritten) {
     const std::string big = "[Options]\nUseColors=false\n" + std::string(1024 * 1024, '\n');
     putFile(path, big);
     PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
-    char buffer[64] = "garbage";
-    EXPECT_EQ(section.queryValue("UseColors", buffer, 64), 0);
+    EXPECT_EQ(core::privateIniValue(path, "Options", "UseColors"), std::nullopt);
     EXPECT_EQ(section.setValue("UseColors", "true"), 0);
     EXPECT_EQ(section.lastError(), (IniFault{.kind = IniFault::Kind::unreadable,
                                              .read = {.kind = core::FileFault::Kind::tooLarge,
@@ -269,11 +260,12 @@ TEST(IniFileFailure, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
     const QString path = dir.filePath("test.ini");
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     PrivateIniSection section(QFile::encodeName(path).constData(), "Options");
-    char buffer[64] = "garbage";
-    int read = -1, written = -1;
-    EXPECT_TRUE(finishesWithoutBlocking(path, [&] { read = section.queryValue("A", buffer, 64); }));
+    std::optional<std::string> read = "unread";
+    int written = -1;
+    EXPECT_TRUE(
+        finishesWithoutBlocking(path, [&] { read = core::privateIniValue(path, "Options", "A"); }));
     EXPECT_TRUE(finishesWithoutBlocking(path, [&] { written = section.setValue("A", "1"); }));
-    EXPECT_EQ(read, 0);
+    EXPECT_EQ(read, std::nullopt);
     EXPECT_EQ(written, 0);
     EXPECT_EQ(section.lastError(),
               (IniFault{.kind = IniFault::Kind::unreadable,
@@ -329,12 +321,11 @@ TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
     a.join();
     b.join();
     EXPECT_EQ(failures, 0);
-    PrivateIniSection section(path.constData(), "Options");
     int found = 0;
-    char buffer[8];
     for (const char name : {'a', 'b'})
         for (int i = 0; i < keysEach; ++i)
-            found += section.queryValue((name + std::to_string(i)).c_str(), buffer, 8);
+            found += core::privateIniValue(QFile::decodeName(path), "Options",
+                                           name + std::to_string(i)) == "1";
     EXPECT_EQ(found, 2 * keysEach);
     EXPECT_FALSE(QFile::exists(dir.filePath("test.ini.lock")));
 }
@@ -449,47 +440,10 @@ TEST(IniFileFailure, EmptyNamesFailWithoutTouchingAnything) {
     const QByteArray path = QFile::encodeName(dir.filePath("test.ini"));
     PrivateIniSection noSection(path.constData(), "");
     PrivateIniSection noFile(nullptr, "Options");
-    char buffer[8] = "garbage";
     EXPECT_EQ(noSection.setValue("K", "v"), 0);
     EXPECT_EQ(noFile.setValue("K", "v"), 0);
-    EXPECT_EQ(noFile.queryValue("K", buffer, 8), 0);
-    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(core::privateIniValue(QString(), "Options", "K"), std::nullopt);
     EXPECT_FALSE(QFile::exists(dir.filePath("test.ini")));
-}
-
-TEST(WinIniSection, UsesWinIniInTheConfigLocation) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()).constData(), 1);
-
-    core::WinIniSection section("Windows");
-    EXPECT_NE(section.setValue("Beep", "yes"), 0);
-    char buffer[8] = {};
-    EXPECT_EQ(section.queryValue("beep", buffer, 8), 3);
-    EXPECT_EQ(fileBytes(dir.filePath("win.ini")), "[Windows]\r\nBeep=yes\r\n");
-
-    if (saved)
-        setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
-}
-
-TEST(Trim, CutsSpacesOnlyInPlace) {
-    struct Row {
-        const char* in;
-        const char* out;
-    };
-    const Row rows[] = {{"  ab  ", "ab"}, {"a b", "a b"}, {"\t ab \t", "\t ab \t"},
-                        {"   ", ""},      {"", ""},       {" x", "x"}};
-    for (const Row& row : rows) {
-        std::string text = row.in;
-        char* result = core::trim(text.data());
-        EXPECT_STREQ(result, row.out) << "in: '" << row.in << "'";
-        EXPECT_GE(result, text.data());
-        EXPECT_LE(result, text.data() + text.size());
-    }
 }
 
 enum class ExeDir { Writable, ReadOnly, Unknown, Relative };

@@ -43,8 +43,8 @@ void BM_ProbeMemory(benchmark::State& state) {
     Program program;
     program.objects.window = std::make_unique<CPWindow>(
         QStringLiteral("Voltaris"), nullptr, CPSize{bench::canvasWidth, bench::canvasHeight});
-    const core::WorldRect world = core::worldFor(bench::canvasWidth, bench::canvasHeight);
-    program.window()->canvas().window(world.xmin, world.xmax, world.ymin, world.ymax);
+    fitWorld(program);
+    const core::WorldRect world = program.mapping.world();
     const std::vector<bench::Point> grid = bench::probeGrid(world.xmax, world.ymax);
     // The charges of the main-loop benchmark, so that the arrows are drawn at their real lengths.
     for (const bench::PlacedCharge& c : bench::teacherCharges(world.xmax, world.ymax))

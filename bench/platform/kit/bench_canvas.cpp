@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arrows of a full field: 90 000 probe vectors (a 300 x 300 grid) drawn into a frozen
 // 1163 x 838 canvas. The redraw draws them as one batch (BM_CanvasFigures, CPCanvas::drawFigures
-// on every core); the others draw them one arrow at a time, the way Vector::show does for a single
+// on every core); the others draw them one arrow at a time, the way drawProbe does for a single
 // probe: per arrow one pen change, then barb, barb and shaft through CPCanvas::move/draw in world
 // coordinates. These time the calls every figure drawn on its own goes through, and the
 // rasteriser's line walk on one core. The canvas pumps events, so every move, draw and pen change
@@ -104,7 +104,7 @@ void countArrows(benchmark::State& state) {
     state.counters["Mpx"] = pixels / 1e6;
 }
 
-// Exactly the strokes of Vector::show.
+// Exactly the strokes of drawProbe.
 void drawArrow(CPCanvas& canvas, const Arrow& a) {
     const core::ArrowShape& s = a.shape;
     if (s.kind == core::ArrowShape::Kind::Point) {

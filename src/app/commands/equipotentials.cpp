@@ -13,6 +13,7 @@
 #include "app/commands/commands.h"
 #include "app/commands/status.h"
 #include "app/model/program.h"
+#include "app/views/charge_view.h"
 #include "app/views/scene_description.h"
 #include "core/equipotential_scan.h"
 #include "core/numbers.h"
@@ -138,7 +139,7 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
                   std::get<KeptMarks>(kept[marks]));
         block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, g.columns());
     }
-    showCharges(canvas, program.charges);
+    drawCharges(canvas, program.charges);
     setBusy(program, 0);
     w.redraw();
     return ScanOutcome::Completed;

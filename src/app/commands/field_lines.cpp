@@ -22,6 +22,7 @@
 #include "app/commands/field_line_views.h"
 #include "app/commands/status.h"
 #include "app/model/program.h"
+#include "app/views/charge_view.h"
 #include "app/views/scene_description.h"
 #include "core/field_line.h"
 #include "core/numbers.h"
@@ -158,7 +159,7 @@ void drawFieldLines(Program& program, int perCharge) {
     drawLines(canvas, lines);
     program.kept.emplace_back(
         KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
-    showCharges(canvas, program.charges);
+    drawCharges(canvas, program.charges);
     setBusy(program, 0);
     window.redraw();
     canvas.penWidthM(1);

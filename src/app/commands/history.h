@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 class Charge;
 class CPMenuBase;
@@ -48,10 +47,3 @@ private:
     Program& _program;
     core::Scene _before;
 };
-
-// A menu command that edits the scene, as one step.
-template <auto edit> void asStep(Program& program) {
-    SceneStep step(program);
-    edit(program);
-    step.record();
-}

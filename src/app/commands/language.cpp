@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string section = "Options";
+const std::string section(core::settingsSection);
 constexpr const char* languageKey = "Language";
 
 QLocale::Language qtLanguage(Language language) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The oldest charge within reach (distance < 1, the drawn radius) is the one under the pointer.
+// The oldest charge within reach (distance < core::chargeRadius) is the one under the pointer.
 #include "app/commands/mouse.h"
 
 #include "app/commands/fault_text.h"
@@ -15,8 +15,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-enum Cursor { invisibleCursor = 1, handCursor = 2, arrowCursor = 0 };
 
 // The hover and drag flags count only while a charge is designated.
 bool onCharge(const Program& program) {
@@ -35,13 +33,13 @@ void deleteDesignatedCharge(Program& program, CPMouse& mouse) {
     deleteCharge(index, program);
     designate(program, std::nullopt);
     program.mouse.mouseOver = 0;
-    mouse.setCursor(arrowCursor);
+    mouse.setCursor(CPMouse::Cursor::Arrow);
 }
 
 void hoverTest(Program& program, CPMouse& mouse, double x, double y) {
     const std::optional<std::size_t> under = program.charges.indexAt(x, y);
     designate(program, under);
-    mouse.setCursor(under ? handCursor : arrowCursor);
+    mouse.setCursor(under ? CPMouse::Cursor::PointingHand : CPMouse::Cursor::Arrow);
     program.mouse.mouseOver = under ? 1 : 0;
 }
 
@@ -67,7 +65,7 @@ void placeProbe(Program& program, double x, double y) {
 
 void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
     program.mouse.mouseOver = program.mouse.grab = 0;
-    mouse.setCursor(arrowCursor);
+    mouse.setCursor(CPMouse::Cursor::Arrow);
 }
 
 void evMouse(Program& program, CPMouse& mouse) {
@@ -97,7 +95,7 @@ void evMouse(Program& program, CPMouse& mouse) {
     case CPMouse::lPress:
         if (m.mouseOver) {
             m.grab = 1;
-            mouse.setCursor(invisibleCursor);
+            mouse.setCursor(CPMouse::Cursor::Invisible);
         } else {
             placeProbe(program, x, y);
         }
@@ -105,7 +103,7 @@ void evMouse(Program& program, CPMouse& mouse) {
     case CPMouse::lRelease:
         if (!m.grab) break;
         m.grab = 0;
-        mouse.setCursor(handCursor);
+        mouse.setCursor(CPMouse::Cursor::PointingHand);
         if (!program.window()->canvas().mapping().world().contains(x, y))
             deleteDesignatedCharge(program, mouse);
         else

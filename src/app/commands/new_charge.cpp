@@ -4,6 +4,7 @@
 #include "app/commands/ask.h"
 #include "app/commands/fault_text.h"
 #include "app/model/program.h"
+#include "app/views/charge_view.h"
 #include "core/numbers.h"
 #include "core/scene_limits.h"
 #include "platform/kit/cp.h"
@@ -37,7 +38,7 @@ void newCharge(double x, double y, Program& program) {
     if (!q) return;
     const Charge placed(x, y, *q);
     program.charges.append(placed);
-    placed.show(window.canvas());
+    drawCharge(window.canvas(), placed);
     program.markForRecompute();
     window.activate();
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string section = "Options";
+const std::string section(core::settingsSection);
 // A killed save's temporary file younger than this may still belong to a save that runs.
 constexpr std::chrono::minutes leftoverAge{1};
 

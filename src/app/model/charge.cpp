@@ -1,20 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/model/charge.h"
 
-#include "platform/kit/cpcanvas.h"
+#include "core/scene_limits.h"
 
 #include <cmath>
 #include <iterator>
-
-void Charge::show(CPCanvas& canvas) const {
-    canvas.penColor(CPColor::toRGB(0));
-    canvas.fillColor(chargeColor(_q));
-    canvas.ellipse(_x - 1, _y + 1, _x + 1, _y - 1);
-}
-
-CPColor chargeColor(double q) {
-    return CPColor::toRGB(q > 0 ? 4 : 1);
-}
 
 double Charge::distance(double x, double y) const {
     return std::sqrt((x - _x) * (x - _x) + (y - _y) * (y - _y));
@@ -48,11 +38,6 @@ void Charges::clear() {
 
 std::optional<std::size_t> Charges::indexAt(double x, double y) const {
     for (std::size_t i = 0; i < count(); ++i)
-        if (at(i).distance(x, y) < 1) return i;
+        if (at(i).distance(x, y) < core::chargeRadius) return i;
     return std::nullopt;
-}
-
-void showCharges(CPCanvas& canvas, const Charges& charges) {
-    for (std::size_t i = 0; i < charges.count(); ++i)
-        charges.at(i).show(canvas);
 }

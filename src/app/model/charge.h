@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The point charges of the scene, held once: in the arrays the field reads (core::ChargeArray),
-// kept up to date by every edit. A charge is drawn as a disc of radius 1 world unit: red when
-// positive, blue when negative, outlined in black.
+// kept up to date by every edit. Each is a disc of core::chargeRadius (core/scene_limits.h); how
+// it is drawn: app/views/charge_view.h.
 #pragma once
 
 #include "core/field.h"
-#include "platform/raster/cpcolor.h"
 
 #include <cstddef>
 #include <optional>
-
-class CPCanvas;
-struct Program;
 
 // One charge, as a value.
 class Charge {
 public:
     Charge(double x, double y, double q) : _q(q), _x(x), _y(y) {}
 
-    void show(CPCanvas& canvas) const;
     // Euclidean distance from the charge to (x, y), in world units.
     double distance(double x, double y) const;
 
@@ -51,7 +46,7 @@ public:
     void moveTo(std::size_t index, double x, double y);
     void clear();
 
-    // The oldest charge within its drawn radius of (x, y).
+    // The oldest charge within its radius of (x, y).
     std::optional<std::size_t> indexAt(double x, double y) const;
     // Changes whenever a charge comes or goes, so that a charge's index kept from before can be
     // told stale.
@@ -61,8 +56,3 @@ private:
     core::ChargeArray _array;
     unsigned long _generation = 0;
 };
-
-// The fill of a charge's disc; its outline is black.
-CPColor chargeColor(double q);
-// Every charge, oldest first.
-void showCharges(CPCanvas& canvas, const Charges& charges);

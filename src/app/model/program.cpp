@@ -9,3 +9,12 @@
 
 MainObjects::MainObjects() = default;
 MainObjects::~MainObjects() = default;
+
+void fitWorld(Program& program) {
+    CPCanvas& canvas = program.window()->canvas();
+    // The world follows the logical size, so it is the same on every pixel density.
+    const CPSize logical = canvas.logicalSize();
+    program.mapping = core::WorldMapping(canvas.width(), canvas.height(),
+                                         core::worldFor(logical.width, logical.height));
+    canvas.useMapping(program.mapping);
+}

@@ -6,6 +6,7 @@
 
 #include "app/model/busy_state.h"
 #include "app/model/charge.h"
+#include "app/model/color.h"
 #include "app/model/history_state.h"
 #include "app/model/kept_drawing.h"
 #include "app/model/mouse_state.h"
@@ -14,6 +15,7 @@
 #include "core/lesson.h"
 #include "core/null_points.h"
 #include "core/scene_limits.h"
+#include "core/world_mapping.h"
 
 #include <memory>
 
@@ -35,6 +37,11 @@ struct MainObjects {
 };
 
 struct Program {
+    Program() = default;
+    // The canvas draws through `mapping`, where it is.
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
     // The scene: charges oldest first, probes oldest first (the field grid's first).
     Charges charges;
     Probes vectors;
@@ -45,6 +52,10 @@ struct Program {
     std::vector<KeptLayer> kept;
     // The null points the last redraw found and marked (Show Null Points).
     std::vector<core::NullPoint> nullPoints;
+
+    // World <-> pixel of the window's canvas: the only source of the world, set by fitWorld. The
+    // canvas draws through it.
+    core::WorldMapping mapping;
 
     // The display.
     Options options;
@@ -68,3 +79,7 @@ struct Program {
     // The main window (null before start-up and after shutdown).
     CPWindow* window() const { return objects.window.get(); }
 };
+
+// The world of the window's canvas as its logical size makes it (core::worldFor), with the
+// canvas drawing through it from now on: at start-up, and whenever the canvas changes size.
+void fitWorld(Program& program);

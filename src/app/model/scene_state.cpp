@@ -2,8 +2,6 @@
 #include "app/model/scene_state.h"
 
 #include "app/model/program.h"
-#include "platform/kit/cp.h"
-#include "platform/kit/cpwindow.h"
 
 namespace {
 
@@ -13,11 +11,8 @@ bool sameField(const core::Scene& a, const core::Scene& b) {
 
 void replaceCharges(const std::vector<core::SceneCharge>& all, Program& program) {
     program.charges.clear();
-    for (const core::SceneCharge& c : all) {
-        const Charge placed(c.x, c.y, c.q);
-        program.charges.append(placed);
-        placed.show(program.window()->canvas());
-    }
+    for (const core::SceneCharge& c : all)
+        program.charges.append(Charge(c.x, c.y, c.q));
 }
 
 void replaceField(const core::Scene& scene, Program& program) {
@@ -52,9 +47,6 @@ core::Scene currentScene(const Program& program) {
 }
 
 void applyScene(const core::Scene& scene, Program& program) {
-    // New charges draw themselves, and drawing dispatches events: a command arriving now would
-    // find the scene half built, so it waits.
-    const CP::SuspendEvents whileRebuilt;
     const core::Scene now = currentScene(program);
     if (scene.charges != now.charges) replaceCharges(scene.charges, program);
     if (!sameField(scene, now)) replaceField(scene, program);
@@ -62,10 +54,7 @@ void applyScene(const core::Scene& scene, Program& program) {
 }
 
 void insertCharge(std::size_t index, const core::SceneCharge& charge, Program& program) {
-    const CP::SuspendEvents whileInserted; // as in applyScene
-    const Charge placed(charge.x, charge.y, charge.q);
-    program.charges.insertAt(index, placed);
-    placed.show(program.window()->canvas());
+    program.charges.insertAt(index, Charge(charge.x, charge.y, charge.q));
     program.markForRecompute();
 }
 
@@ -92,7 +81,7 @@ void newVector(double x, double y, Program& program) {
 
 void buildFieldGrid(Program& program) {
     const int n = program.gridWidth;
-    const core::WorldRect& world = program.window()->canvas().mapping().world();
+    const core::WorldRect& world = program.mapping.world();
     const double dx = world.width() / (n - 1), dy = world.height() / (n - 1);
     doClearField(program);
     for (int i = 0; i < n; ++i)

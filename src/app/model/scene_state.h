@@ -20,7 +20,7 @@ core::Scene currentScene(const Program& program);
 // where they differ. Marks the scene for recomputing.
 void applyScene(const core::Scene& scene, Program& program);
 
-// Places a probe at (x, y); it is drawn by the next pass of the main loop.
+// Places a probe at (x, y).
 void newVector(double x, double y, Program& program);
 
 // Replaces every probe vector by the field grid of gridWidth x gridWidth probes over the world:
@@ -32,6 +32,6 @@ void doClearField(Program& program);
 // Image > Clear Field & Charges: deletes every charge, then every probe vector.
 void doClearFieldAndCharges(Program& program);
 
-// A new charge at `index`, drawn at once; and the charge at `index` deleted.
+// A new charge at `index`; and the charge at `index` deleted.
 void insertCharge(std::size_t index, const core::SceneCharge& charge, Program& program);
 void deleteCharge(std::size_t index, Program& program);

@@ -3,12 +3,8 @@
 
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
-#include "platform/kit/cp.h"
 
-// The history moves on only when a step returns, so a second Undo dispatched while this one
-// draws would take back the same step again: events wait until it is done.
 void Step::undo() {
-    const CP::SuspendEvents whileApplied;
     apply(Way::back);
     _program.markForRecompute();
 }
@@ -18,7 +14,6 @@ void Step::redo() {
         _next = Redo::toApply;
         return;
     }
-    const CP::SuspendEvents whileApplied;
     apply(Way::forward);
     _program.markForRecompute();
 }

@@ -1,24 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The probes of the scene, each a point with the field of all charges computed there, held once:
 // as contiguous arrays of positions and fields, so that the field of all of them is computed on
-// every core (recomputeField) and the batch draws them from there (showVectors). A probe is drawn
-// as an arrow (the field vector itself, one world unit per unit of field, with barbs of length 1)
-// or as a grain.
-//
-// Two ways to draw probes. Vector::show draws one probe through the canvas's move, draw and
-// putPixel calls: the figure of a probe as the program defines it, easy to read and to change.
-// showVectors draws all probes at once, on every core; the scene redraw (update) uses it, since
-// drawing 90 000 probes one by one takes far too long. The batch must leave exactly the picture
-// of the show calls made one after the other, and the app tests hold the two equal; a change to
-// a probe's figure is made in core/arrow.h, which both use.
+// every core (recomputeField) and the batch draws them from there (app/views/vector_batch.h).
+// How a probe is drawn: app/views/probe_view.h.
 #pragma once
-
-#include "app/model/color.h"
 
 #include <cstddef>
 #include <vector>
-
-class CPCanvas;
 
 enum Modus { vector = 0, grain = 1 };
 
@@ -33,11 +21,6 @@ public:
     // The field at the probe from the last recomputeField; (0, 0) for a probe placed since.
     double xComp() const { return _xComp; }
     double yComp() const { return _yComp; }
-
-    // As an arrow.
-    void show(CPCanvas& canvas, const ColorRule& color) const;
-    // As a grain: a segment of the given length along the field, centred on the probe.
-    void show(CPCanvas& canvas, const ColorRule& color, double length) const;
 
 private:
     double _xPos, _yPos, _xComp, _yComp;

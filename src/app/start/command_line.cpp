@@ -2,6 +2,7 @@
 #include "app/start/command_line.h"
 
 #include "app/commands/version.h"
+#include "core/scene_limits.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,7 +19,6 @@ struct CommandLine {
 
 // The screen whose window's canvas a picture has by default.
 constexpr int defaultScreenWidth = 1280, defaultScreenHeight = 1024;
-constexpr int minSide = 16, maxSide = 16384;
 
 void printLine(std::FILE* to, const QString& text) {
     std::fputs(qPrintable(text + QLatin1Char('\n')), to);
@@ -40,7 +40,9 @@ std::optional<core::PixelSize> canvasOf(const QString& text) {
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const core::PixelSize size{m.captured(1).toInt(), m.captured(2).toInt()};
-    const auto fits = [](int side) { return side >= minSide && side <= maxSide; };
+    const auto fits = [](int side) {
+        return side >= core::minPictureSide && side <= core::maxPictureSide;
+    };
     if (!fits(size.width) || !fits(size.height)) return std::nullopt;
     return size;
 }
@@ -118,8 +120,8 @@ StartCommand commandOf(const QCommandLineParser& parser, const Options& o) {
         if (!canvas)
             return usageError(CommandLine::tr("The size %1 is not WxH with both from %2 to %3.")
                                   .arg(parser.value(o.size))
-                                  .arg(minSide)
-                                  .arg(maxSide));
+                                  .arg(core::minPictureSide)
+                                  .arg(core::maxPictureSide));
         picture.canvas = *canvas;
     }
     return picture;

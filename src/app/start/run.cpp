@@ -5,9 +5,7 @@
 #include "app/start/command_line.h"
 #include "app/start/lesson_picture.h"
 #include "app/start/voltaris.h"
-#include "platform/kit/cp.h"
 #include "platform/kit/cpprinter.h"
-#include "platform/kit/cpwindow.h"
 
 int gmain(const StartCommand& command) {
     if (command.run == Run::Picture) return drawLessonPicture(command);
@@ -20,8 +18,6 @@ int gmain(const StartCommand& command) {
 }
 
 int CP_gmain(const StartCommand& command) {
-    CP::VersionCheck(CP::version);
     CPPrinter::setResolution(-4, 0);
-    CPWindow::setPrintFrame(CPColor::toRGB(0), CPColor::toRGB(-1), 1);
     return gmain(command);
 }

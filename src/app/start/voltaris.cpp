@@ -102,11 +102,8 @@ void startUp(Program& program, const StartOptions& options) {
         onScreen ? CPWindow::Showing::OnScreen : CPWindow::Showing::PictureOnly);
     o.mouse = std::make_unique<CPMouse>(*program.window());
 
-    CPCanvas& canvas = program.window()->canvas();
-    // The world follows the window's logical size, so it is the same on every pixel density.
-    const core::WorldRect world = core::worldFor(client.width, client.height);
-    canvas.clear(backgroundColor(program.options));
-    canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
+    program.window()->canvas().clear(backgroundColor(program.options));
+    fitWorld(program);
 
     describeScene(program);
     if (options.about == StartAbout::Show) showStartAbout(program);

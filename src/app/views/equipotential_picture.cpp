@@ -11,8 +11,6 @@
 
 namespace {
 
-// SVG readers cut a path off after 32 767 commands (Qt SVG does): paths of at most this many.
-constexpr int pathElements = 16384;
 // The traced points, a grid step apart, are thinned to those that keep each line within this
 // many pixels of them: a few in a hundred of the pen's width, and a fifth as many points.
 constexpr double thinning = 0.05;
@@ -64,7 +62,7 @@ std::vector<QPainterPath> pathsOf(const core::WorldMapping& map,
     for (const core::WorldLine& line : lines) {
         const std::vector<QPointF> p = pagePoints(map, line);
         for (std::size_t i = 0; i < p.size(); ++i) {
-            if (paths.back().elementCount() >= pathElements) {
+            if (paths.back().elementCount() >= platform::maxPathElements) {
                 paths.emplace_back();
                 if (i > 0) paths.back().moveTo(p[i - 1]);
             }

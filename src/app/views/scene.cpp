@@ -2,6 +2,7 @@
 #include "app/views/scene.h"
 
 #include "app/model/program.h"
+#include "app/views/charge_view.h"
 #include "app/views/null_points.h"
 #include "app/views/potential_background.h"
 #include "app/views/vector_batch.h"
@@ -18,11 +19,11 @@ void update(Program& program) {
     showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
                 colorRule(program.options));
     drawNullPoints(program);
-    showCharges(window.canvas(), program.charges);
+    drawCharges(window.canvas(), program.charges);
     drawPotentialLegend(program, window.canvas());
     window.redraw();
 }
 
 double grainLength(const Program& program) {
-    return program.window()->canvas().mapping().world().height() / (program.gridWidth - 1);
+    return program.mapping.world().height() / (program.gridWidth - 1);
 }

@@ -2,11 +2,13 @@
 #include "app/views/scene_picture.h"
 
 #include "app/model/program.h"
+#include "app/views/charge_view.h"
 #include "app/views/equipotential_picture.h"
 #include "app/views/null_points.h"
 #include "app/views/potential_background.h"
 #include "app/views/scene.h"
 #include "app/views/vector_batch.h"
+#include "core/scene_limits.h"
 #include "platform/kit/cpwindow.h"
 #include "platform/picture/vector_picture.h"
 
@@ -29,14 +31,15 @@ void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMark
     platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
 }
 
-// As Charge::show: the disc in the box of its radius, outlined one device pixel wide.
+// As drawCharge: the disc in the box of its radius, outlined one device pixel wide.
 void paintCharges(QPainter& painter, const core::WorldMapping& map, const Charges& charges) {
+    const double r = core::chargeRadius;
     painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
     for (std::size_t i = 0; i < charges.count(); ++i) {
         const Charge c = charges.at(i);
         painter.setBrush(QColor::fromRgb(chargeColor(c.getQ()).rgb()));
-        painter.drawEllipse(QRectF(platform::pagePoint(map, c.xPos() - 1, c.yPos() + 1),
-                                   platform::pagePoint(map, c.xPos() + 1, c.yPos() - 1)));
+        painter.drawEllipse(QRectF(platform::pagePoint(map, c.xPos() - r, c.yPos() + r),
+                                   platform::pagePoint(map, c.xPos() + r, c.yPos() - r)));
     }
 }
 

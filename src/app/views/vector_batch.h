@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The probes drawn as one batch: their figures as segments, a chunk of probes at a time on every
-// core, with the bits and in the order of the show calls (app/model/vector.h).
+// core, with the bits and in the order of the drawProbe calls (probe_view.h).
 #pragma once
 
 #include "app/model/color.h"
@@ -9,7 +9,7 @@
 
 class CPCanvas;
 
-// Every probe, oldest first, as arrows or grains of the given length: the picture their show
+// Every probe, oldest first, as arrows or grains of the given length: the picture their drawProbe
 // calls would draw, drawn on every core.
 void showVectors(CPCanvas& canvas, const Probes& probes, Modus mode, double grainLength,
                  ColorRule color);

@@ -73,12 +73,6 @@ void fatalError(const QString& where, const QString& what) {
     std::_Exit(1);
 }
 
-void VersionCheck(int expected) {
-    if (expected != version)
-        fatalError(QStringLiteral("CP::VersionCheck()"),
-                   QStringLiteral("Library version mismatch."));
-}
-
 } // namespace CP
 
 #include <QDir>

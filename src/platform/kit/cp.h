@@ -44,10 +44,6 @@ void warning(const QString& text);
 // The platform's fatal error: a warning box with "Error in '<where>'\n<what>", then exit code 1.
 [[noreturn]] void fatalError(const QString& where, const QString& what);
 
-// The kit's version, checked once at start against the number the program was written for.
-inline constexpr int version = 0x10C;
-void VersionCheck(int expected);
-
 } // namespace CP
 
 struct CPSize {

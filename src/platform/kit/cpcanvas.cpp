@@ -33,8 +33,8 @@ QImage devicePicture(CPSize size, double ratio) {
 
 CPCanvas::CPCanvas(CPSize size, Pump pump, double ratio)
     : _ratio(ratio >= 1 ? ratio : 1.0), _image(devicePicture(size, _ratio)), _raster(&_image),
-      _map(_image.width(), _image.height(),
-           {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
+      _ownMap(_image.width(), _image.height(),
+              {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
       _pump(pump) {
     setPenWidth(1);
 }
@@ -44,7 +44,13 @@ CPSize CPCanvas::logicalSize() const {
 }
 
 void CPCanvas::window(double xmin, double xmax, double ymin, double ymax) {
-    _map = core::WorldMapping(width(), height(), {xmin, xmax, ymin, ymax});
+    _ownMap = core::WorldMapping(width(), height(), {xmin, xmax, ymin, ymax});
+    _map = &_ownMap;
+}
+
+void CPCanvas::useMapping(const core::WorldMapping& mapping) {
+    Q_ASSERT(mapping.width() == width() && mapping.height() == height());
+    _map = &mapping;
 }
 
 void CPCanvas::changed() {
@@ -54,13 +60,13 @@ void CPCanvas::changed() {
 }
 
 void CPCanvas::move(double x, double y) {
-    _curU = _map.u(x);
-    _curV = _map.v(y);
+    _curU = _map->u(x);
+    _curV = _map->v(y);
     pump();
 }
 
 void CPCanvas::draw(double x, double y) {
-    const double u = _map.u(x), v = _map.v(y);
+    const double u = _map->u(x), v = _map->v(y);
     if (!_pen.isTransparent()) {
         settle();
         _raster.line(_curU, _curV, u, v, _pen.rgb(), _penWidth);
@@ -73,14 +79,14 @@ void CPCanvas::draw(double x, double y) {
 
 void CPCanvas::ellipse(double x0, double y0, double x1, double y1) {
     settle();
-    _raster.ellipse(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), drawnColor(_pen),
+    _raster.ellipse(_map->u(x0), _map->v(y0), _map->u(x1), _map->v(y1), drawnColor(_pen),
                     drawnColor(_fill));
     changed();
 }
 
 void CPCanvas::rectangle(double x0, double y0, double x1, double y1) {
     settle();
-    _raster.rectangle(_map.u(x0), _map.v(y0), _map.u(x1), _map.v(y1), drawnColor(_pen),
+    _raster.rectangle(_map->u(x0), _map->v(y0), _map->u(x1), _map->v(y1), drawnColor(_pen),
                       drawnColor(_fill));
     changed();
 }
@@ -88,7 +94,7 @@ void CPCanvas::rectangle(double x0, double y0, double x1, double y1) {
 void CPCanvas::putPixel(double x, double y, CPColor color) {
     if (!color.isTransparent()) {
         settle();
-        _raster.pixel(_map.u(x), _map.v(y), color.rgb());
+        _raster.pixel(_map->u(x), _map->v(y), color.rgb());
         changed();
     }
     pump();
@@ -127,7 +133,7 @@ int CPCanvas::devicePenWidth(int logicalWidth) const {
 
 void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures) {
     const platform::StrokeBatch::PenState end =
-        _batch.draw(_raster, _map, _penWidth, {_curU, _curV, _pen}, count, figures, _clearTo);
+        _batch.draw(_raster, *_map, _penWidth, {_curU, _curV, _pen}, count, figures, _clearTo);
     _clearTo.reset();
     _curU = end.u;
     _curV = end.v;

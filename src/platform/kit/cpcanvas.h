@@ -33,9 +33,13 @@ public:
     CPCanvas(const CPCanvas&) = delete;
     CPCanvas& operator=(const CPCanvas&) = delete;
 
-    // World coordinates of the canvas from now on (y up).
+    // The world mapping all drawing goes through. The canvas has one of its own (one world unit a
+    // device pixel until window() sets it), used until it is given one held elsewhere: that one is
+    // then the only source of the world, made for this canvas's picture size, and must outlive
+    // the canvas's drawing. window() goes back to the canvas's own.
     void window(double xmin, double xmax, double ymin, double ymax);
-    const core::WorldMapping& mapping() const { return _map; }
+    void useMapping(const core::WorldMapping& mapping);
+    const core::WorldMapping& mapping() const { return *_map; }
 
     void move(double x, double y);
     void draw(double x, double y);
@@ -73,7 +77,7 @@ public:
     int height() const { return _image.height(); }
     double pixelRatio() const { return _ratio; }
     // World units across one logical pixel: what a size given in logical pixels spans.
-    double unitsPerLogicalPixel() const { return _ratio * _map.unitsPerPixel(); }
+    double unitsPerLogicalPixel() const { return _ratio * _map->unitsPerPixel(); }
     CPSize logicalSize() const;
     int penWidth() const { return _logicalPenWidth; }
     // A pen of `logicalWidth` (1 thin, 2 thick) in device pixels, as the picture draws it.
@@ -108,7 +112,8 @@ private:
     mutable QImage _image;
     mutable platform::Raster _raster;
     mutable std::optional<QRgb> _clearTo; // a clear not yet carried out
-    core::WorldMapping _map;
+    core::WorldMapping _ownMap;
+    const core::WorldMapping* _map = &_ownMap;
     Pump _pump;
     double _curU = 0, _curV = 0;
     CPColor _pen = CPColor::toRGB(0);

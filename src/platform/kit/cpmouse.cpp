@@ -53,10 +53,10 @@ void CPMouse::refreshNote() {
     showNote(pixel ? pixel->x() : 0, pixel ? pixel->y() : 0);
 }
 
-void CPMouse::setCursor(int id) {
-    _cursor = id;
+void CPMouse::setCursor(Cursor cursor) {
+    _cursor = cursor;
     Qt::CursorShape shape = Qt::ArrowCursor;
-    if (id == 1) shape = Qt::BlankCursor;
-    if (id == 2) shape = Qt::PointingHandCursor;
+    if (cursor == Cursor::Invisible) shape = Qt::BlankCursor;
+    if (cursor == Cursor::PointingHand) shape = Qt::PointingHandCursor;
     _window.view()->setCursor(shape);
 }

@@ -39,9 +39,9 @@ public:
     double userY() const { return _y; }
     CPWindow& window() const { return _window; }
 
-    // 1 the invisible cursor, 2 the pointing hand, anything else the arrow.
-    void setCursor(int id);
-    int cursor() const { return _cursor; }
+    enum class Cursor { Arrow, Invisible, PointingHand };
+    void setCursor(Cursor cursor);
+    Cursor cursor() const { return _cursor; }
 
     // Delivers one event at a canvas pixel, as the canvas does.
     void deliver(Event event, int column, int row);
@@ -61,5 +61,5 @@ private:
     NoteSource _noteSource;
     Event _event = move;
     double _x = 0, _y = 0;
-    int _cursor = 0;
+    Cursor _cursor = Cursor::Arrow;
 };

@@ -27,10 +27,6 @@ QString CPPath::directory() const {
     return _path.isEmpty() ? QString() : QFileInfo(_path).absolutePath();
 }
 
-bool CPPath::isFile() const {
-    return QFileInfo(_path).isFile();
-}
-
 namespace {
 
 struct FileType {

@@ -36,8 +36,6 @@ public:
     // Empty for an empty path.
     QString directory() const;
     const QString& str() const { return _path; }
-    // An existing file; a directory does not count.
-    bool isFile() const;
 
 private:
     // Shows the dialog that offers the types of `filter`; on OK keeps the path and type chosen.

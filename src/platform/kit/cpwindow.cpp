@@ -68,20 +68,9 @@ void CPWindow::activate() {
     _view->setFocus();
 }
 
-namespace {
-CPColor printOutline = CPColor::toRGB(0);
-CPColor printShadow = CPColor::transparent();
-int printTitle = 1;
-} // namespace
-
-void CPWindow::setPrintFrame(CPColor outline, CPColor shadow, int withTitle) {
-    printOutline = outline;
-    printShadow = shadow;
-    printTitle = withTitle;
-}
-
+// A black outline, no shadow, the title above.
 CPWindow::PrintFrame CPWindow::printFrame() {
-    return {printOutline, printShadow, printTitle ? Caption::Title : Caption::None};
+    return {CPColor::toRGB(0), CPColor::transparent(), Caption::Title};
 }
 
 void CPWindow::closeEvent(QCloseEvent* event) {

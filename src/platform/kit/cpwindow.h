@@ -45,7 +45,6 @@ public:
     void activate();
 
     // Frame drawn around a printed window picture, and whether the title is printed above it.
-    static void setPrintFrame(CPColor outline, CPColor shadow, int withTitle);
     enum class Caption { None, Title };
     struct PrintFrame {
         CPColor outline, shadow; // transparent: none

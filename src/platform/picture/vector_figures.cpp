@@ -15,10 +15,6 @@ namespace platform {
 
 namespace {
 
-// SVG readers cut a path off after 32 767 commands (Qt SVG does), so a layer's lines are split
-// into paths of at most this many.
-constexpr int pathElements = 16384;
-
 // The figures in layers of one colour each, drawn bottom to top, such that the picture is the one
 // of the figures drawn one by one: a figure joins the topmost layer of its colour when no later
 // layer comes near it, else it starts a new layer on top. Nearness is kept per tile of the page:
@@ -58,7 +54,7 @@ private:
 
     QPainterPath& linePath(int layer) {
         std::vector<QPainterPath>& lines = _layers[std::size_t(layer)].lines;
-        if (lines.empty() || lines.back().elementCount() >= pathElements) lines.emplace_back();
+        if (lines.empty() || lines.back().elementCount() >= maxPathElements) lines.emplace_back();
         return lines.back();
     }
 

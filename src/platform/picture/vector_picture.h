@@ -25,6 +25,10 @@ namespace platform {
 
 enum class VectorFormat { Svg, Pdf };
 
+// SVG readers cut a path off after 32 767 commands (Qt SVG does), so long lines are split into
+// paths of at most this many elements.
+inline constexpr int maxPathElements = 16384;
+
 // The page of a canvas of that mapping.
 QSizeF pageOf(const core::WorldMapping& map);
 // Where a world point lies on the page.

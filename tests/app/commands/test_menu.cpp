@@ -45,7 +45,9 @@ void showGrains(Program& p) {
 // A probe, and its clearing as a step.
 void clearAsStep(Program& p) {
     placeChargeAndProbe(p);
-    asStep<doClearField>(p);
+    SceneStep step(p);
+    doClearField(p);
+    step.record();
 }
 void clearAsStepUndone(Program& p) {
     clearAsStep(p);

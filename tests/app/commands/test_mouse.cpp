@@ -7,7 +7,8 @@
 
 namespace {
 
-enum CursorId { arrow = 0, invisible = 1, hand = 2 };
+constexpr CPMouse::Cursor arrow = CPMouse::Cursor::Arrow, invisible = CPMouse::Cursor::Invisible,
+                          hand = CPMouse::Cursor::PointingHand;
 
 class Mouse : public AppTest {
 protected:
@@ -27,7 +28,7 @@ TEST_F(Mouse, ReachIsStrictlyLessThanOneWorldUnit) {
     struct Row {
         const char* name;
         double offset;
-        int cursor;
+        CPMouse::Cursor cursor;
     };
     for (const Row& r : {Row{"inside", 0.999, hand}, Row{"on_the_rim", 1.0, arrow}}) {
         SCOPED_TRACE(r.name);

@@ -4,6 +4,8 @@
 
 #include "app/commands/option_commands.h"
 #include "app/model/scene_state.h"
+#include "app/views/charge_view.h"
+#include "app/views/probe_view.h"
 #include "app/views/scene.h"
 #include "platform/kit/canvas_view.h"
 #include "platform/kit/cpdialog.h"
@@ -50,6 +52,18 @@ TEST_F(MainLoop, WindowAndWorldFollowTheScreen) {
     EXPECT_EQ(wnd().canvas().height(), 727);
     EXPECT_NEAR(world().xmax, 100.0, 1e-12) << "a square world on a square canvas";
     EXPECT_EQ(wnd().windowTitle(), "Voltaris");
+}
+
+// The program's world is the canvas's and the field grid's: a change to it is theirs at once.
+TEST_F(MainLoop, TheWorldHasOneSource) {
+    EXPECT_EQ(&wnd().canvas().mapping(), &program().mapping);
+    const core::WorldRect wide{0, 2 * world().xmax, 0, 2 * world().ymax};
+    program().mapping = core::WorldMapping(wnd().canvas().width(), wnd().canvas().height(), wide);
+    EXPECT_EQ(world().xmax, wide.xmax);
+    gridWidth = 2;
+    buildFieldGrid(program());
+    EXPECT_EQ(vectors.tail().xPos(), wide.xmax);
+    EXPECT_EQ(vectors.tail().yPos(), wide.ymax);
 }
 
 TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
@@ -188,7 +202,7 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
 
 namespace {
 
-// The scene as update draws it equals the scene drawn probe by probe through Vector::show.
+// The scene as update draws it equals the scene drawn probe by probe through drawProbe.
 class ScenePicture : public MainLoop {
 protected:
     void expectTheSameAsShownOneByOne() {
@@ -202,9 +216,8 @@ protected:
             canvas.clear(bkColor());
             const ColorRule color = colorRule(program().options);
             for (std::size_t i = 0; i < vectors.count(); ++i)
-                mode == vector ? vectors.at(i).show(canvas, color)
-                               : vectors.at(i).show(canvas, color, grainLength(program()));
-            showCharges(canvas, charges);
+                drawProbe(canvas, vectors.at(i), mode, grainLength(program()), color);
+            drawCharges(canvas, charges);
             EXPECT_TRUE(canvas.image() == batch);
         }
         modus = vector;

@@ -8,6 +8,7 @@
 #include "app/commands/field_lines.h"
 #include "app/commands/option_commands.h"
 #include "app/model/kept_drawing.h"
+#include "app/views/charge_view.h"
 #include "app/views/scene.h"
 #include "platform/kit/canvas_view.h"
 #include "support/named_rows.h"

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/views/probe_view.h"
+
+#include "core/arrow.h"
+#include "core/field.h"
+#include "platform/kit/cpcanvas.h"
+
+namespace {
+
+void drawArrow(CPCanvas& pen, const ColorRule& color, const Vector& p) {
+    const core::ArrowShape a = core::arrowShape(p.xPos(), p.yPos(), p.xComp(), p.yComp());
+    if (a.kind == core::ArrowShape::Kind::Point) {
+        pen.putPixel(p.xPos(), p.yPos(), color(0));
+        return;
+    }
+    pen.penColor(color(a.magnitude));
+    pen.move(a.barbLeft.x0, a.barbLeft.y0);
+    pen.draw(a.barbLeft.x1, a.barbLeft.y1);
+    pen.draw(a.barbRight.x1, a.barbRight.y1);
+    pen.move(a.shaft.x0, a.shaft.y0);
+    pen.draw(a.shaft.x1, a.shaft.y1);
+}
+
+void drawGrain(CPCanvas& pen, const ColorRule& color, const Vector& p, double length) {
+    const core::Segment g = core::grainShape(p.xPos(), p.yPos(), p.xComp(), p.yComp(), length);
+    pen.penColor(color(core::fieldMagnitude(p.xComp(), p.yComp())));
+    pen.move(g.x0, g.y0);
+    pen.draw(g.x1, g.y1);
+}
+
+} // namespace
+
+void drawProbe(CPCanvas& canvas, const Vector& probe, Modus mode, double grainLength,
+               const ColorRule& color) {
+    if (mode == vector)
+        drawArrow(canvas, color, probe);
+    else
+        drawGrain(canvas, color, probe, grainLength);
+}
