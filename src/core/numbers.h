@@ -1,18 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers typed into the dialogs, and writing numbers into files, independent of the
-// user's locale.
+// process locale.
 //
-// The charge amount is read like `stream >> double` in the classic locale; the grid size and the
-// field-line count like a C integer literal (sign, then 0x.. hexadecimal, 0.. octal or decimal);
-// the equipotentials' values like atol. All skip leading blanks and stop at the first character
-// that cannot continue the number.
+// readTypedNumber reads a field's whole text as a person writes a number in the interface's
+// language. The older readers below read a C prefix (`stream >> double`, a C integer literal,
+// atol): they skip leading blanks and stop at the first character that cannot continue.
 #pragma once
 
+#include <QStringView>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+
+class QLocale;
 
 namespace core {
+
+enum class NumberKind { Whole, Decimal };
+
+// The interface language's own marks: {'.', ','} in English, {',', '.'} in German. A group
+// separator of 0, or one equal to the decimal mark, is none.
+struct NumberForm {
+    char16_t decimalMark;
+    char16_t groupSeparator;
+    bool operator==(const NumberForm&) const = default;
+};
+
+// The marks of a locale (its first code unit each).
+NumberForm numberFormOf(const QLocale& locale);
+
+enum class NumberFault {
+    Empty,      // nothing but blanks
+    NotANumber, // anything else than one number, or something after it
+    Ambiguous,  // two readings give two numbers ("1.000" in German)
+    Fraction,   // a decimal mark, or a value not whole, where a whole number is asked for
+    TooLarge,   // beyond the range of a double ("1e999"); never infinity
+};
+
+// The number, or why the text is none.
+using TypedNumber = std::variant<double, NumberFault>;
+
+// The whole text as one number, blanks (QChar::isSpace) around it allowed:
+//  - an optional sign: +, - or U+2212 minus, right before the digits;
+//  - decimal digits only ("010" is 10: no octal, no hexadecimal);
+//  - a decimal mark: the point in every language, and the form's own mark ("1,5" in German);
+//    digits on at least one side (".5", "5.");
+//  - digit groups in the whole part: the apostrophe, a space, U+00A0 or U+202F, and the form's
+//    group separator, one kind in a number, each followed by exactly three digits, after a
+//    first group of one to three digits not starting with 0 ("100'000", "1 000", "1,000" in
+//    English);
+//  - an optional exponent: e or E, an optional sign, digits ("1e3", "1,5e3" in German).
+// Where the form's group separator is also a decimal mark (the point in German), the text is
+// read both ways: a number by one reading only is that number ("1.000.000", "1.000,5", "1.5"),
+// a number by both is Ambiguous ("1.000"). Whole refuses any written decimal mark ("20.0") and
+// any value that is not whole ("15e-1"), as Fraction. A value that underflows reads as 0 or a
+// subnormal. Range checks are the caller's.
+TypedNumber readTypedNumber(QStringView text, NumberKind kind, NumberForm form);
 
 // A decimal number as stream extraction of a double takes it (classic locale): leading white space
 // skipped, optional sign, digits with an optional point, an optional exponent; the longest prefix

@@ -73,6 +73,16 @@ std::optional<std::size_t> probeAt(const Program& program, double x, double y) {
 
 } // namespace
 
+ReadoutValues probeReadoutValues(const core::ChargeArray& charges, double x, double y,
+                                 core::FieldVec arrowField) {
+    return {arrowField.x / core::fieldConstant, arrowField.y / core::fieldConstant,
+            core::potentialAt(charges, x, y)};
+}
+
+ReadoutValues readoutValuesAt(const core::ChargeArray& charges, double x, double y) {
+    return probeReadoutValues(charges, x, y, core::fieldAt(charges, x, y));
+}
+
 QString readoutText(const Program& program, double x, double y) {
     const Charges& charges = program.charges;
     // The oldest charge within its drawn radius, as the mouse handler finds it.
@@ -83,12 +93,13 @@ QString readoutText(const Program& program, double x, double y) {
         isNearNullPoint(program, x, y, reachOf(program)) ? NullPointNear::Yes : NullPointNear::No;
     if (const std::optional<std::size_t> i = probeAt(program, x, y)) {
         const Probes& p = program.vectors;
+        const ReadoutValues v =
+            probeReadoutValues(sources, p.px[*i], p.py[*i], {p.ex[*i], p.ey[*i]});
         return QCoreApplication::translate("Readout", "Probe") + QLatin1Char('\n') +
-               fieldReadoutText(p.ex[*i], p.ey[*i], core::potentialAt(sources, p.px[*i], p.py[*i]),
-                                near);
+               fieldReadoutText(v.ex, v.ey, v.phi, near);
     }
-    const core::FieldVec e = core::fieldAt(sources, x, y);
-    return fieldReadoutText(e.x, e.y, core::potentialAt(sources, x, y), near);
+    const ReadoutValues v = readoutValuesAt(sources, x, y);
+    return fieldReadoutText(v.ex, v.ey, v.phi, near);
 }
 
 QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near) {

@@ -34,16 +34,16 @@ TEST_P(ReadoutValues, FieldDirectionAndPotentialOrTheCharge) {
 INSTANTIATE_TEST_SUITE_P(
     Points, ReadoutValues,
     ::testing::Values(
-        ValueRow{"ten_units_right", 1000, 60, 50, "|E| = 25 at 0.0\u00b0\n\u03c6 = 100"},
-        ValueRow{"ten_units_above", 1000, 50, 60, "|E| = 25 at 90.0\u00b0\n\u03c6 = 100"},
-        ValueRow{"ten_units_left", 1000, 40, 50, "|E| = 25 at 180.0\u00b0\n\u03c6 = 100"},
-        ValueRow{"ten_units_below", 1000, 50, 40, "|E| = 25 at 270.0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_right", 1000, 60, 50, "|E| = 10 at 0.0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_above", 1000, 50, 60, "|E| = 10 at 90.0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_left", 1000, 40, 50, "|E| = 10 at 180.0\u00b0\n\u03c6 = 100"},
+        ValueRow{"ten_units_below", 1000, 50, 40, "|E| = 10 at 270.0\u00b0\n\u03c6 = 100"},
         ValueRow{"negative_charge_points_to_itself", -1000, 60, 50,
-                 "|E| = 25 at 180.0\u00b0\n\u03c6 = -100"},
+                 "|E| = 10 at 180.0\u00b0\n\u03c6 = -100"},
         ValueRow{"twenty_units_diagonally", 1000, 50 + 20 / std::numbers::sqrt2,
-                 50 + 20 / std::numbers::sqrt2, "|E| = 6.25 at 45.0\u00b0\n\u03c6 = 50"},
+                 50 + 20 / std::numbers::sqrt2, "|E| = 2.5 at 45.0\u00b0\n\u03c6 = 50"},
         ValueRow{"over_the_charge", 1000, 50.9, 50, "q = 1000"},
-        ValueRow{"just_off_the_charge", 1000, 51, 50, "|E| = 2500 at 0.0\u00b0\n\u03c6 = 1000"},
+        ValueRow{"just_off_the_charge", 1000, 51, 50, "|E| = 1000 at 0.0\u00b0\n\u03c6 = 1000"},
         ValueRow{"no_charges_no_direction", 0, 60, 50, "|E| = 0\n\u03c6 = 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -96,7 +96,7 @@ TEST_F(Readout, OverAProbeItsOwnValues) {
     pass();
     const double pixel = world().xmax / (wnd().canvas().width() - 1);
     EXPECT_EQ(readoutText(program(), 60 + pixel, 50 + pixel).toStdString(),
-              "Probe\n|E| = 25 at 0.0\u00b0\n\u03c6 = 100");
+              "Probe\n|E| = 10 at 0.0\u00b0\n\u03c6 = 100");
     EXPECT_EQ(readoutText(program(), 60 + 3 * pixel, 50).left(5).toStdString(), "|E| =")
         << "out of reach";
 }
