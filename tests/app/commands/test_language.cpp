@@ -135,18 +135,21 @@ TEST_F(LanguageChoiceFile, IsWrittenOnlyWhenTheUserChooses) {
     start();
     EXPECT_EQ(readIni().find("Language"), std::string::npos);
     {
-        DialogScript script({{std::nullopt, cancel, {}, std::nullopt, Entry::Set, 103}});
+        DialogScript script(
+            {{std::nullopt, cancel, {}, std::nullopt, Entry::Set, LanguageDialog::german}});
         doSwitchLanguage(program());
     }
     EXPECT_EQ(readIni().find("Language"), std::string::npos) << "Cancel writes nothing";
     {
-        DialogScript script({{std::nullopt, ok, {}, std::nullopt, Entry::Set, 103}});
+        DialogScript script(
+            {{std::nullopt, ok, {}, std::nullopt, Entry::Set, LanguageDialog::german}});
         doSwitchLanguage(program());
     }
     EXPECT_NE(readIni().find("Language=de"), std::string::npos) << readIni();
     EXPECT_EQ(readLanguageChoice(iniFile()), LanguageChoice::German);
     {
-        DialogScript script({{std::nullopt, ok, {}, std::nullopt, Entry::Set, 101}});
+        DialogScript script(
+            {{std::nullopt, ok, {}, std::nullopt, Entry::Set, LanguageDialog::system}});
         doSwitchLanguage(program());
     }
     EXPECT_EQ(readIni().find("Language"), std::string::npos) << readIni();
