@@ -23,10 +23,17 @@
 
 namespace {
 
-QPushButton* buttonWithId(QWidget* dialog, int id) {
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->property("cpId").toInt() == id) return b;
-    return nullptr;
+// The named control of a dialog; none fails the test.
+template <class Control> Control* named(QWidget* dialog, const QString& name) {
+    auto* control = dialog->findChild<Control*>(name);
+    if (!control)
+        ADD_FAILURE() << "dialog " << dialog->objectName().toStdString() << " has no control "
+                      << name.toStdString();
+    return control;
+}
+
+QPushButton* buttonFor(QWidget* dialog, int result) {
+    return named<QPushButton>(dialog, CPDialog::buttonName(CPDialog::ButtonId(result)));
 }
 
 } // namespace
@@ -76,16 +83,17 @@ void DialogScript::answerTemplate(QDialog* dialog, const DialogAnswer& a) {
     if (edit && a.text && a.entry == Entry::Set) edit->setText(QString::fromStdString(*a.text));
     if (a.text && a.entry == Entry::Typed && dialog->focusWidget())
         QTest::keyClicks(dialog->focusWidget(), QString::fromStdString(*a.text));
-    for (const auto& [id, text] : a.fields)
-        for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
-            if (e->property("cpId").toInt() == id) e->setText(QString::fromStdString(text));
+    for (const auto& [name, text] : a.fields)
+        if (auto* e = named<QLineEdit>(dialog, name)) e->setText(QString::fromStdString(text));
     if (a.checked)
         for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
             box->setChecked(*a.checked);
-    if (a.choose)
-        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
-            if (radio->property("cpId").toInt() == *a.choose) radio->click();
-    buttonWithId(dialog, a.button)->click();
+    if (!a.choose.isEmpty())
+        if (auto* radio = named<QRadioButton>(dialog, a.choose)) radio->click();
+    if (QPushButton* button = buttonFor(dialog, a.button))
+        button->click();
+    else
+        dialog->reject();
 }
 
 OnStatus::OnStatus(std::function<void(QDialog&)> action) : _action(std::move(action)) {
@@ -117,8 +125,8 @@ std::vector<QTextBrowser*> helpWindows() {
     return open;
 }
 
-void clickButton(QDialog& dialog, int id) {
-    buttonWithId(&dialog, id)->click();
+void clickButton(QDialog& dialog, int result) {
+    if (QPushButton* button = buttonFor(&dialog, result)) button->click();
 }
 
 void DialogScript::answerBox(QMessageBox* box, const DialogAnswer& a) {

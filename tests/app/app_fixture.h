@@ -2,6 +2,7 @@
 // Runs the program's start-up offscreen with a settings file of its own, and answers its dialogs.
 #pragma once
 
+#include "app/commands/dialog_controls.h"
 #include "app/commands/menu_ids.h"
 #include "app/model/color.h"
 #include "app/model/probe_field.h"
@@ -15,6 +16,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,16 +37,17 @@ class QTextBrowser;
 // One answer to a modal dialog: the text to type into its (first) edit field, or the file name to
 // choose in a file dialog (none: leave it), and the button to press: OK or Cancel, or in a message
 // box a button of the role that accepts or rejects. Dialogs with more controls also take the texts
-// of edit fields by id, the state of their check box and a radio button to choose, by id. The
-// text is set, or typed as keys into the field that has the keyboard.
+// of edit fields by name (dialog_controls.h), the state of their check box and a radio button to
+// choose, by name; a name the dialog lacks fails the test. The text is set, or typed as keys into
+// the field that has the keyboard.
 enum class Entry { Set, Typed };
 struct DialogAnswer {
     std::optional<std::string> text;
     int button = 1;
-    std::vector<std::pair<int, std::string>> fields = {};
+    std::vector<std::pair<QString, std::string>> fields = {};
     std::optional<bool> checked = std::nullopt;
     Entry entry = Entry::Set;
-    std::optional<int> choose = std::nullopt;
+    QString choose = {}; // none: choose nothing
 };
 inline constexpr int ok = CPDialog::okButton, cancel = CPDialog::cancelButton;
 
@@ -99,8 +102,8 @@ private:
 QDialog* visibleStatus();
 // The help windows that are open.
 std::vector<QTextBrowser*> helpWindows();
-// Clicks the button with this id of a dialog.
-void clickButton(QDialog& dialog, int id);
+// Clicks the button of a dialog that ends it with this result (ok or cancel), found by its name.
+void clickButton(QDialog& dialog, int result);
 // A vector picture drawn at the canvas's size, its page one unit a pixel, over magenta (which
 // shows where it paints nothing).
 QImage atCanvasSize(QSvgRenderer& svg, QSize canvas);

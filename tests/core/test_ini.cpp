@@ -330,7 +330,7 @@ TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
     EXPECT_FALSE(QFile::exists(dir.filePath("test.ini.lock")));
 }
 
-// Sets a file's modification time this many seconds back.
+// Sets a file's modification time this many seconds back (ahead where negative).
 void makeOlder(const QString& path, int seconds) {
     const timespec now = {time(nullptr) - seconds, 0};
     const timespec times[2] = {now, now};
@@ -350,10 +350,11 @@ struct LockRow {
 
 class IniFileLockLeft : public testing::TestWithParam<LockRow> {};
 
-// A lock left empty by a killed writer is broken once a second old; a younger one may be
-// being filled by its writer and is waited for like a held one. A lock that names its owner is
-// broken only when that owner is not running, whatever its age. Either way the save is over
-// well before the two seconds that a save used to wait.
+// A lock left empty by a killed writer is broken once a second old, or its time a second ahead
+// (a clock set back since); a younger one may be being filled by its writer and is waited for
+// like a held one. A lock that names its owner is broken only when that owner is not running,
+// whatever its age. Either way the save is over well before the two seconds that a save used to
+// wait.
 TEST_P(IniFileLockLeft, SaveBreaksOnlyALockWithoutALiveOwner) {
     const LockRow& r = GetParam();
     QTemporaryDir dir;
@@ -376,7 +377,7 @@ TEST_P(IniFileLockLeft, SaveBreaksOnlyALockWithoutALiveOwner) {
         ASSERT_TRUE(owner->started());
         break;
     }
-    if (r.ageSeconds > 0) makeOlder(lockPath, r.ageSeconds);
+    if (r.ageSeconds != 0) makeOlder(lockPath, r.ageSeconds);
     const std::optional<std::string> lockBefore = fileBytes(lockPath);
     ASSERT_TRUE(lockBefore);
 
@@ -402,6 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LockRow{"EmptyTwoSecondsOld", LockLeft::Empty, 2, SaveThen::Succeeds},
                     LockRow{"GarbageTwoSecondsOld", LockLeft::Garbage, 2, SaveThen::Succeeds},
                     LockRow{"EmptyJustMade", LockLeft::Empty, 0, SaveThen::FailsLockKept},
+                    LockRow{"EmptyTwoSecondsAhead", LockLeft::Empty, -2, SaveThen::Succeeds},
                     LockRow{"OwnerEnded", LockLeft::EndedOwner, 0, SaveThen::Succeeds},
                     LockRow{"OwnerRunning", LockLeft::LiveOwner, 0, SaveThen::FailsLockKept},
                     LockRow{"OwnerRunningTwoSecondsOld", LockLeft::LiveOwner, 2,

@@ -2,6 +2,8 @@
 // The null points of the field: two charges on a line against the closed form, scenes of equal
 // charges against their symmetry, and the Jacobian against differences of the field.
 #include "core/null_points.h"
+#include "support/charges.h"
+#include "support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ namespace {
 
 using core::ChargeArray;
 using core::NullPoint;
+using named_rows::PrintTo; // rows print as their names
 
 constexpr core::WorldRect world{0, 140, 0, 100};
 constexpr double close = 1e-6; // world units
@@ -151,6 +154,25 @@ TEST(NullPoints, FieldVanishesAtEveryPointFound) {
     for (const NullPoint& p : found) {
         const core::FieldVec e = core::fieldAt(c, p.x, p.y);
         EXPECT_LT(core::fieldMagnitude(e.x, e.y), 1e-9) << p.x << ", " << p.y;
+    }
+}
+
+// Each cell's search stays near its cell, so the points come column by column from the left: one
+// lies at most two cells left of the one before it, and is found by the cells around it. In these
+// scenes a search that strayed from an earlier column would find a point far to the right first.
+TEST(NullPoints, ComeInTheOrderOfTheirCells) {
+    const ChargeArray scenes[] = {
+        charges({{82, 25, 1400}, {56, 98, 1700}, {112, 72, 900}}),
+        charges({{140, 100, -1100}, {102, 32, 800}, {84, 32, -1800}}),
+        charges({{53, 96, -1000}, {63, 24, -1000}, {8, 43, -1500}, {16, 67, 200}}),
+    };
+    for (const ChargeArray& c : scenes) {
+        const std::vector<NullPoint> found = core::findNullPoints(c, world);
+        ASSERT_GE(found.size(), 2U);
+        for (std::size_t i = 1; i < found.size(); ++i)
+            EXPECT_GT(found[i].x, found[i - 1].x - 2 * core::nullSearchCell)
+                << "point " << i << " of " << found.size() << " at " << found[i].x << ", "
+                << found[i].y;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/commands/about.h"
 
 #include "app/commands/commands.h"
+#include "app/commands/dialog_controls.h"
 #include "app/commands/version.h"
 #include "app/model/program.h"
 #include "platform/kit/cpdialog.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int versionText = 105;
-
 // "December 2026", in the interface's language.
 QString monthOfRelease() {
     const QDate month = QDate::fromString(QLatin1String(releaseMonth), QStringLiteral("yyyy-MM"));
@@ -24,7 +23,7 @@ QString monthOfRelease() {
 } // namespace
 
 void fillAbout(CPDialog& about) {
-    CPStatic(about, versionText)
+    CPStatic(about, AboutDialog::version)
         .setText(QCoreApplication::translate("About", "Version %1\n%2")
                      .arg(QLatin1String(programVersion), monthOfRelease()));
 }
@@ -32,7 +31,7 @@ void fillAbout(CPDialog& about) {
 // Modal, centred over the main window.
 void doAbout(Program& program) {
     CPWindow& window = *program.window();
-    CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
+    CPModalDialog about(AboutDialog::templateName, CPSize{0, 0});
     fillAbout(about);
     const QRect owner = window.frameGeometry();
     about.showModal(window, CPPosition{owner.x() + (owner.width() - about.frameWidth()) / 2,

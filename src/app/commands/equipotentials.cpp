@@ -11,6 +11,7 @@
 #include "app/commands/ask.h"
 #include "app/commands/busy.h"
 #include "app/commands/commands.h"
+#include "app/commands/dialog_controls.h"
 #include "app/commands/status.h"
 #include "app/model/program.h"
 #include "app/views/charge_view.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int highestId = 101, differenceId = 102, previewId = 103;
 constexpr int previewStep = 7, fullStep = 1;
 // The first block of columns evaluates this many points; later blocks take about blockMs each.
 // Short enough for Cancel to take effect at once, long enough that the progress dialog's events
@@ -148,9 +148,10 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
 void doEquipotentials(Program& program) {
     const auto described = qScopeGuard([&program] { describeScene(program); });
     CPWindow& w = *program.window();
-    CPModalDialog dialog(QStringLiteral("Equipotentials"), CPSize{0, 0});
-    CPEdit highest(dialog, highestId), difference(dialog, differenceId);
-    CPCheckButton preview(dialog, previewId);
+    CPModalDialog dialog(EquipotentialsDialog::templateName, CPSize{0, 0});
+    CPEdit highest(dialog, EquipotentialsDialog::highest);
+    CPEdit difference(dialog, EquipotentialsDialog::difference);
+    CPCheckButton preview(dialog, EquipotentialsDialog::preview);
     CPCanvas& canvas = w.canvas();
     const core::WorldRect world = canvas.mapping().world();
     CPBitmap saved;

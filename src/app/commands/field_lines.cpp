@@ -19,6 +19,7 @@
 #include "app/commands/ask.h"
 #include "app/commands/busy.h"
 #include "app/commands/commands.h"
+#include "app/commands/dialog_controls.h"
 #include "app/commands/field_line_views.h"
 #include "app/commands/status.h"
 #include "app/model/program.h"
@@ -41,12 +42,10 @@
 
 namespace {
 
-constexpr int countId = 101;
-
 // Asks for the lines per charge; nothing on Cancel. A count that is not from 1 to 360 asks again.
 std::optional<int> askLineCount(CPWindow& window) {
-    CPModalDialog dialog(QStringLiteral("Fieldlines"), CPSize{0, 0});
-    CPEdit edit(dialog, countId);
+    CPModalDialog dialog(FieldLinesDialog::templateName, CPSize{0, 0});
+    CPEdit edit(dialog, FieldLinesDialog::count);
     return askUntilAccepted(dialog, window, [&]() -> std::optional<int> {
         const std::optional<long long> n = core::readCInteger(edit.text());
         if (!n || *n < core::minLinesPerCharge || *n > core::maxLinesPerCharge) return std::nullopt;

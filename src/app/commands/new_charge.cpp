@@ -2,6 +2,7 @@
 #include "app/commands/new_charge.h"
 
 #include "app/commands/ask.h"
+#include "app/commands/dialog_controls.h"
 #include "app/commands/fault_text.h"
 #include "app/model/program.h"
 #include "app/views/charge_view.h"
@@ -14,10 +15,6 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace {
-constexpr int amountId = 101;
-} // namespace
-
 void newCharge(double x, double y, Program& program) {
     if (program.charges.count() >= std::size_t(core::maxCharges)) {
         CP::warning(QCoreApplication::translate("Charges", "No more charges can be placed. %1")
@@ -25,8 +22,8 @@ void newCharge(double x, double y, Program& program) {
         return;
     }
     CPWindow& window = *program.window();
-    CPModalDialog dialog(QStringLiteral("Charges"), CPSize{0, 0});
-    CPEdit edit(dialog, amountId);
+    CPModalDialog dialog(ChargesDialog::templateName, CPSize{0, 0});
+    CPEdit edit(dialog, ChargesDialog::amount);
     // Text without a number keeps the amount read last.
     double amount = 1000;
     const std::optional<double> q =

@@ -2,6 +2,7 @@
 // Image > Show Field: the grid's size asked for, then the grid built.
 #include "app/commands/ask.h"
 #include "app/commands/commands.h"
+#include "app/commands/dialog_controls.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "core/numbers.h"
@@ -11,12 +12,10 @@
 
 namespace {
 
-constexpr int sizeId = 101;
-
 // Asks for the grid size; nothing on Cancel. Text without a number means the current size.
 std::optional<short> askGridWidth(CPWindow& window, short width) {
-    CPModalDialog dialog(QStringLiteral("Field"), CPSize{0, 0});
-    CPEdit edit(dialog, sizeId);
+    CPModalDialog dialog(FieldDialog::templateName, CPSize{0, 0});
+    CPEdit edit(dialog, FieldDialog::gridWidth);
     return askUntilAccepted(dialog, window, [&]() -> std::optional<short> {
         const long long n = core::readCInteger(edit.text()).value_or(width);
         if (n < core::minGridWidth || n > core::maxGridWidth) return std::nullopt;

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/status.h"
 
+#include "app/commands/dialog_controls.h"
 #include "platform/kit/cp.h"
 #include "platform/kit/cpwindow.h"
 
-namespace {
-constexpr int textId = 101, gaugeId = 103;
-}
-
 Status::Status(CPWindow& window)
-    : CPModelessDialog(QStringLiteral("Status"), CPSize{0, 0}), _window(window),
-      _gauge(*this, gaugeId), _text(*this, textId) {
+    : CPModelessDialog(StatusDialog::templateName, CPSize{0, 0}), _window(window),
+      _gauge(*this, StatusDialog::gauge), _text(*this, StatusDialog::text) {
     showModeless(window);
 }
 

@@ -2,6 +2,7 @@
 // Help > Switch Application Language: English, German or the system's language, written to the
 // settings file when chosen and applied at the next start.
 #include "app/commands/commands.h"
+#include "app/commands/dialog_controls.h"
 #include "app/commands/fault_text.h"
 #include "app/commands/language.h"
 #include "app/model/program.h"
@@ -17,10 +18,11 @@ namespace {
 
 struct ChoiceButton {
     LanguageChoice choice;
-    int id;
+    QLatin1String name;
 };
-constexpr std::array<ChoiceButton, 3> buttons{
-    {{LanguageChoice::System, 101}, {LanguageChoice::English, 102}, {LanguageChoice::German, 103}}};
+constexpr std::array<ChoiceButton, 3> buttons{{{LanguageChoice::System, LanguageDialog::system},
+                                               {LanguageChoice::English, LanguageDialog::english},
+                                               {LanguageChoice::German, LanguageDialog::german}}};
 
 // Writes the choice, or removes it for the system's language; a failure is told.
 void writeChoice(const QString& iniPath, LanguageChoice choice) {
@@ -41,10 +43,10 @@ void writeChoice(const QString& iniPath, LanguageChoice choice) {
 void doSwitchLanguage(Program& program) {
     const QString iniPath = program.settings.path;
     const LanguageChoice now = readLanguageChoice(iniPath);
-    CPModalDialog dialog(QStringLiteral("Language"), CPSize{0, 0});
-    std::array<CPCheckButton, buttons.size()> radios{CPCheckButton(dialog, buttons[0].id),
-                                                     CPCheckButton(dialog, buttons[1].id),
-                                                     CPCheckButton(dialog, buttons[2].id)};
+    CPModalDialog dialog(LanguageDialog::templateName, CPSize{0, 0});
+    std::array<CPCheckButton, buttons.size()> radios{CPCheckButton(dialog, buttons[0].name),
+                                                     CPCheckButton(dialog, buttons[1].name),
+                                                     CPCheckButton(dialog, buttons[2].name)};
     for (std::size_t i = 0; i < buttons.size(); ++i)
         radios[i].setChecked(buttons[i].choice == now);
     if (dialog.showModal(*program.window()) != CPDialog::okButton) return;

@@ -37,11 +37,6 @@ QDialog* loadTemplate(const QString& name) {
     return dialog;
 }
 
-int idOf(const QObject* o) {
-    const QVariant v = o->property("cpId");
-    return v.isValid() ? v.toInt() : -1;
-}
-
 } // namespace
 
 CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTemplate(templateName)) {
@@ -52,12 +47,10 @@ CPDialog::CPDialog(const QString& templateName, CPSize size) : _dialog(loadTempl
         _dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     if (size.width > 0 && size.height > 0) _dialog->resize(size.width, size.height);
     platform::showPictures(*_dialog);
-    for (QAbstractButton* b : _dialog->findChildren<QAbstractButton*>()) {
-        const int id = idOf(b);
-        if (id == okButton || id == cancelButton)
+    for (const ButtonId button : {okButton, cancelButton})
+        if (auto* b = _dialog->findChild<QPushButton*>(buttonName(button)))
             QObject::connect(b, &QAbstractButton::clicked, _dialog,
-                             [this, id] { buttonClicked(id); });
-    }
+                             [this, button] { buttonClicked(button); });
     // Escape and the close box are Cancel.
     QObject::connect(_dialog, &QDialog::rejected, _dialog, [this] { evCancelClick(); });
 }
@@ -66,10 +59,15 @@ CPDialog::~CPDialog() {
     delete _dialog;
 }
 
-void CPDialog::buttonClicked(int id) {
+const QString& CPDialog::buttonName(ButtonId button) {
+    static const QString ok = QStringLiteral("ok"), cancel = QStringLiteral("cancel");
+    return button == cancelButton ? cancel : ok;
+}
+
+void CPDialog::buttonClicked(ButtonId button) {
     if (!_dialog) return;
-    const int close = id == cancelButton ? evCancelClick() : evOkClick();
-    if (close) _dialog->done(id);
+    const int close = button == cancelButton ? evCancelClick() : evOkClick();
+    if (close) _dialog->done(button);
 }
 
 int CPDialog::frameWidth() const {
@@ -79,11 +77,8 @@ int CPDialog::frameHeight() const {
     return _dialog ? _dialog->frameGeometry().height() : 0;
 }
 
-QWidget* CPDialog::control(int id) const {
-    if (!_dialog) return nullptr;
-    for (QWidget* w : _dialog->findChildren<QWidget*>())
-        if (idOf(w) == id) return w;
-    return nullptr;
+QWidget* CPDialog::control(const QString& name) const {
+    return _dialog ? _dialog->findChild<QWidget*>(name) : nullptr;
 }
 
 void CPDialog::place(CPWindow* owner, CPPosition position) {
@@ -148,7 +143,7 @@ void CPTimedDialog::putTimedDialog(int seconds) {
     dialog->close();
 }
 
-CPEdit::CPEdit(CPDialog& dialog, int id) : _edit(dialog.control(id)) {}
+CPEdit::CPEdit(CPDialog& dialog, const QString& name) : _edit(dialog.control(name)) {}
 
 std::string CPEdit::text() const {
     if (auto* e = qobject_cast<QLineEdit*>(_edit.data())) return e->text().toStdString();
@@ -159,7 +154,7 @@ void CPEdit::setText(const std::string& text) {
     if (auto* e = qobject_cast<QLineEdit*>(_edit.data())) e->setText(QString::fromStdString(text));
 }
 
-CPStatic::CPStatic(CPDialog& dialog, int id) : _label(dialog.control(id)) {}
+CPStatic::CPStatic(CPDialog& dialog, const QString& name) : _label(dialog.control(name)) {}
 
 void CPStatic::setText(const QString& text) {
     if (auto* l = qobject_cast<QLabel*>(_label.data())) l->setText(text);
@@ -170,13 +165,12 @@ QString CPStatic::text() const {
     return {};
 }
 
-CPPercentBar::CPPercentBar(CPDialog& dialog, int id)
-    : _bar(qobject_cast<QProgressBar*>(dialog.control(id))) {
-    if (!_bar)
-        CP::fatalError(QStringLiteral("CPPercentBar()"),
-                       QStringLiteral("Percentage bar %1 not found.").arg(id));
-    _bar->setRange(0, 100);
-    _percent = _bar->value();
+CPPercentBar::CPPercentBar(CPDialog& dialog, const QString& name)
+    : _bar(qobject_cast<QProgressBar*>(dialog.control(name))) {
+    if (_bar) {
+        _bar->setRange(0, 100);
+        _percent = _bar->value();
+    }
     _sinceShown.start(); // as the dialog shows it first
     _later.setSingleShot(true);
     QObject::connect(&_later, &QTimer::timeout, [this] { show(); });
@@ -198,7 +192,8 @@ void CPPercentBar::show() {
     _sinceShown.start();
 }
 
-CPCheckButton::CPCheckButton(CPDialog& dialog, int id) : _button(dialog.control(id)) {}
+CPCheckButton::CPCheckButton(CPDialog& dialog, const QString& name)
+    : _button(dialog.control(name)) {}
 
 int CPCheckButton::isChecked() const {
     auto* b = qobject_cast<QAbstractButton*>(_button.data());

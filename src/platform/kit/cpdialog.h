@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs built from .ui templates, found by name without regard to case.
 //
-// Controls are addressed by the integer dynamic property "cpId" of the template's widgets; the
-// point property "cpPosition" places a dialog relative to its owner's client area, the boolean
-// property "cpCaption" false makes a window with a border but no caption (and so no close box),
-// and a label with the property "cpPicture" shows that picture (dialog_pictures.h).
-// Push buttons with id 1 (OK) and 2 (Cancel) end the dialog with their id; Escape and the close
-// box count as Cancel. A template that does not exist is the kit's fatal error.
+// Controls are addressed by their object names in the template; the point property "cpPosition"
+// places a dialog relative to its owner's client area, the boolean property "cpCaption" false
+// makes a window with a border but no caption (and so no close box), and a label with the
+// property "cpPicture" shows that picture (dialog_pictures.h).
+// The push buttons named "ok" and "cancel" end the dialog with okButton and cancelButton; Escape
+// and the close box count as Cancel. A template that does not exist is the kit's fatal error; a
+// control that does not exist is none, and its wrapper does nothing (the program's tests find
+// every control it asks for).
 #pragma once
 
 #include "platform/kit/cp.h"
@@ -15,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <string>
 
@@ -24,8 +27,10 @@ class CPWindow;
 
 class CPDialog {
 public:
-    // The ids of the push buttons that end a dialog.
+    // What ended a dialog: its OK or its Cancel button.
     enum ButtonId { okButton = 1, cancelButton = 2 };
+    // The object names of those buttons in a template.
+    static const QString& buttonName(ButtonId button);
 
     CPDialog(const QString& templateName, CPSize size);
     virtual ~CPDialog();
@@ -34,7 +39,8 @@ public:
 
     int frameWidth() const;
     int frameHeight() const;
-    QWidget* control(int id) const;
+    // The control of this object name, or none.
+    QWidget* control(const QString& name) const;
     QDialog* widget() const { return _dialog; }
     // The template's own position (relative to the owner's client area).
     QPoint templatePosition() const { return _templatePos; }
@@ -49,7 +55,7 @@ protected:
     void setOwner(CPWindow* owner);
     // Gives the first edit field the keyboard with its text selected, so typing replaces it.
     void focusFirstEdit();
-    void buttonClicked(int id);
+    void buttonClicked(ButtonId button);
 
 private:
     QPointer<QDialog> _dialog;
@@ -84,7 +90,7 @@ public:
 // An edit field of a dialog; its text keeps between showings of the same dialog object.
 class CPEdit {
 public:
-    CPEdit(CPDialog& dialog, int id);
+    CPEdit(CPDialog& dialog, const QString& name);
     std::string text() const;
     void setText(const std::string& text);
 
@@ -94,7 +100,7 @@ private:
 
 class CPStatic {
 public:
-    CPStatic(CPDialog& dialog, int id);
+    CPStatic(CPDialog& dialog, const QString& name);
     void setText(const QString& text);
     QString text() const;
 
@@ -102,7 +108,7 @@ private:
     QPointer<QWidget> _label;
 };
 
-// A percentage bar of a dialog (a QProgressBar); a template without one is the kit's fatal error.
+// A percentage bar of a dialog (a QProgressBar).
 // The bar is painted at once when it changes, and then at most every refresh interval: each
 // change of a QProgressBar is a synchronous repaint, which costs far more than the work between
 // two percentages of a short command. A change within the interval shows when it is over.
@@ -110,7 +116,7 @@ class CPPercentBar {
 public:
     static constexpr int refreshMs = 40;
 
-    CPPercentBar(CPDialog& dialog, int id);
+    CPPercentBar(CPDialog& dialog, const QString& name);
     // Shows a whole percentage from 0 to 100.
     void setPercent(long percent);
 
@@ -125,7 +131,7 @@ private:
 
 class CPCheckButton {
 public:
-    CPCheckButton(CPDialog& dialog, int id);
+    CPCheckButton(CPDialog& dialog, const QString& name);
     int isChecked() const;
     void setChecked(int checked);
 

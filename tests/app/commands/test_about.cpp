@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its two pictures are drawn from their resources, and it tells the version.
 #include "app/commands/about.h"
+#include "app/commands/dialog_controls.h"
 #include "app/commands/version.h"
 #include "platform/kit/cpdialog.h"
 
@@ -9,8 +10,8 @@
 
 namespace {
 
-QImage pictureOf(const CPDialog& about, int id) {
-    auto* label = qobject_cast<QLabel*>(about.control(id));
+QImage pictureOf(const CPDialog& about, const QString& name) {
+    auto* label = qobject_cast<QLabel*>(about.control(name));
     return label ? label->pixmap().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
@@ -30,7 +31,7 @@ TEST(About, PicturesLoadAndTheVersionIsTold) {
     fillAbout(about);
 
     // 1103: a square of 64 units, centred in its 63 x 75 label: a red charge on white, framed.
-    const QImage charge = pictureOf(about, 103);
+    const QImage charge = pictureOf(about, QStringLiteral("charge"));
     ASSERT_EQ(charge.size(), QSize(63, 75));
     const auto at = [&](double x, double y) {
         return charge.pixel(int(x * 63 / 64), int(y * 63 / 64 + 6));
@@ -40,13 +41,13 @@ TEST(About, PicturesLoadAndTheVersionIsTold) {
     EXPECT_EQ(qGray(at(1, 1)), 0);
 
     // 1104: black letters and a registered mark on grey.
-    const QImage logo = pictureOf(about, 104);
+    const QImage logo = pictureOf(about, QStringLiteral("logo"));
     ASSERT_EQ(logo.size(), QSize(128, 42));
     EXPECT_EQ(logo.pixel(6, 36), qRgb(192, 192, 192));
     EXPECT_GT(darkPixels(logo, QRect(8, 8, 100, 24)), 200) << "the name";
     EXPECT_GT(darkPixels(logo, QRect(112, 6, 12, 12)), 10) << "the registered mark";
 
-    EXPECT_EQ(CPStatic(about, 105).text(),
+    EXPECT_EQ(CPStatic(about, AboutDialog::version).text(),
               QStringLiteral("Version %1\nDecember 2026").arg(QLatin1String(programVersion)));
 }
 

@@ -23,7 +23,12 @@ struct LongCommand {
 
 const LongCommand longCommands[] = {
     {"FieldLines", doFieldLines, {"360"}},
-    {"Equipotentials", doEquipotentials, {std::nullopt, ok, {{101, "50"}, {102, "5"}}, true}},
+    {"Equipotentials",
+     doEquipotentials,
+     {std::nullopt,
+      ok,
+      {{EquipotentialsDialog::highest, "50"}, {EquipotentialsDialog::difference, "5"}},
+      true}},
 };
 
 class WhileBusy : public AppTest, public ::testing::WithParamInterface<LongCommand> {

@@ -56,7 +56,8 @@ protected:
                                int button = ok) {
         return {std::nullopt,
                 button,
-                {{101, std::move(highest)}, {102, std::move(difference)}},
+                {{EquipotentialsDialog::highest, std::move(highest)},
+                 {EquipotentialsDialog::difference, std::move(difference)}},
                 preview};
     }
 };

@@ -12,9 +12,13 @@
 #include "support/named_rows.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -47,6 +51,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceRow{"untranslated_only", C::System, {"fr"}, L::English},
                       ChoiceRow{"english_chosen", C::English, {"de-DE"}, L::English},
                       ChoiceRow{"german_chosen", C::German, {"C"}, L::German}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FileRow {
+    const char* name;
+    const char* ini; // the settings file's text
+    LanguageChoice choice;
+};
+
+class ChoiceInTheFile : public ::testing::TestWithParam<FileRow> {};
+
+// The choice as written, in any case; anything else is the system's language.
+TEST_P(ChoiceInTheFile, IsReadWhateverItsCase) {
+    const FileRow& r = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("voltaris.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(r.ini);
+    file.close();
+    EXPECT_EQ(readLanguageChoice(path), r.choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChoiceInTheFile,
+    ::testing::Values(FileRow{"german", "[Options]\nLanguage=de\n", C::German},
+                      FileRow{"german_in_capitals", "[Options]\nLanguage=DE\n", C::German},
+                      FileRow{"english_mixed_case", "[Options]\nLanguage=En\n", C::English},
+                      FileRow{"untranslated", "[Options]\nLanguage=fr\n", C::System},
+                      FileRow{"none", "[Options]\nUseColors=true\n", C::System}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class InGerman : public AppTest {
@@ -127,6 +161,48 @@ INSTANTIATE_TEST_SUITE_P(
                       FormRow{"german", Language::German, "|E| = 12,41 bei 0,0°\nφ = -1234"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SystemFormRow {
+    const char* name;
+    const char* system; // the system's locale, as LC_ALL names it
+    Language language;
+    const char* text;
+};
+
+class SystemForm : public ::testing::TestWithParam<SystemFormRow> {};
+
+// The system's own form where it speaks the interface's language, in a form of its own such as
+// Swiss German's; else the interface language's form. Qt reads the system's locale once in a
+// process: a child started under the row's locale tells the text.
+TEST_P(SystemForm, IsTheNumbersFormWhereItSpeaksTheInterfacesLanguage) {
+    const SystemFormRow& r = GetParam();
+    const QByteArray before = qgetenv("LC_ALL");
+    qputenv("LC_ALL", r.system);
+    EXPECT_EXIT(
+        {
+            const Translation t(r.language);
+            const std::string text = fieldReadoutText(12.41, 0, -1234.4).toStdString();
+            std::fprintf(stderr, "the readout: %s\n", text.c_str());
+            std::_Exit(text == r.text ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    if (before.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SystemForm,
+    ::testing::Values(SystemFormRow{"swiss_german", "de_CH.UTF-8", Language::German,
+                                    "|E| = 12.41 bei 0.0°\nφ = -1234"},
+                      SystemFormRow{"german", "de_DE.UTF-8", Language::German,
+                                    "|E| = 12,41 bei 0,0°\nφ = -1234"},
+                      SystemFormRow{"french_system_german", "fr_FR.UTF-8", Language::German,
+                                    "|E| = 12,41 bei 0,0°\nφ = -1234"},
+                      SystemFormRow{"swiss_system_english", "de_CH.UTF-8", Language::English,
+                                    "|E| = 12.41 at 0.0°\nφ = -1234"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class LanguageChoiceFile : public AppTest {};
 
 // Started and closed, the file holds no language; chosen, it does; the system's language chosen
@@ -135,18 +211,21 @@ TEST_F(LanguageChoiceFile, IsWrittenOnlyWhenTheUserChooses) {
     start();
     EXPECT_EQ(readIni().find("Language"), std::string::npos);
     {
-        DialogScript script({{std::nullopt, cancel, {}, std::nullopt, Entry::Set, 103}});
+        DialogScript script(
+            {{std::nullopt, cancel, {}, std::nullopt, Entry::Set, LanguageDialog::german}});
         doSwitchLanguage(program());
     }
     EXPECT_EQ(readIni().find("Language"), std::string::npos) << "Cancel writes nothing";
     {
-        DialogScript script({{std::nullopt, ok, {}, std::nullopt, Entry::Set, 103}});
+        DialogScript script(
+            {{std::nullopt, ok, {}, std::nullopt, Entry::Set, LanguageDialog::german}});
         doSwitchLanguage(program());
     }
     EXPECT_NE(readIni().find("Language=de"), std::string::npos) << readIni();
     EXPECT_EQ(readLanguageChoice(iniFile()), LanguageChoice::German);
     {
-        DialogScript script({{std::nullopt, ok, {}, std::nullopt, Entry::Set, 101}});
+        DialogScript script(
+            {{std::nullopt, ok, {}, std::nullopt, Entry::Set, LanguageDialog::system}});
         doSwitchLanguage(program());
     }
     EXPECT_EQ(readIni().find("Language"), std::string::npos) << readIni();

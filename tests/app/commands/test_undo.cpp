@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <ostream>
 
 namespace {
 
@@ -120,6 +121,10 @@ const char* nameOf(Edit e) {
                                      "dropOutside", "placeProbe", "showField",
                                      "clearField",  "clearAll",   "openLesson"};
     return names[int(e)];
+}
+// An edit prints as its name, in a failure's message and in the list of tests.
+void PrintTo(Edit e, std::ostream* os) {
+    *os << nameOf(e);
 }
 
 class EachEdit : public Undo, public ::testing::WithParamInterface<Edit> {};

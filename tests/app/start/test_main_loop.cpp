@@ -183,7 +183,7 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowTitle() == "About...")
                 for (QPushButton* b : w->findChildren<QPushButton*>())
-                    if (b->property("cpId").toInt() == 1) {
+                    if (b->objectName() == CPDialog::buttonName(CPDialog::okButton)) {
                         b->click();
                         clicked = true;
                     }

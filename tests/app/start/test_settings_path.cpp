@@ -4,6 +4,7 @@
 // UTF-8, and the environment's configuration and home folders.
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <grp.h>
@@ -28,14 +29,19 @@ void putFile(const QString& path) {
     if (f.open(QIODevice::WriteOnly)) f.write("\n");
 }
 
-bool copyExecutable(const QByteArray& from, const QByteArray& to) {
+// Copies a file (paths of bytes) to one of this mode, for everyone else to read.
+bool copyFile(const QByteArray& from, const QByteArray& to, mode_t mode) {
     QFile in(QFile::decodeName(from));
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = in.readAll();
-    const int out = open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
+    const int out = open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
     if (out < 0) return false;
     const bool ok = write(out, bytes.constData(), size_t(bytes.size())) == bytes.size();
     return close(out) == 0 && ok;
+}
+
+bool copyExecutable(const QByteArray& from, const QByteArray& to) {
+    return copyFile(from, to, 0755);
 }
 
 enum class RunAs { Self, Nobody, Unlisted };
@@ -47,8 +53,37 @@ bool runningAsRoot() {
     return geteuid() == 0;
 }
 
+// A sanitizer's options (NAME_OPTIONS=...) name their suppressions file in the checkout, which
+// a child run as another user may not enter (a clone in a home folder of mode 0700): the file is
+// copied into the folder, which the child reaches, and named there. Other variables stay.
+std::string withReachableSuppressions(std::string variable, const QByteArray& folder) {
+    const std::string key = "suppressions=";
+    const std::size_t equals = variable.find('='), at = variable.find(key);
+    if (equals == std::string::npos || equals < 8 || at == std::string::npos ||
+        variable.compare(equals - 8, 8, "_OPTIONS") != 0)
+        return variable;
+    const std::size_t start = at + key.size(), end = variable.find(':', start);
+    const std::string file = variable.substr(start, end == std::string::npos ? end : end - start);
+    const QByteArray copy =
+        folder + '/' + QFile::encodeName(QFileInfo(QFile::decodeName(file.c_str())).fileName());
+    if (copyFile(file.c_str(), copy, 0644))
+        variable.replace(start, file.size(), copy.toStdString());
+    return variable;
+}
+
 // Runs the program (a path of bytes) with this environment and gives what it printed.
 std::string outputOf(const QByteArray& program, RunAs who = RunAs::Self, char** env = environ) {
+    std::vector<std::string> texts;
+    std::vector<char*> pointers;
+    if (who != RunAs::Self) {
+        const QByteArray folder = program.left(program.lastIndexOf('/'));
+        for (char** v = env; *v; ++v)
+            texts.push_back(withReachableSuppressions(*v, folder));
+        for (std::string& t : texts)
+            pointers.push_back(t.data());
+        pointers.push_back(nullptr);
+        env = pointers.data();
+    }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return "<no pipe>";
     const pid_t pid = fork();

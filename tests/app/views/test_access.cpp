@@ -50,8 +50,9 @@ TEST(DialogAccess, EveryFocusableControlOfEveryDialogHasAName) {
 TEST(DialogAccess, AboutPicturesSayWhatTheyShow) {
     CPModalDialog about(QStringLiteral("About"), CPSize{0, 0});
     fillAbout(about);
-    EXPECT_EQ(accessibleName(about.control(103)), "A positive charge and its field");
-    EXPECT_EQ(accessibleName(about.control(104)), "Voltaris logo");
+    EXPECT_EQ(accessibleName(about.control(QStringLiteral("charge"))),
+              "A positive charge and its field");
+    EXPECT_EQ(accessibleName(about.control(QStringLiteral("logo"))), "Voltaris logo");
 }
 
 class CanvasDescription : public AppTest {
@@ -67,7 +68,10 @@ protected:
     QAccessibleInterface* canvas() { return QAccessible::queryAccessibleInterface(wnd().view()); }
     std::string described() { return canvas()->text(QAccessible::Description).toStdString(); }
     static DialogAnswer equipotentials(bool preview) {
-        return {std::nullopt, ok, {{101, "50"}, {102, "5"}}, preview};
+        return {std::nullopt,
+                ok,
+                {{EquipotentialsDialog::highest, "50"}, {EquipotentialsDialog::difference, "5"}},
+                preview};
     }
 
     std::optional<Translation> _english;

@@ -125,10 +125,11 @@ TEST_F(VectorPictureKept, EquipotentialPreviewCancelledLeavesNothing) {
     start();
     addCharge(40, 50, 1000);
     pass();
-    DialogScript script({{std::nullopt,
-                          ok,
-                          {{101, "50"}, {102, "5"}},
-                          true}}); // a preview, then Cancel at the second showing
+    DialogScript script(
+        {{std::nullopt,
+          ok,
+          {{EquipotentialsDialog::highest, "50"}, {EquipotentialsDialog::difference, "5"}},
+          true}}); // a preview, then Cancel at the second showing
     doEquipotentials(program());
     EXPECT_EQ(script.shown(), 2);
     EXPECT_TRUE(program().kept.empty());
