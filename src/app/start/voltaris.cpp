@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/voltaris.h"
-#include "app/model/scene_state.h"
 
 #include "app/commands/about.h"
 #include "app/commands/command_table.h"
 #include "app/commands/commands.h"
+#include "app/commands/dialog_controls.h"
 #include "app/commands/fault_text.h"
 #include "app/commands/history.h"
 #include "app/commands/lesson_file.h"
@@ -13,6 +13,7 @@
 #include "app/commands/version.h"
 #include "app/model/probe_field.h"
 #include "app/model/program.h"
+#include "app/model/scene_state.h"
 #include "app/start/command_line.h"
 #include "app/views/readout.h"
 #include "app/views/scene.h"
@@ -41,7 +42,7 @@ namespace {
 void showStartAbout(Program& program) {
     const int maxw = CPWindow::maxWidth(), maxh = CPWindow::maxHeight();
     program.objects.startDialog =
-        std::make_unique<CPTimedDialog>(QStringLiteral("About"), CPSize{0, 0});
+        std::make_unique<CPTimedDialog>(QString(AboutDialog::templateName), CPSize{0, 0});
     CPTimedDialog& about = *program.objects.startDialog;
     fillAbout(about);
     about.showModeless(
