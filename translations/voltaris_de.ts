@@ -420,6 +420,14 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>It is the lesson itself</source>
+        <translation>Das ist die Lektion selbst</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
