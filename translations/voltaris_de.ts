@@ -422,7 +422,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>It is the lesson itself</source>
-        <translation>Das ist die Lektion selbst</translation>
+        <translation>Das ist der Unterricht selbst</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
