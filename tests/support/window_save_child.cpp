@@ -22,11 +22,13 @@
 
 namespace {
 
-// Chooses the output in the file dialog and says yes to replacing it.
+// Chooses the output in the file dialog, once, and says yes to replacing it.
 void answerDialogs(QTimer& timer, const QString& output) {
-    QObject::connect(&timer, &QTimer::timeout, [output] {
+    QObject::connect(&timer, &QTimer::timeout, [output, chosen = false]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (chosen) return;
+            chosen = true;
             files->selectFile(output);
             QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -131,7 +131,8 @@ TEST_P(KilledSave, LeavesTheOldFileAndNothingBesideIt) {
         ASSERT_EQ(run.end, ChildEnd::Exited);
         EXPECT_EQ(run.status, 0);
         const QByteArray saved = bytesOf(output);
-        EXPECT_TRUE(saved.startsWith(r.save == Save::LessonAs ? "{" : "%PDF-")) << saved.left(40).toStdString();
+        EXPECT_TRUE(saved.startsWith(r.save == Save::LessonAs ? "{" : "%PDF-"))
+            << saved.left(40).toStdString();
         EXPECT_TRUE(saved.contains(r.save == Save::LessonAs ? "-2500" : "%%EOF"));
     } else {
         EXPECT_EQ(run.end, ChildEnd::KilledThere) << "ended as " << int(run.end);
