@@ -16,21 +16,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
-// Chooses the output in the file dialog, once, and says yes to replacing it.
+// Chooses the output in the file dialog and says yes to replacing it. A dialog still open after
+// an answer is answered again, but never while an answer is under way; the question it asks
+// meanwhile is answered.
 void answerDialogs(QTimer& timer, const QString& output) {
-    QObject::connect(&timer, &QTimer::timeout, [output, chosen = false]() mutable {
+    auto answering = std::make_shared<bool>(false);
+    QObject::connect(&timer, &QTimer::timeout, [output, answering] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            if (chosen) return;
-            chosen = true;
-            files->selectFile(output);
-            QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+            if (*answering) return;
+            *answering = true;
+            // As typed: the dialog's own selection may still follow a folder it is loading.
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(output);
+            else
+                files->selectFile(output);
+            QTimer::singleShot(0, files, [files, answering] {
+                static_cast<QDialog*>(files)->accept(); // may ask first whether to replace
+                *answering = false;
+            });
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             for (QAbstractButton* button : box->buttons())
                 if (box->buttonRole(button) == QMessageBox::YesRole ||
