@@ -298,6 +298,14 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>It holds no JSON object.</source>
         <translation>Die Datei enthält kein JSON-Objekt.</translation>
     </message>
+    <message>
+        <source>The link %1 belongs to another user and is not followed</source>
+        <translation>Die Verknüpfung %1 gehört einem anderen Benutzer und wird nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>It was replaced while it was being saved</source>
+        <translation>Die Datei wurde ersetzt, während sie gespeichert wurde</translation>
+    </message>
 </context>
 <context>
     <name>Field</name>
@@ -411,6 +419,14 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>It is the lesson itself</source>
+        <translation>Das ist der Unterricht selbst</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Der Ordner %1 existiert nicht</translation>
     </message>
 </context>
 <context>

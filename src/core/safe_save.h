@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the program writes a file: whole and atomically, or not at all.
 //
-// The bytes go to a temporary file beside the target (QSaveFile), unbuffered, so a write that the
-// disk refuses fails at once instead of inside commit(), where Qt 6.4 can lose the error of its
-// final flush and rename a short file over a good one. The temporary file is renamed over the
-// target only when every byte has been written; on any error the target stays as it was.
+// The bytes go to a temporary file in the target's folder (unnamed where the file system allows,
+// so that a killed save leaves nothing), written unbuffered and synced, and renamed over the
+// target only when every byte is on the disk; on any error the target stays as it was. An existing
+// file keeps its permissions; one that may not be written is not replaced.
 //
 // Only a regular file is replaced: a target that is a FIFO, a device, a socket, a folder or a link
 // that leads nowhere is refused and left as it is. Through a link to a regular file the bytes go
-// to that file, and the link stays.
+// to that file, and the link stays, but only through links of the user who runs the program
+// (core/save_target.h). The links are looked at again right before the rename, which goes to the
+// file they led to: a link planted meanwhile is refused, and a rename never follows one.
 #pragma once
 
 #include <QByteArrayView>
@@ -19,9 +21,10 @@ namespace core {
 // Why a save failed; the program words it (app/commands/fault_text.h). Made as core/small_file.h's
 // faults.
 struct SaveFault {
-    enum class Kind { none, folderNotMade, notRegularFile, failed };
+    enum class Kind { none, folderNotMade, notRegularFile, linkNotOwned, replaced, failed };
     Kind kind = Kind::none;
     QString folder = {}; // folderNotMade: the folder, as the path gives it
+    QString link = {};   // linkNotOwned: the link of another user
     QString reason = {}; // failed: the reason as Qt or the system gives it
     bool operator==(const SaveFault&) const = default;
 };
@@ -33,7 +36,8 @@ struct SaveResult {
 };
 
 // Creates the target's directory if needed. A target that is not a regular file fails as
-// notRegularFile.
+// notRegularFile, a link of another user on the way as linkNotOwned, links that lead elsewhere
+// by the end of the save as replaced.
 SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes);
 
 } // namespace core

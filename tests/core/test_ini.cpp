@@ -275,6 +275,27 @@ TEST(IniFileFailure, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "still the FIFO";
 }
 
+// A settings file in a folder that others can write, made a link to a root-owned file by another
+// user: a changed option is refused and the file behind stays as it was.
+TEST(IniFileFailure, LinkPlantedByAnotherUserRedirectsNothing) {
+    if (!runningAsRoot()) GTEST_SKIP() << "only root can hand a link to another user";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString system = dir.filePath("passwd"), path = dir.filePath("voltaris.ini");
+    putFile(system, "root:x:0:0:root:/root:/bin/sh\n");
+    const QByteArray link = QFile::encodeName(path);
+    ASSERT_EQ(symlink("passwd", link.constData()), 0);
+    ASSERT_EQ(lchown(link.constData(), 65534, 65534), 0);
+    PrivateIniSection section(link.constData(), "Options");
+    EXPECT_EQ(section.setValue("UseColors", "0"), 0);
+    EXPECT_EQ(section.lastError(),
+              (IniFault{.kind = IniFault::Kind::notSaved,
+                        .save = {.kind = core::SaveFault::Kind::linkNotOwned, .link = path}}));
+    EXPECT_EQ(fileBytes(system), "root:x:0:0:root:/root:/bin/sh\n");
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+}
+
 // The system's words for a failed lock or save: a full disk fails either.
 QString systemReason(const IniFault& f) {
     if (f.kind == IniFault::Kind::lockFailed) return f.systemText;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file whole or not at all, also on a disk that is full; never over what is not a plain
-// file, and through a link to the file it leads to.
+// file, and through a link to the file it leads to only when every link on the way is the user's.
 #include "core/safe_save.h"
 
 #include <QByteArray>
@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -53,13 +54,13 @@ TEST(SafeSave, FolderThatCannotBeMadeIsNamed) {
 }
 
 // What stands at the save target "links/target" before the save. The folder "real" holds the file
-// "file.txt", which a link may lead to.
-enum class Outcome { refused, writtenThrough };
-
+// "file.txt", which a link may lead to. A save that is refused names its fault, and the link of
+// another user that it met (in "links").
 struct TargetRow {
     const char* name;
     bool (*make)(const QByteArray& target); // false when it cannot be made here
-    Outcome outcome;
+    core::SaveFault::Kind fault;            // none: written through
+    const char* refusedLink = nullptr;
 };
 
 bool bindSocket(const QByteArray& target) {
@@ -79,25 +80,53 @@ QByteArray beside(const QByteArray& target, const char* name) {
     return QFile::encodeName(QDir::cleanPath(QFile::decodeName(target) + "/../" + name));
 }
 
+// Hands a link to the user nobody, as another user's planted link; only root may.
+bool givenToNobody(const QByteArray& link) {
+    if (::geteuid() != 0) {
+        errno = EPERM;
+        return false;
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    return ::lchown(link, nobody ? nobody->pw_uid : 65534, nobody ? nobody->pw_gid : 65534) == 0;
+}
+
+using Kind = core::SaveFault::Kind;
+
 const TargetRow targetRows[] = {
-    {"fifo", [](const QByteArray& t) { return ::mkfifo(t, 0644) == 0; }, Outcome::refused},
+    {"fifo", [](const QByteArray& t) { return ::mkfifo(t, 0644) == 0; }, Kind::notRegularFile},
     // the system's null device, made only where making devices is allowed (root)
     {"device", [](const QByteArray& t) { return ::mknod(t, S_IFCHR | 0666, makedev(1, 3)) == 0; },
-     Outcome::refused},
-    {"socket", bindSocket, Outcome::refused},
+     Kind::notRegularFile},
+    {"socket", bindSocket, Kind::notRegularFile},
     {"dangling_link", [](const QByteArray& t) { return ::symlink("missing.txt", t) == 0; },
-     Outcome::refused},
+     Kind::notRegularFile},
     {"link_loop",
      [](const QByteArray& t) {
          return ::symlink("other", t) == 0 && ::symlink("target", beside(t, "other")) == 0;
      },
-     Outcome::refused},
+     Kind::notRegularFile},
     {"link_to_a_file",
      [](const QByteArray& t) { return ::symlink(beside(t, "../real/file.txt"), t) == 0; },
-     Outcome::writtenThrough},
+     Kind::none},
     {"relative_link_to_another_folder",
-     [](const QByteArray& t) { return ::symlink("../real/file.txt", t) == 0; },
-     Outcome::writtenThrough},
+     [](const QByteArray& t) { return ::symlink("../real/file.txt", t) == 0; }, Kind::none},
+    {"own_link_to_own_link",
+     [](const QByteArray& t) {
+         return ::symlink("other", t) == 0 &&
+                ::symlink("../real/file.txt", beside(t, "other")) == 0;
+     },
+     Kind::none},
+    // the file behind is root's, the link planted by nobody
+    {"link_of_another_user",
+     [](const QByteArray& t) { return ::symlink("../real/file.txt", t) == 0 && givenToNobody(t); },
+     Kind::linkNotOwned, "target"},
+    {"own_link_to_a_link_of_another_user",
+     [](const QByteArray& t) {
+         const QByteArray other = beside(t, "other");
+         return ::symlink("other", t) == 0 && ::symlink("../real/file.txt", other) == 0 &&
+                givenToNobody(other);
+     },
+     Kind::linkNotOwned, "other"},
 };
 
 class SaveTarget : public testing::TestWithParam<TargetRow> {
@@ -106,7 +135,8 @@ protected:
         ASSERT_TRUE(QDir(_dir.path()).mkpath("links") && QDir(_dir.path()).mkpath("real"));
         ASSERT_TRUE(core::saveFileAtomically(realFile(), "old"));
         if (!GetParam().make(QFile::encodeName(target())))
-            GTEST_SKIP() << "cannot be made here: " << std::strerror(errno);
+            GTEST_SKIP() << "cannot be made here (devices and links of another user only as root): "
+                         << std::strerror(errno);
     }
     QString target() const { return _dir.filePath("links/target"); }
     QString realFile() const { return _dir.filePath("real/file.txt"); }
@@ -138,9 +168,12 @@ TEST_P(SaveTarget, NeverReplacesWhatStandsThere) {
     EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(entries(), entriesBefore); // nothing made beside it, nothing left behind
-    if (GetParam().outcome == Outcome::refused) {
+    const TargetRow& row = GetParam();
+    if (row.fault != Kind::none) {
+        const QString link =
+            row.refusedLink ? _dir.filePath(QString("links/") + row.refusedLink) : QString();
         EXPECT_FALSE(r);
-        EXPECT_EQ(r.fault, core::SaveFault{.kind = core::SaveFault::Kind::notRegularFile});
+        EXPECT_EQ(r.fault, (core::SaveFault{.kind = row.fault, .link = link}));
         EXPECT_EQ(bytesOf(realFile()), QByteArray("old"));
     } else {
         EXPECT_EQ(r.fault, core::SaveFault{});

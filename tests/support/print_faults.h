@@ -18,8 +18,8 @@ inline void PrintTo(const FileFault& f, std::ostream* os) {
 }
 
 inline void PrintTo(const SaveFault& f, std::ostream* os) {
-    *os << "{save kind " << int(f.kind) << " folder \"" << f.folder.toStdString() << "\" \""
-        << f.reason.toStdString() << "\"}";
+    *os << "{save kind " << int(f.kind) << " folder \"" << f.folder.toStdString() << "\" link \""
+        << f.link.toStdString() << "\" \"" << f.reason.toStdString() << "\"}";
 }
 
 inline void PrintTo(const IniFault& f, std::ostream* os) {

@@ -128,6 +128,11 @@ QString faultText(const core::SaveFault& fault) {
             .arg(QDir::toNativeSeparators(fault.folder));
     case Kind::notRegularFile:
         return Faults::tr("It is not a regular file");
+    case Kind::linkNotOwned:
+        return Faults::tr("The link %1 belongs to another user and is not followed")
+            .arg(QDir::toNativeSeparators(fault.link));
+    case Kind::replaced:
+        return Faults::tr("It was replaced while it was being saved");
     case Kind::failed:
         return fault.reason;
     }

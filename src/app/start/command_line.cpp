@@ -24,8 +24,11 @@ void printLine(std::FILE* to, const QString& text) {
     std::fputs(qPrintable(text + QLatin1Char('\n')), to);
 }
 
+// One line, whatever the arguments it quotes hold.
 StartCommand usageError(const QString& problem) {
-    printLine(stderr, QStringLiteral("voltaris: ") + problem);
+    QString line = QStringLiteral("voltaris: ") + problem;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    printLine(stderr, line);
     return {Run::Exit, 1};
 }
 
@@ -34,9 +37,10 @@ StartCommand done(std::FILE* to, const QString& text) {
     return {Run::Exit, 0};
 }
 
-// "WxH" in pixels, in no locale.
+// "WxH" in pixels, in no locale, matched whole: "$" alone would let a final newline pass.
 std::optional<core::PixelSize> canvasOf(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,5})x([0-9]{1,5})")));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const core::PixelSize size{m.captured(1).toInt(), m.captured(2).toInt()};

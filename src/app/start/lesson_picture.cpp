@@ -10,7 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,6 +30,32 @@ int fail(const QString& text) {
     return 1;
 }
 
+// The same file, by device and inode, whatever links or other names lead to either.
+bool sameFile(const QString& a, const QString& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Why the picture may not be written where the command line says, if it may not: it would
+// replace the lesson, or its folder is missing (made by no one here, as cp does not make it).
+std::optional<QString> placeRefused(const StartCommand& command) {
+    if (sameFile(command.picture, command.lesson))
+        return LessonPicture::tr("It is the lesson itself");
+    const QString folder = QFileInfo(command.picture).absolutePath();
+    if (!QFileInfo::exists(folder))
+        return LessonPicture::tr("The folder %1 does not exist")
+            .arg(QDir::toNativeSeparators(folder));
+    return std::nullopt;
+}
+
+int notWritten(const StartCommand& command, const QString& reason) {
+    return fail(LessonPicture::tr("%1 could not be written: %2")
+                    .arg(QDir::toNativeSeparators(command.picture), reason));
+}
+
 } // namespace
 
 int drawLessonPicture(const StartCommand& command) {
@@ -33,6 +63,8 @@ int drawLessonPicture(const StartCommand& command) {
     if (!read.lesson)
         return fail(LessonPicture::tr("the lesson %1 could not be opened: %2")
                         .arg(QDir::toNativeSeparators(command.lesson), faultText(read.fault)));
+    if (const std::optional<QString> refused = placeRefused(command))
+        return notWritten(command, *refused);
     Program program;
     startUp(program, {StartAbout::Skip, defaultIniPath(), StartMode::Picture, command.canvas});
     showLesson(*read.lesson, program);
@@ -40,8 +72,6 @@ int drawLessonPicture(const StartCommand& command) {
     const core::SaveResult saved =
         platform::writePicture(*program.window(), command.picture, command.type);
     shutDown(program);
-    if (!saved)
-        return fail(LessonPicture::tr("%1 could not be written: %2")
-                        .arg(QDir::toNativeSeparators(command.picture), faultText(saved.fault)));
+    if (!saved) return notWritten(command, faultText(saved.fault));
     return 0;
 }

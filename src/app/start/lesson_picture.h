@@ -6,5 +6,6 @@
 struct StartCommand;
 
 // Returns the process's exit status: 0, or 1 after one line on standard error that names the file
-// and its fault (no file is written then, and an old one stays as it was).
+// and its fault (no file is written then, and an old one stays as it was). A picture that would
+// replace the lesson itself, or whose folder does not exist, is refused so.
 int drawLessonPicture(const StartCommand& command);

@@ -124,8 +124,9 @@ void printOn(QPrinter& printer, CPWindow& window, PageTurn turn) {
     if (turn == PageTurn::ToThePicture) printer.setPageOrientation(orientationOf(picture.size));
     const bool titled = CPWindow::printFrame().caption == CPWindow::Caption::Title;
     const QString caption = titled ? window.windowTitle() : QString();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // The same page, written into memory first and then saved as any file is.
+    if (!printer.outputFileName().isEmpty()) {
+        // The same page, written into memory first and then saved as any file is, never by the
+        // printer itself: a printer of the system given a file writes a PDF there too.
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         QPdfWriter writer(&pdf);

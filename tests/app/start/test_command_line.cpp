@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <unistd.h>
 
 namespace {
 
@@ -98,19 +99,22 @@ TEST_P(BadUsage, OneLineAndStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, BadUsage,
-    ::testing::Values(UsageRow{"unknown_option", {"--frobnicate"}, "frobnicate"},
-                      UsageRow{"output_without_render", {"--output", "p.png"}, "--render"},
-                      UsageRow{"render_without_output", {"--render", "l.voltaris"}, "--output"},
-                      UsageRow{"size_too_small",
-                               {"--render", "l.voltaris", "--output", "p.png", "--size", "15x100"},
-                               "15x100"},
-                      UsageRow{"size_not_a_size",
-                               {"--render", "l.voltaris", "--output", "p.png", "--size", "100"},
-                               "100"},
-                      UsageRow{"picture_of_no_known_type",
-                               {"--render", "l.voltaris", "--output", "p.gif"},
-                               "p.gif"},
-                      UsageRow{"two_lessons", {"a.voltaris", "b.voltaris"}, "lesson"}),
+    ::testing::Values(
+        UsageRow{"unknown_option", {"--frobnicate"}, "frobnicate"},
+        UsageRow{"output_without_render", {"--output", "p.png"}, "--render"},
+        UsageRow{"render_without_output", {"--render", "l.voltaris"}, "--output"},
+        UsageRow{"size_too_small",
+                 {"--render", "l.voltaris", "--output", "p.png", "--size", "15x100"},
+                 "15x100"},
+        UsageRow{"size_not_a_size",
+                 {"--render", "l.voltaris", "--output", "p.png", "--size", "100"},
+                 "100"},
+        UsageRow{"size_with_a_final_newline",
+                 {"--render", "l.voltaris", "--output", "p.png", "--size", "800x600\n"},
+                 "800x600"},
+        UsageRow{
+            "picture_of_no_known_type", {"--render", "l.voltaris", "--output", "p.gif"}, "p.gif"},
+        UsageRow{"two_lessons", {"a.voltaris", "b.voltaris"}, "lesson"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Charges, a field grid of 6 x 6 and two probes placed by hand, in a display mode.
@@ -232,38 +236,62 @@ INSTANTIATE_TEST_SUITE_P(
         RenderRow{"pdf", "grains", nullptr, "p.pdf", nullptr, Check::TypeAndSize}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lesson in a file of its own name, and the picture asked for; links made beside them first.
 struct FailedRow {
     const char* name;
+    const char* lessonFile;
     QByteArray lesson;
     const char* picture;
-    enum class Names { Lesson, Picture } names;
+    const char* named; // the file the line names
     const char* fault; // part of the fault's text
+    void (*prepare)(const QDir& files) = nullptr;
 };
 
 class RenderFailure : public Render, public ::testing::WithParamInterface<FailedRow> {};
 
 TEST_P(RenderFailure, NamesTheFileAndWritesNothing) {
     const FailedRow& r = GetParam();
-    writeFile(path("l.voltaris"), r.lesson);
+    writeFile(path(r.lessonFile), r.lesson);
     writeFile(path("old.png"), "the old picture");
     writeFile(path("blocker"), "a file where a folder would be");
+    if (r.prepare) r.prepare(QDir(_files.path()));
     const QStringList before =
-        QDir(_files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QDir(_files.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 
-    const Ran ran = render(path("l.voltaris"), path(r.picture), "64x48");
-    const char* named = r.names == FailedRow::Names::Lesson ? "l.voltaris" : r.picture;
-    expectOneErrorLine(ran, path(named));
+    const Ran ran = render(path(r.lessonFile), path(r.picture), "64x48");
+    expectOneErrorLine(ran, path(r.named));
     EXPECT_TRUE(ran.err.contains(r.fault)) << ran.err.toStdString();
-    EXPECT_EQ(QDir(_files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(_files.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              before);
     EXPECT_EQ(readFile(path("old.png")), "the old picture");
+    EXPECT_EQ(readFile(path(r.lessonFile)), r.lesson);
+}
+
+void linkToTheLesson(const QDir& files) {
+    ASSERT_TRUE(QFile::link("self.png", files.filePath("link.png")));
+}
+
+void secondNameOfTheLesson(const QDir& files) {
+    ASSERT_EQ(::link(QFile::encodeName(files.filePath("self.png")).constData(),
+                     QFile::encodeName(files.filePath("other.png")).constData()),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RenderFailure,
-    ::testing::Values(FailedRow{"not_a_lesson", "a picture of charges", "old.png",
-                                FailedRow::Names::Lesson, "It is not a JSON file"},
-                      FailedRow{"folder_cannot_be_made", lessonText("arrows"), "blocker/p.png",
-                                FailedRow::Names::Picture, "could not be written"}),
+    ::testing::Values(FailedRow{"not_a_lesson", "l.voltaris", "a picture of charges", "old.png",
+                                "l.voltaris", "It is not a JSON file"},
+                      FailedRow{"folder_cannot_be_made", "l.voltaris", lessonText("arrows"),
+                                "blocker/p.png", "blocker/p.png", "could not be written"},
+                      FailedRow{"folder_missing", "l.voltaris", lessonText("arrows"),
+                                "missing/p.png", "missing", "does not exist"},
+                      FailedRow{"picture_is_the_lesson", "self.png", lessonText("arrows"),
+                                "self.png", "self.png", "It is the lesson itself"},
+                      FailedRow{"picture_is_a_link_to_the_lesson", "self.png", lessonText("arrows"),
+                                "link.png", "link.png", "It is the lesson itself", linkToTheLesson},
+                      FailedRow{"picture_is_another_name_of_the_lesson", "self.png",
+                                lessonText("grains"), "other.png", "other.png",
+                                "It is the lesson itself", secondNameOfTheLesson}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
