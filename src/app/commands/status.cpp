@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/status.h"
 
-#include "platform/kit/cp.h"
 #include "platform/kit/cpwindow.h"
 
 namespace {
@@ -25,7 +24,6 @@ void Status::setText(const QString& text) {
 
 void Status::setPercent(double percent) {
     if (!_abort) _gauge.setPercent(long(percent));
-    CP::dispatchPending();
 }
 
 int Status::evCancelClick() {
