@@ -104,15 +104,16 @@ void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
 }
 
 // Traces every line, a block at a time, on the worker; reports the lines traced after each block
-// and stops there on Cancel.
+// and stops on Cancel.
 WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines,
                      WorkProgress& progress) {
     const std::size_t total = lines.size();
     const std::size_t block = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
     for (std::size_t first = 0; first < total; first += block) {
         const std::size_t last = std::min(total, first + block);
+        // After Cancel the block's lines not yet begun are left: it ends with its longest line.
         core::parallelFor(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
-            for (std::size_t i = r.begin(); i != r.end(); ++i)
+            for (std::size_t i = r.begin(); i != r.end() && !progress.isCancelled(); ++i)
                 tracer.trace(i, lines[i]);
         });
         progress.report(int(last));
