@@ -23,10 +23,17 @@ struct HeavyCommand {
 };
 
 const HeavyCommand heavyCommands[] = {
-    {"FieldLines", doFieldLines, {"360"}, 20, 20},
+    {"FieldLines", doFieldLines, {"360"}, 40, 25},
 };
 
 constexpr qint64 withinMs = 100;
+// Cancel waits for the lines being traced; the sanitizers slow every memory access of a trace
+// many times over, the window's events not: their builds allow the lines that much longer.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr qint64 cancelWithinMs = 10 * withinMs;
+#else
+constexpr qint64 cancelWithinMs = withinMs;
+#endif
 // When the window is asked to repaint and Cancel is pressed: well into the work.
 constexpr int lookAfterMs = 300;
 
@@ -55,7 +62,7 @@ protected:
         const double dx = world().width() / (c.columns + 1), dy = world().height() / (c.rows + 1);
         for (int i = 0; i < c.columns; ++i)
             for (int j = 0; j < c.rows; ++j)
-                addCharge(dx * (i + 1), dy * (j + 1), (i + j) % 3 ? 500 : 800);
+                addCharge(dx * (i + 1), dy * (j + 1), (i + j) % 2 ? -500 : 800);
         pass();
     }
 };
@@ -86,7 +93,7 @@ TEST_P(Responsive, WindowRepaintsAndCancelTakesEffectWhileTheWorkRuns) {
     ASSERT_EQ(lookLater.ran(), 1);
     ASSERT_TRUE(sinceCancel.isValid()) << "the work ended before Cancel";
     EXPECT_GE(paintedMs, 0) << "no repaint within " << withinMs << " ms";
-    EXPECT_LT(cancelledMs, withinMs) << "Cancel took effect after " << cancelledMs << " ms";
+    EXPECT_LT(cancelledMs, cancelWithinMs) << "Cancel took effect after " << cancelledMs << " ms";
     // Less than a tenth done after lookAfterMs: the whole work would take several seconds.
     EXPECT_LT(percentAtCancel, 10);
     EXPECT_EQ(recalc, 1) << "cancelled";
