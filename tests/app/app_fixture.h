@@ -84,8 +84,8 @@ private:
     QPointer<QDialog> _answering; // accepted, but its accept has not returned yet
 };
 
-// Runs an action once, as soon as the progress dialog of long work shows (at the latest at its
-// first percentage, which dispatches events). Counts how often it ran.
+// Runs an action once, as soon as the progress dialog of long work shows (at the latest when the
+// command's wait first dispatches events, before the work starts). Counts how often it ran.
 class OnStatus {
 public:
     explicit OnStatus(std::function<void(QDialog& status)> action);

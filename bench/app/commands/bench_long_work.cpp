@@ -2,9 +2,10 @@
 // The long drawing commands on the benchmark scene: ten charges in a 1163 x 838 window, meant to
 // run on two cores (taskset -c 0,1).
 //   BM_Equipotentials/full: one whole scan with H = 50 and D = 5, step 1, into the frozen
-//   picture, with its progress dialog; /preview the same with step 7.
-//   BM_FieldLines/N: Show Field Lines with N lines per charge, traced and drawn into the frozen
-//   picture, with its progress dialog.
+//   picture, with its progress dialog, the worker that scans and the wait for it; /preview the
+//   same with step 7.
+//   BM_FieldLines/N: Show Field Lines with N lines per charge, traced on the worker and drawn into
+//   the frozen picture, with its progress dialog.
 //   BM_FieldLinesViews/arrows/N: the same with Arrows on Field Lines; /proportion_and_arrows/N
 //   with Lines in Proportion to Charge too.
 //   BM_StatusDialog: that dialog alone.
@@ -26,6 +27,7 @@
 #include "core/world_mapping.h"
 #include "platform/kit/cpwindow.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -84,7 +86,7 @@ void BM_FieldLinesViews(benchmark::State& state, LineViews views) {
 }
 
 // The progress dialog alone, as each command builds, shows, paints and closes it: the part of the
-// commands' times that is Qt's.
+// commands' times that is Qt's. The command's wait dispatches the events that paint it.
 void BM_StatusDialog(benchmark::State& state) {
     Scene scene;
     scene.program.window()->freeze(1); // as the commands freeze it first
@@ -92,6 +94,7 @@ void BM_StatusDialog(benchmark::State& state) {
         Status status(*scene.program.window());
         status.setText("Calculating Equipotentials...");
         status.setPercent(0);
+        QCoreApplication::processEvents();
     }
 }
 

@@ -4,13 +4,11 @@
 // on every core); the others draw them one arrow at a time, the way drawProbe does for a single
 // probe: per arrow one pen change, then barb, barb and shaft through CPCanvas::move/draw in world
 // coordinates. These time the calls every figure drawn on its own goes through, and the
-// rasteriser's line walk on one core. The canvas pumps events, so every move, draw and pen change
-// also passes through CP::yield. The arrows are those of the first charges of the benchmark scene
-// (field E = sum k q (P - c) / |P - c|^3, one world unit of arrow per unit of field), shapes and
-// colours worked out before the clock starts. The argument is the number of charges: 3, or all 10
-// of the main-loop scene.
-// Reference: the same segments with one QPainter::drawLine each and a setPen per arrow, on a
-// QImage of the same size. Splits: without the event pump, and the bare rasteriser.
+// rasteriser's line walk on one core. The arrows are those of the first charges of the benchmark
+// scene (field E = sum k q (P - c) / |P - c|^3, one world unit of arrow per unit of field), shapes
+// and colours worked out before the clock starts. The argument is the number of charges: 3, or all
+// 10 of the main-loop scene. Reference: the same segments with one QPainter::drawLine each and a
+// setPen per arrow, on a QImage of the same size. Split: the bare rasteriser.
 #include "bench_support.h"
 
 #include "core/arrow.h"
@@ -119,8 +117,8 @@ void drawArrow(CPCanvas& canvas, const Arrow& a) {
     canvas.draw(s.shaft.x1, s.shaft.y1);
 }
 
-void canvasArrows(benchmark::State& state, CPCanvas::Pump pump) {
-    CPCanvas canvas(CPSize{bench::canvasWidth, bench::canvasHeight}, pump);
+void BM_CanvasArrows(benchmark::State& state) {
+    CPCanvas canvas(CPSize{bench::canvasWidth, bench::canvasHeight});
     canvas.window(0, worldRight, 0, worldTop);
     canvas.freeze(1);
     const std::vector<Arrow>& field = arrows(state);
@@ -133,17 +131,8 @@ void canvasArrows(benchmark::State& state, CPCanvas::Pump pump) {
     countArrows(state);
 }
 
-void BM_CanvasArrows(benchmark::State& state) {
-    canvasArrows(state, CPCanvas::Pump::Yield);
-}
-
-// Split: the same without the event pump; the difference is what CP::yield costs.
-void BM_CanvasArrowsNoPump(benchmark::State& state) {
-    canvasArrows(state, CPCanvas::Pump::Silent);
-}
-
 // Split: the same segments in pixel coordinates straight into the rasteriser; the difference to
-// the canvas without pump is the canvas's own work (mapping, pen, current point).
+// the canvas is the canvas's own work (mapping, pen, current point).
 void BM_RasterSegments(benchmark::State& state) {
     struct Stroke {
         std::array<QLineF, 3> segments;
@@ -168,7 +157,7 @@ void BM_RasterSegments(benchmark::State& state) {
 // The same arrows as one batch, as the redraw draws them: the segments of each arrow handed to
 // drawFigures, which maps, clips and walks them on every core.
 void BM_CanvasFigures(benchmark::State& state) {
-    CPCanvas canvas(CPSize{bench::canvasWidth, bench::canvasHeight}, CPCanvas::Pump::Yield);
+    CPCanvas canvas(CPSize{bench::canvasWidth, bench::canvasHeight});
     canvas.window(0, worldRight, 0, worldTop);
     canvas.freeze(1);
     const std::vector<Arrow>& field = arrows(state);
@@ -229,11 +218,8 @@ void timing(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_CanvasArrows)->Apply(timing);
 BENCHMARK(BM_CanvasFigures)->Apply(timing);
-BENCHMARK(BM_CanvasArrowsNoPump)->Apply(timing);
 BENCHMARK(BM_RasterSegments)->Apply(timing);
 BENCHMARK(BM_QPainterArrows)->Apply(timing);
 
 VOLTARIS_BENCH_MAIN({"BM_QPainterArrows/charges:3", "BM_CanvasArrows/charges:3"},
-                    {"BM_QPainterArrows/charges:10", "BM_CanvasArrows/charges:10"},
-                    {"BM_CanvasArrows/charges:3", "BM_CanvasArrowsNoPump/charges:3"},
-                    {"BM_CanvasArrows/charges:10", "BM_CanvasArrowsNoPump/charges:10"});
+                    {"BM_QPainterArrows/charges:10", "BM_CanvasArrows/charges:10"});

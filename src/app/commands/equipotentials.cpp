@@ -4,17 +4,17 @@
 // back before each drawing and on Cancel, so one command leaves at most one set of lines; so are
 // the marks kept for the vector picture.
 //
-// A scan takes the columns a block at a time: the potential of a block is evaluated on every
-// core (core::EquipotentialScan), then its marks are drawn and progress and Cancel are seen to.
+// A scan takes the columns a block at a time on the command's worker (long_work.h): the potential
+// of a block is evaluated on every core (core::EquipotentialScan), and Cancel is seen to before
+// the next. Meanwhile the main thread draws the marks of the columns scanned so far, in one
+// colour, so the picture is the same however the blocks fell.
 #include "app/commands/equipotentials.h"
 
 #include "app/commands/ask.h"
-#include "app/commands/busy.h"
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
-#include "app/commands/status.h"
+#include "app/commands/long_work.h"
 #include "app/model/program.h"
-#include "app/views/charge_view.h"
 #include "app/views/scene_description.h"
 #include "core/equipotential_scan.h"
 #include "core/numbers.h"
@@ -95,9 +95,29 @@ void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const Mark
 
 } // namespace
 
+namespace {
+
+// Scans every column, a block at a time, on the worker; reports the columns scanned before each
+// block and stops there on Cancel.
+WorkOutcome scanAll(core::EquipotentialScan& scan, WorkProgress& progress) {
+    const int columns = scan.grid().columns();
+    int block = std::max(1, firstBlockPoints / std::max(1, scan.grid().rows()));
+    QElapsedTimer took;
+    for (int first = 0, last = 0; first < columns; first = last) {
+        progress.report(first);
+        if (progress.isCancelled()) return WorkOutcome::Cancelled;
+        last = std::min(columns, first + block);
+        took.start();
+        scan.scan(first, last);
+        block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, columns);
+    }
+    return WorkOutcome::Completed;
+}
+
+} // namespace
+
 ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step) {
-    CPWindow& w = *program.window();
-    CPCanvas& canvas = w.canvas();
+    CPCanvas& canvas = program.window()->canvas();
     const core::WorldRect& world = canvas.mapping().world();
     const core::ChargeArray sources = program.charges.array();
     core::EquipotentialScan scan(
@@ -106,13 +126,8 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
     const MarkPixels pixels(canvas.mapping(), g);
     const CPColor foreground = foregroundColor(program.options);
 
-    // Frozen and busy before the progress dialog's first percentage, which dispatches events:
-    // no command can slip in, and the window is not painted again for the dialog that appears.
-    w.freeze(1);
-    setBusy(program, 1);
-    Status status(w);
-    status.setText(QCoreApplication::translate("Status", "Calculating Equipotentials..."));
-    status.setPercent(0);
+    LongWork longWork(program,
+                      QCoreApplication::translate("Status", "Calculating Equipotentials..."));
     canvas.penColor(foreground);
     canvas.fillColor(foreground);
     std::vector<KeptLayer>& kept = program.kept;
@@ -121,27 +136,22 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
         std::get<KeptMarks>(kept.back()).levels = KeptLevels{sources, g, highest, difference};
     const std::size_t marks = kept.size() - 1;
     const double percentPerColumn = 100 / (world.width() / g.dx);
-    int block = std::max(1, firstBlockPoints / std::max(1, g.rows()));
-    QElapsedTimer took;
     MarkRows rows;
-    for (int first = 0, last = 0; first < g.columns(); first = last) {
-        status.setPercent(percentPerColumn * first);
-        if (status.isAbort() || program.quit) {
-            // The scene redraw that this asks for erases the lines and ends the freeze.
-            program.markForRecompute();
-            setBusy(program, 0);
-            return ScanOutcome::Cancelled;
-        }
-        last = std::min(g.columns(), first + block);
-        took.start();
-        scan.scan(first, last);
-        drawMarks(canvas, scan, pixels, first, last, step, foreground, rows,
+    int drawn = 0;
+    // The columns before `scanned` are done: their marks go into the picture.
+    const auto drawUpTo = [&](int scanned) {
+        if (scanned <= drawn) return;
+        drawMarks(canvas, scan, pixels, drawn, scanned, step, foreground, rows,
                   std::get<KeptMarks>(kept[marks]));
-        block = nextBlock(last - first, double(took.nsecsElapsed()) / 1e6, g.columns());
-    }
-    drawCharges(canvas, program.charges);
-    setBusy(program, 0);
-    w.redraw();
+        drawn = scanned;
+    };
+    const auto scanned = [&scan](WorkProgress& progress) { return scanAll(scan, progress); };
+    const auto percent = [percentPerColumn](int first) { return percentPerColumn * first; };
+    // A cancelled scan asks for the scene redraw that erases the lines and ends the freeze.
+    if (longWork.run(scanned, percent, drawUpTo) == WorkOutcome::Cancelled)
+        return ScanOutcome::Cancelled;
+    drawUpTo(g.columns());
+    longWork.complete();
     return ScanOutcome::Completed;
 }
 

@@ -9,21 +9,19 @@
 // Arrows on Field Lines puts a head on the middle of each drawn line
 // (app/commands/field_line_views.h).
 //
-// The traces are independent, so they run on every core against a copy of the charges, a block
-// of lines at a time, while the main thread reports progress and watches for Cancel between
-// blocks. Then the segments are drawn as one batch in the order the lines were traced, which
-// gives the picture that drawing them one by one gives. They are kept while they are on screen,
-// for the vector picture.
+// The traces are independent, so they run on the command's worker (long_work.h) against a copy
+// of the charges, a block of lines at a time on every core, with Cancel seen between blocks. Then
+// the segments are drawn as one batch in the order the lines were traced, which gives the
+// picture that drawing them one by one gives. They are kept while they are on screen, for the
+// vector picture.
 #include "app/commands/field_lines.h"
 
 #include "app/commands/ask.h"
-#include "app/commands/busy.h"
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
 #include "app/commands/field_line_views.h"
-#include "app/commands/status.h"
+#include "app/commands/long_work.h"
 #include "app/model/program.h"
-#include "app/views/charge_view.h"
 #include "app/views/scene_description.h"
 #include "core/field_line.h"
 #include "core/numbers.h"
@@ -35,6 +33,7 @@
 #include <oneapi/tbb/info.h>
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +89,7 @@ public:
 private:
     const core::ChargeArray& _charges;
     const core::LineStarts& _starts;
-    const core::WorldMapping& _map;
+    const core::WorldMapping _map;
     const ColorRule _color;
     const LineArrows _arrows;
     const core::OpenRect _area;
@@ -103,25 +102,23 @@ void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
     canvas.drawFigures(figures.count(), figures);
 }
 
-enum class Outcome { Completed, Cancelled };
-
-// Traces every line, a block at a time, with progress and Cancel once per line.
-Outcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Status& status,
-                 const int& quit) {
+// Traces every line, a block at a time, on the worker; reports the lines traced after each block
+// and stops on Cancel.
+WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines,
+                     WorkProgress& progress) {
     const std::size_t total = lines.size();
     const std::size_t block = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
     for (std::size_t first = 0; first < total; first += block) {
         const std::size_t last = std::min(total, first + block);
+        // After Cancel the block's lines not yet begun are left: it ends with its longest line.
         core::parallelFor(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
-            for (std::size_t i = r.begin(); i != r.end(); ++i)
+            for (std::size_t i = r.begin(); i != r.end() && !progress.isCancelled(); ++i)
                 tracer.trace(i, lines[i]);
         });
-        for (std::size_t done = first; done < last; ++done) {
-            status.setPercent(100.0 / double(total) * double(done));
-            if (status.isAbort() || quit) return Outcome::Cancelled;
-        }
+        progress.report(int(last));
+        if (progress.isCancelled()) return WorkOutcome::Cancelled;
     }
-    return Outcome::Completed;
+    return WorkOutcome::Completed;
 }
 
 } // namespace
@@ -132,15 +129,10 @@ void doFieldLines(Program& program) {
 }
 
 void drawFieldLines(Program& program, int perCharge) {
-    CPWindow& window = *program.window();
-    CPCanvas& canvas = window.canvas();
+    CPCanvas& canvas = program.window()->canvas();
     canvas.penWidthM(program.options.isLineThick ? 2 : 1);
-    // Frozen before the progress dialog appears: the window is not painted again for it.
-    window.freeze(1);
-    setBusy(program, 1);
-    Status status(window);
-    status.setText(QCoreApplication::translate("Status", "Calculating Field Lines..."));
-    status.setPercent(0);
+    const auto thin = qScopeGuard([&canvas] { canvas.penWidthM(1); });
+    LongWork longWork(program, QCoreApplication::translate("Status", "Calculating Field Lines..."));
 
     const core::ChargeArray sources = program.charges.array();
     const core::LineStarts starts(
@@ -148,19 +140,15 @@ void drawFieldLines(Program& program, int perCharge) {
     std::vector<LineSegments> lines(starts.count());
     const Tracer tracer(sources, starts, canvas.mapping(), colorRule(program.options),
                         lineArrows(program.options));
-    if (traceAll(tracer, lines, status, program.quit) == Outcome::Cancelled) {
-        // The scene redraw that this asks for erases the picture and ends the freeze.
-        program.markForRecompute();
-        setBusy(program, 0);
-        canvas.penWidthM(1);
-        return;
-    }
+    // The percentage of the last line traced, as when each line reported it.
+    const double percentPerLine = 100.0 / double(std::max<std::size_t>(1, lines.size()));
+    const auto traced = [&](WorkProgress& progress) { return traceAll(tracer, lines, progress); };
+    const auto percent = [percentPerLine](int reached) { return percentPerLine * (reached - 1); };
+    // A cancelled run asks for the scene redraw that erases the picture and ends the freeze.
+    if (longWork.run(traced, percent) == WorkOutcome::Cancelled) return;
     drawLines(canvas, lines);
     program.kept.emplace_back(
         KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
-    drawCharges(canvas, program.charges);
-    setBusy(program, 0);
-    window.redraw();
-    canvas.penWidthM(1);
+    longWork.complete();
     describeScene(program);
 }

@@ -2,7 +2,6 @@
 #include "app/commands/status.h"
 
 #include "app/commands/dialog_controls.h"
-#include "platform/kit/cp.h"
 #include "platform/kit/cpwindow.h"
 
 Status::Status(CPWindow& window)
@@ -22,7 +21,6 @@ void Status::setText(const QString& text) {
 
 void Status::setPercent(double percent) {
     if (!_abort) _gauge.setPercent(long(percent));
-    CP::dispatchPending();
 }
 
 int Status::evCancelClick() {

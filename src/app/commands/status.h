@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress dialog of the long drawing commands: one line of text, a percentage bar and a
-// Cancel button. The command sets the text, moves the bar as it works and asks after each move
-// whether Cancel was pressed; the dialog itself never stops anything.
+// Cancel button. The command's run (long_work.h) sets the text, moves the bar as the work goes
+// on and asks whether Cancel was pressed; the dialog itself never stops anything.
 #pragma once
 
 #include "platform/kit/cpdialog.h"
@@ -15,8 +15,7 @@ public:
     ~Status() override;
 
     void setText(const QString& text);
-    // Shows the percentage truncated toward zero, then dispatches pending events, so that a
-    // Cancel clicked before it is seen by the next isAbort. After Cancel it changes nothing.
+    // Shows the percentage truncated toward zero; after Cancel it changes nothing.
     void setPercent(double percent);
     int isAbort() const { return _abort; }
 

@@ -10,9 +10,6 @@
 
 void update(Program& program) {
     CPWindow& window = *program.window();
-    // No command or mouse event may run between two strokes: it could delete the very probe or
-    // charge being drawn.
-    CP::SuspendEvents suspend;
     window.freeze(1);
     drawBackground(program, window.canvas());
     program.kept.clear();

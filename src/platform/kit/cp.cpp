@@ -7,52 +7,20 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace CP {
 namespace {
-
-long long nextDispatchNs = 0;
-constexpr long long dispatchIntervalNs = 2'000'000;
-
-// The coarse clock is read from the vDSO in a few nanoseconds; its tick is a few milliseconds,
-// which is as often as yield needs to dispatch.
-long long coarseNowNs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-    return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
-}
-
-void dispatch(QEventLoop::ProcessEventsFlags flags) {
-    QCoreApplication::processEvents(flags);
-    nextDispatchNs = coarseNowNs() + dispatchIntervalNs;
-}
-
-} // namespace
-
-namespace detail {
 int suspendDepth = 0;
-// Calls between two reads of the clock: a read costs a few nanoseconds, a call without one a
-// fraction of that, and no caller does anything slow between two calls.
-unsigned callsSinceClock = 0;
-
-void yieldSlow() {
-    callsSinceClock = 0;
-    if (coarseNowNs() < nextDispatchNs) return;
-    dispatch(QEventLoop::AllEvents);
-}
-} // namespace detail
-
-using detail::suspendDepth;
+} // namespace
 
 void dispatchPending() {
     if (suspendDepth > 0) return;
-    dispatch(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void waitForEvents() {
     if (suspendDepth > 0) return;
-    dispatch(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 SuspendEvents::SuspendEvents() {

@@ -1,31 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Event pump and small shared types of the platform kit.
 //
-// CP::yield() dispatches what is pending and returns at once. It is called in tight loops (every
-// canvas operation), so between dispatches it only counts calls and now and then reads the
-// kernel's coarse clock: events are dispatched at most once per clock tick (a few milliseconds).
-// While a mouse or key handler runs, event processing is suspended and yield returns at once, so
-// handlers are never re-entered.
+// The main loop dispatches what is pending, or waits for the next event; no drawing call
+// processes events. While a mouse or key handler runs, the pump is suspended, so handlers are
+// never re-entered.
 #pragma once
 
 #include <QString>
 
 namespace CP {
 
-namespace detail {
-extern int suspendDepth;
-extern unsigned callsSinceClock;
-inline constexpr unsigned callsPerClockRead = 16;
-void yieldSlow();
-} // namespace detail
-
-// Throttled: dispatches at most every few milliseconds. Inline, since it runs after every
-// canvas operation: most calls only count.
-inline void yield() {
-    if (detail::suspendDepth > 0) return;
-    if (++detail::callsSinceClock < detail::callsPerClockRead) return;
-    detail::yieldSlow();
-}
 void dispatchPending(); // dispatches now, unless suspended
 void waitForEvents();   // blocks until an event arrives, then dispatches it
 

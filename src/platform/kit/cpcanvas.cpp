@@ -31,11 +31,10 @@ QImage devicePicture(CPSize size, double ratio) {
 }
 } // namespace
 
-CPCanvas::CPCanvas(CPSize size, Pump pump, double ratio)
+CPCanvas::CPCanvas(CPSize size, double ratio)
     : _ratio(ratio >= 1 ? ratio : 1.0), _image(devicePicture(size, _ratio)), _raster(&_image),
       _ownMap(_image.width(), _image.height(),
-              {0, double(_image.width() - 1), 0, double(_image.height() - 1)}),
-      _pump(pump) {
+              {0, double(_image.width() - 1), 0, double(_image.height() - 1)}) {
     setPenWidth(1);
 }
 
@@ -62,7 +61,6 @@ void CPCanvas::changed() {
 void CPCanvas::move(double x, double y) {
     _curU = _map->u(x);
     _curV = _map->v(y);
-    pump();
 }
 
 void CPCanvas::draw(double x, double y) {
@@ -74,7 +72,6 @@ void CPCanvas::draw(double x, double y) {
     }
     _curU = u;
     _curV = v;
-    pump();
 }
 
 void CPCanvas::ellipse(double x0, double y0, double x1, double y1) {
@@ -97,18 +94,15 @@ void CPCanvas::putPixel(double x, double y, CPColor color) {
         _raster.pixel(_map->u(x), _map->v(y), color.rgb());
         changed();
     }
-    pump();
 }
 
 void CPCanvas::clear(CPColor color) {
     _clearTo = color.isTransparent() ? qRgb(0, 0, 0) : color.rgb();
     changed();
-    pump();
 }
 
 void CPCanvas::penColor(CPColor color) {
     _pen = color;
-    pump();
 }
 
 void CPCanvas::fillColor(CPColor color) {
@@ -117,7 +111,6 @@ void CPCanvas::fillColor(CPColor color) {
 
 void CPCanvas::penWidthM(int width) {
     setPenWidth(width);
-    pump();
 }
 
 // Thin or thick, in logical pixels; the device's pixels are as many times wider.
@@ -139,7 +132,6 @@ void CPCanvas::drawFigures(std::size_t count, const platform::StrokeBatch::Figur
     _curV = end.v;
     _pen = end.color;
     if (count) changed();
-    pump();
 }
 
 void CPCanvas::fillBoxes(const platform::PixelBox* boxes, std::size_t count, CPColor color) {
@@ -149,7 +141,6 @@ void CPCanvas::fillBoxes(const platform::PixelBox* boxes, std::size_t count, CPC
             _raster.fillBox(color.rgb(), boxes[i]);
         changed();
     }
-    pump();
 }
 
 void CPCanvas::paintPixels(const PixelPainter& paint) {

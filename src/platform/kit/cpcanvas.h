@@ -3,10 +3,9 @@
 //
 // All drawing goes into the QImage; a widget that shows the canvas paints from it. While frozen,
 // drawing goes to the picture only and the screen keeps showing the last picture; redraw shows
-// the new one in one go. A canvas that belongs to a window dispatches pending events after every
-// move, line, pixel, clear and pen change, so long drawing loops keep the program responsive.
-// A clear is carried out by the next drawing (or look at the picture): a batch of figures then
-// clears each band of rows just before it draws there, while the band is in the core's cache.
+// the new one in one go. Drawing never dispatches events. A clear is carried out by the next
+// drawing (or look at the picture): a batch of figures then clears each band of rows just before it
+// draws there, while the band is in the core's cache.
 #pragma once
 
 #include "core/world_mapping.h"
@@ -24,11 +23,9 @@ class QWidget;
 
 class CPCanvas {
 public:
-    enum class Pump { Yield, Silent };
-
     // `size` in logical pixels; the picture has the device's pixels, `ratio` of them to one
     // logical pixel, and the world mapping and all drawing use them. Pen widths are logical.
-    explicit CPCanvas(CPSize size, Pump pump = Pump::Silent, double ratio = 1.0);
+    explicit CPCanvas(CPSize size, double ratio = 1.0);
     // The rasteriser points into the canvas's own picture.
     CPCanvas(const CPCanvas&) = delete;
     CPCanvas& operator=(const CPCanvas&) = delete;
@@ -54,16 +51,15 @@ public:
     // Figures 0..count - 1, given by `figures` as segments and pixels in world coordinates: the
     // picture is the one the same move / draw / putPixel calls on this canvas would leave, but the
     // work is spread over the cores, and `figures` is called on several threads at once. The pen
-    // is left where the last segment ends, in its colour. Pending events are dispatched once.
+    // is left where the last segment ends, in its colour.
     void drawFigures(std::size_t count, const platform::StrokeBatch::Figures& figures);
 
     // Boxes of whole pixels, in one colour: what putPixel or a rectangle in that pen and fill
-    // colour would draw over the same pixels, for marks by the thousand. Pending events are
-    // dispatched once.
+    // colour would draw over the same pixels, for marks by the thousand.
     void fillBoxes(const platform::PixelBox* boxes, std::size_t count, CPColor color);
 
     // Every pixel of the picture from `paint`, given the picture's pixels (opaque words, rows
-    // `stride` apart); a clear not yet carried out is dropped. Events are not dispatched.
+    // `stride` apart); a clear not yet carried out is dropped.
     using PixelPainter = std::function<void(const platform::Scanlines& pixels)>;
     void paintPixels(const PixelPainter& paint);
 
@@ -104,9 +100,6 @@ private:
         if (_clearTo) _raster.fill(*_clearTo);
         _clearTo.reset();
     }
-    void pump() {
-        if (_pump == Pump::Yield) CP::yield();
-    }
 
     double _ratio;
     mutable QImage _image;
@@ -114,7 +107,6 @@ private:
     mutable std::optional<QRgb> _clearTo; // a clear not yet carried out
     core::WorldMapping _ownMap;
     const core::WorldMapping* _map = &_ownMap;
-    Pump _pump;
     double _curU = 0, _curV = 0;
     CPColor _pen = CPColor::toRGB(0);
     CPColor _fill = CPColor::toRGB(15);

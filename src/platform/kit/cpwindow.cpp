@@ -13,7 +13,7 @@
 
 CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position,
                    Showing showing)
-    : _canvas(std::make_unique<CPCanvas>(clientSize, CPCanvas::Pump::Yield,
+    : _canvas(std::make_unique<CPCanvas>(clientSize,
                                          showing == Showing::OnScreen ? screenPixelRatio() : 1.0)),
       _menu(menu) {
     setWindowTitle(title);

@@ -35,7 +35,7 @@ Pixels mappedLine(const core::WorldMapping& map, double x0, double y0, double x1
 }
 
 struct Ratio2 : ::testing::Test {
-    CPCanvas canvas{logical, CPCanvas::Pump::Silent, 2.0};
+    CPCanvas canvas{logical, 2.0};
     void SetUp() override {
         canvas.window(0, logical.width - 1, 0, logical.height - 1);
         canvas.clear(background);
