@@ -9,25 +9,12 @@
 #include <cstdlib>
 
 namespace CP {
-namespace {
-int suspendDepth = 0;
-} // namespace
-
 void dispatchPending() {
-    if (suspendDepth > 0) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void waitForEvents() {
-    if (suspendDepth > 0) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-SuspendEvents::SuspendEvents() {
-    ++suspendDepth;
-}
-SuspendEvents::~SuspendEvents() {
-    --suspendDepth;
 }
 
 void warning(const QString& text) {

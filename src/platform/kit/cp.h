@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Event pump and small shared types of the platform kit.
 //
-// The main loop dispatches what is pending, or waits for the next event; no drawing call
-// processes events. While a mouse or key handler runs, the pump is suspended, so handlers are
-// never re-entered.
+// Only the main loop dispatches events: what is pending, or it waits for the next one. No drawing
+// call and no handler processes events (modal dialogs run their own loops), so no handler is
+// re-entered and nothing is deleted under one.
 #pragma once
 
 #include <QString>
 
 namespace CP {
 
-void dispatchPending(); // dispatches now, unless suspended
+void dispatchPending(); // dispatches what is pending
 void waitForEvents();   // blocks until an event arrives, then dispatches it
-
-// Suspends event processing for the lifetime of the guard.
-class SuspendEvents {
-public:
-    SuspendEvents();
-    ~SuspendEvents();
-    SuspendEvents(const SuspendEvents&) = delete;
-    SuspendEvents& operator=(const SuspendEvents&) = delete;
-};
 
 // A warning box titled with the program's display name; returns when the user has closed it.
 void warning(const QString& text);

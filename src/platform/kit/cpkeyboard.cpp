@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/kit/cpkeyboard.h"
 
-#include "platform/kit/cp.h"
 
 #include <QKeyEvent>
 
@@ -54,7 +53,6 @@ unsigned CPKeyboard::virtualKey(int qtKey) {
 
 int CPKeyboard::deliver(Event event, unsigned key, unsigned flag, CPWindow& window) {
     if (!_callback) return 0;
-    CP::SuspendEvents suspend;
     return _callback(event, key, flag, window);
 }
 

@@ -2,7 +2,6 @@
 #include "platform/kit/cpmouse.h"
 
 #include "platform/kit/canvas_view.h"
-#include "platform/kit/cp.h"
 #include "platform/kit/cpwindow.h"
 
 CPMouse::CPMouse(CPWindow& window) : _window(window) {
@@ -33,7 +32,6 @@ void CPMouse::deliver(Event event, int column, int row) {
     _event = event;
     _x = map.worldX(column);
     _y = map.worldY(row);
-    CP::SuspendEvents suspend;
     _callback(*this);
 }
 
@@ -42,7 +40,6 @@ void CPMouse::showNote(int column, int row) {
     if (!view) return;
     if (!_noteSource || !view->pointer()) return view->setNote({});
     const core::WorldMapping& map = _window.canvas().mapping();
-    CP::SuspendEvents suspend;
     view->setNote(_noteSource(map.worldX(column), map.worldY(row)));
 }
 

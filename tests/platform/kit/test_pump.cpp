@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The event pump: suspended while handlers run, otherwise dispatching what is pending.
+// The main loop's pump: what is pending is dispatched, and a wait returns with the next event.
 #include "platform/kit/cp.h"
 
 #include <QTimer>
@@ -7,17 +7,15 @@
 
 namespace {
 
-TEST(Pump, SuspendedWhileAHandlerRuns) {
+TEST(Pump, DispatchesWhatIsPendingAndWaitsForTheNext) {
     int ran = 0;
     QTimer::singleShot(0, [&] { ++ran; });
-    {
-        CP::SuspendEvents suspend;
-        CP::dispatchPending();
-        CP::waitForEvents();
-        EXPECT_EQ(ran, 0);
-    }
     CP::dispatchPending();
     EXPECT_EQ(ran, 1);
+    QTimer::singleShot(20, [&] { ++ran; });
+    while (ran < 2)
+        CP::waitForEvents();
+    EXPECT_EQ(ran, 2);
 }
 
 } // namespace
