@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/kit/cpkeyboard.h"
 
-
 #include <QKeyEvent>
 
 unsigned CPKeyboard::virtualKey(int qtKey) {
