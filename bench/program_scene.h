@@ -7,9 +7,9 @@
 #include "scene.h"
 
 #include "app/model/charge.h"
+#include "app/model/probes.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
-#include "app/model/vector.h"
 #include "app/start/voltaris.h"
 #include "app/views/scene.h"
 #include "core/world_mapping.h"
@@ -24,7 +24,7 @@ namespace bench {
 enum class Probes { Grid, None };
 
 struct SceneLayout {
-    Modus mode = vector;
+    Modus mode = Modus::vector;
     Probes probes = Probes::Grid;
     int columns = 5, rows = 2; // of charges: ten by default
     int handProbes = 0;        // placed after the grid, as by left clicks
@@ -44,9 +44,9 @@ public:
             program.charges.append(Charge(c.x, c.y, c.q));
         if (layout.probes == Probes::Grid)
             for (const Point& p : probeGrid(world.xmax, world.ymax))
-                newVector(p.x, p.y, program);
+                newProbe(p.x, p.y, program);
         for (const Point& p : scatteredProbes(world.xmax, world.ymax, layout.handProbes))
-            newVector(p.x, p.y, program);
+            newProbe(p.x, p.y, program);
         mainLoopPass(program, Wait::No); // the first picture, shown
     }
     ~ProgramScene() {

@@ -146,7 +146,7 @@ protected:
     Program _program;
     // The program's state under the names the tests read.
     Charges& charges = _program.charges;
-    Probes& vectors = _program.vectors;
+    Probes& probes = _program.probes;
     int& recalc = _program.recalc;
     int& busy = _program.busy;
     int& quit = _program.quit;

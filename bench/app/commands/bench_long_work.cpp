@@ -41,7 +41,7 @@ namespace {
 // The window and the ten charges, without probes.
 class Scene : public bench::ProgramScene {
 public:
-    Scene() : ProgramScene({vector, bench::Probes::None}) {}
+    Scene() : ProgramScene({Modus::vector, bench::Probes::None}) {}
 };
 
 // The window paints the finished picture when events are next dispatched, as after a pass of

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Memory of a full field: 90 000 probe vectors (a 300 x 300 grid made with newVector) over the
+// Memory of a full field: 90 000 probe vectors (a 300 x 300 grid made with newProbe) over the
 // ten charges of the main-loop benchmark. Counters, in MB, of the memory the program holds from
 // the allocator (mallinfo2), which every repetition measures alike:
-//   MB          after the probes, one recomputeField and one update (the field's gathered
+//   MB          after the probes, one recomputeField and one redrawScene (the field's gathered
 //               arrays and the drawing's strokes included)
 //   MB_vectors  after the probes alone
 //   MB_field    after the probes and the recomputation
@@ -16,9 +16,9 @@
 
 #include "app/model/charge.h"
 #include "app/model/probe_field.h"
+#include "app/model/probes.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
-#include "app/model/vector.h"
 #include "app/views/scene.h"
 #include "core/world_mapping.h"
 #include "platform/kit/cpwindow.h"
@@ -52,21 +52,21 @@ void BM_ProbeMemory(benchmark::State& state) {
     for (auto _ : state) {
         const long long before = heldKb(), residentBefore = bench::residentKb();
         for (const bench::Point& p : grid)
-            newVector(p.x, p.y, program);
+            newProbe(p.x, p.y, program);
         const long long withVectors = heldKb();
         recomputeField(program);
         const long long withField = heldKb();
-        update(program);
+        redrawScene(program);
         const long long drawn = heldKb();
         state.counters["MB"] = megabytes(drawn - before);
         state.counters["MB_vectors"] = megabytes(withVectors - before);
         state.counters["MB_field"] = megabytes(withField - before);
         state.counters["MB_resident"] = megabytes(bench::residentKb() - residentBefore);
-        state.counters["probes"] = double(program.vectors.count());
+        state.counters["probes"] = double(program.probes.count());
         state.PauseTiming();
         doClearField(program);
         recomputeField(program);
-        update(program);
+        redrawScene(program);
         state.ResumeTiming();
     }
     doClearFieldAndCharges(program);

@@ -39,7 +39,7 @@ long argument(int argc, char** argv, int i, long otherwise) {
 void pass(long i, const Settings& s, bench::ProgramScene& scene) {
     scene.nudge();
     recomputeField(scene.program);
-    update(scene.program);
+    redrawScene(scene.program);
     const long phase = i % s.cycle;
     if (phase == s.cycle / 2) drawFieldLines(scene.program, 6);
     if (phase == s.cycle - 1) drawEquipotentials(scene.program, 50, 5, (i / s.cycle) % 2 ? 1 : 7);
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
                      argument(argc, argv, 3, 8)};
     long long afterTwoCycles = 0, atEnd = 0;
     {
-        bench::ProgramScene scene({vector, bench::Probes::Grid, 10, 10}); // 100 charges
+        bench::ProgramScene scene({Modus::vector, bench::Probes::Grid, 10, 10}); // 100 charges
         for (long i = 0; i < s.passes; ++i) {
             pass(i, s, scene);
             if (i == 2 * s.cycle - 1) afterTwoCycles = bench::residentKb();

@@ -13,8 +13,8 @@
 
 #include "app/model/charge.h"
 #include "app/model/probe_field.h"
+#include "app/model/probes.h"
 #include "app/model/program.h"
-#include "app/model/vector.h"
 #include "app/start/voltaris.h"
 #include "app/views/potential_background.h"
 #include "app/views/scene.h"
@@ -154,7 +154,7 @@ void BM_MainLoopPass(benchmark::State& state, Modus mode) {
 }
 
 void BM_RecomputeField(benchmark::State& state) {
-    Scene scene({vector});
+    Scene scene({Modus::vector});
     for (auto _ : state) {
         scene.nudge();
         recomputeField(scene.program);
@@ -164,7 +164,7 @@ void BM_RecomputeField(benchmark::State& state) {
 void BM_Update(benchmark::State& state, Modus mode) {
     Scene scene({mode});
     for (auto _ : state)
-        update(scene.program);
+        redrawScene(scene.program);
 }
 
 // The reference: the same scene in plain arrays, drawn with QPainter into its own picture.
@@ -200,7 +200,7 @@ public:
         for (std::size_t i = 0; i < _probes.size(); ++i) {
             const bench::Point p = _probes[i];
             const core::FieldVec e = _field[i];
-            if (mode == vector)
+            if (mode == Modus::vector)
                 drawArrow(painter, pen, core::arrowShape(p.x, p.y, e.x, e.y));
             else
                 drawGrain(painter, pen, core::grainShape(p.x, p.y, e.x, e.y, grainLength),
@@ -281,20 +281,20 @@ void timing(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Pass, vector, vector)->Apply(timing);
-BENCHMARK_CAPTURE(BM_Pass, grain, grain)->Apply(timing);
-BENCHMARK_CAPTURE(BM_PassPotential, vector, vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_Pass, vector, Modus::vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_Pass, grain, Modus::grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_PassPotential, vector, Modus::vector)->Apply(timing);
 BENCHMARK(BM_PotentialPixels)->Apply(timing);
 BENCHMARK(BM_ReferencePotentialPixels)->Apply(timing);
-BENCHMARK_CAPTURE(BM_LargestLesson, vector, vector)->Apply(timing);
-BENCHMARK_CAPTURE(BM_LargestLesson, grain, grain)->Apply(timing);
-BENCHMARK_CAPTURE(BM_MainLoopPass, vector, vector)->Apply(timing);
-BENCHMARK_CAPTURE(BM_MainLoopPass, grain, grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_LargestLesson, vector, Modus::vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_LargestLesson, grain, Modus::grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_MainLoopPass, vector, Modus::vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_MainLoopPass, grain, Modus::grain)->Apply(timing);
 BENCHMARK(BM_RecomputeField)->Apply(timing);
-BENCHMARK_CAPTURE(BM_Update, vector, vector)->Apply(timing);
-BENCHMARK_CAPTURE(BM_Update, grain, grain)->Apply(timing);
-BENCHMARK_CAPTURE(BM_ReferencePass, vector, vector)->Apply(timing);
-BENCHMARK_CAPTURE(BM_ReferencePass, grain, grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_Update, vector, Modus::vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_Update, grain, Modus::grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_ReferencePass, vector, Modus::vector)->Apply(timing);
+BENCHMARK_CAPTURE(BM_ReferencePass, grain, Modus::grain)->Apply(timing);
 BENCHMARK(BM_ReferenceField)->Apply(timing);
 
 VOLTARIS_BENCH_MAIN({"BM_ReferencePass/vector", "BM_Pass/vector"},

@@ -18,7 +18,7 @@ using Scene = bench::ProgramScene;
 
 // The ten charges, or the most a lesson holds (1000, spread as in BM_LargestLesson).
 void BM_NullPoints(benchmark::State& state, int columns, int rows) {
-    Scene scene({vector, bench::Probes::None, columns, rows});
+    Scene scene({Modus::vector, bench::Probes::None, columns, rows});
     const core::WorldRect world = scene.program.window()->canvas().mapping().world();
     std::size_t found = 0;
     for (auto _ : state) {
@@ -30,7 +30,7 @@ void BM_NullPoints(benchmark::State& state, int columns, int rows) {
 }
 
 void BM_PassNullPoints(benchmark::State& state, bool shown) {
-    Scene scene({vector});
+    Scene scene({Modus::vector});
     scene.program.options.isNullPointShown = shown;
     for (auto _ : state) {
         scene.nudge();

@@ -35,7 +35,7 @@ QByteArray picture(const Program& program, platform::VectorFormat format,
 }
 
 void writePicture(benchmark::State& state, platform::VectorFormat format) {
-    bench::ProgramScene scene({state.range(0) ? grain : vector});
+    bench::ProgramScene scene({state.range(0) ? Modus::grain : Modus::vector});
     QByteArray bytes;
     for (auto _ : state) {
         bytes = picture(scene.program, format);

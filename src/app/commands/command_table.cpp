@@ -42,7 +42,7 @@ constexpr std::array fixedRows{
     Command{clearField, doClearField, gray, Busy::Refused, Undo::Recorded},
     Command{showEquipotentials, doEquipotentials, gray, Busy::Refused, Undo::None},
     Command{exportToMathematica, doExport, gray, Busy::Allowed, Undo::None},
-    Command{helpContents, doIndex, gray, Busy::Allowed, Undo::None},
+    Command{helpContents, doHelpContents, gray, Busy::Allowed, Undo::None},
     Command{switchLanguage, doSwitchLanguage, gray, Busy::Allowed, Undo::None},
     Command{openLesson, doOpenLesson, gray, Busy::Refused, Undo::ByHandler},
     Command{saveLessonAs, doSaveLessonAs, gray, Busy::Refused, Undo::None},

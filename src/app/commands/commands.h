@@ -24,7 +24,7 @@ void doRedo(Program& program);
 void doExit(Program& program);
 
 // Help.
-void doIndex(Program& program);
+void doHelpContents(Program& program);
 void doAbout(Program& program);
 // Help > Switch Application Language.
 void doSwitchLanguage(Program& program);

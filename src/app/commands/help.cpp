@@ -12,11 +12,11 @@ constexpr unsigned vkF1 = 0x70;
 }
 
 int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned) {
-    if (event == CPKeyboard::keyDown && key == vkF1) doIndex(program);
+    if (event == CPKeyboard::keyDown && key == vkF1) doHelpContents(program);
     return 1;
 }
 
-void doIndex(Program& program) {
+void doHelpContents(Program& program) {
     // The manual of the interface's language: its translation names its folder.
     CPHelp::showContents(*program.window(),
                          QCoreApplication::translate("Help", "contents",

@@ -59,14 +59,14 @@ void recordChargePlaced(Program& program) {
 
 void recordProbePlaced(Program& program) {
     recordDragEnd(program);
-    const Vector p = program.vectors.tail();
-    push(program, new ProbePlaced(program, {p.xPos(), p.yPos()}));
+    const Probe p = program.probes.tail();
+    push(program, new ProbePlaced(program, {p.x(), p.y()}));
 }
 
 void recordDragMove(Program& program, std::size_t index) {
     if (program.history.drag) return;
     const Charge c = program.charges.at(index);
-    program.history.drag = HistoryState::OpenDrag{index, {c.xPos(), c.yPos()}};
+    program.history.drag = HistoryState::OpenDrag{index, {c.x(), c.y()}};
     showHistoryStates(program);
 }
 
@@ -76,8 +76,7 @@ void recordDragEnd(Program& program) {
     // A charge deleted without a step (a clear called directly) ends its drag unrecorded.
     if (h.drag->index < program.charges.count()) {
         const Charge c = program.charges.at(h.drag->index);
-        if (ChargeMoved* moved = dragMove(program, {c.xPos(), c.yPos()}, nullptr))
-            push(program, moved);
+        if (ChargeMoved* moved = dragMove(program, {c.x(), c.y()}, nullptr)) push(program, moved);
     }
     h.drag.reset();
     showHistoryStates(program);

@@ -68,7 +68,7 @@ void doSaveLessonAs(Program& program) {
     if (path.saveFileDialog(program.window(), lessonFiles(), {},
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
-    const core::Lesson lesson{currentScene(program), program.modus == grain
+    const core::Lesson lesson{currentScene(program), program.modus == Modus::grain
                                                          ? core::ProbeDisplay::grains
                                                          : core::ProbeDisplay::arrows};
     CP::saveChosenFile(program.window(), path.str(), core::lessonJson(lesson));

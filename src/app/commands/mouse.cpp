@@ -52,12 +52,12 @@ void placeCharge(Program& program, double x, double y) {
 
 // With the most probes a scene holds, the grid's included, warns instead.
 void placeProbe(Program& program, double x, double y) {
-    if (program.vectors.count() >= std::size_t(core::maxProbes)) {
+    if (program.probes.count() >= std::size_t(core::maxProbes)) {
         CP::warning(QCoreApplication::translate("Mouse", "No more probes can be placed. %1")
                         .arg(probeLimitText()));
         return;
     }
-    newVector(x, y, program);
+    newProbe(x, y, program);
     recordProbePlaced(program);
 }
 

@@ -59,7 +59,7 @@ void showMark(CPMenuBase& menu, const OptionRow& row, bool on) {
 
 // The current mode's item is checked and grayed: choosing it would change nothing.
 void showDisplayMode(CPMenuBase& menu, Modus modus) {
-    const bool arrows = modus == vector;
+    const bool arrows = modus == Modus::vector;
     menu.setMenuItemState(arrows ? fieldAsVectors : fieldAsGrains, CPMenuBase::checked);
     menu.setMenuItemState(fieldAsVectors, arrows ? CPMenuBase::grayed : CPMenuBase::enabled);
     menu.setMenuItemState(fieldAsGrains, arrows ? CPMenuBase::enabled : CPMenuBase::grayed);
@@ -70,7 +70,7 @@ void applyEffect(Program& program, OptionEffect effect) {
     case OptionEffect::Recompute:
         return program.markForRecompute();
     case OptionEffect::Redraw:
-        return update(program);
+        return redrawScene(program);
     case OptionEffect::Readout:
         return applyReadout(program);
     case OptionEffect::NextFieldLines:
@@ -180,15 +180,15 @@ void toggleOption(Program& program, OptionFlag flag) {
 }
 
 void doFieldAsVector(Program& program) {
-    if (program.modus != grain) return;
-    program.modus = vector;
+    if (program.modus != Modus::grain) return;
+    program.modus = Modus::vector;
     if (CPWindow* window = program.window()) showDisplayMode(*window->menu(), program.modus);
     program.markForRecompute();
 }
 
 void doFieldAsGrain(Program& program) {
-    if (program.modus != vector) return;
-    program.modus = grain;
+    if (program.modus != Modus::vector) return;
+    program.modus = Modus::grain;
     if (CPWindow* window = program.window()) showDisplayMode(*window->menu(), program.modus);
     program.markForRecompute();
 }

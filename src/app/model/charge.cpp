@@ -12,9 +12,9 @@ double Charge::distance(double x, double y) const {
 
 void Charges::insertAt(std::size_t index, const Charge& c) {
     const auto at = std::ptrdiff_t(std::min(index, count()));
-    _array.x.insert(_array.x.begin() + at, c.xPos());
-    _array.y.insert(_array.y.begin() + at, c.yPos());
-    _array.q.insert(_array.q.begin() + at, c.getQ());
+    _array.x.insert(_array.x.begin() + at, c.x());
+    _array.y.insert(_array.y.begin() + at, c.y());
+    _array.q.insert(_array.q.begin() + at, c.q());
     ++_generation;
 }
 

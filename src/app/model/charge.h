@@ -17,9 +17,9 @@ public:
     // Euclidean distance from the charge to (x, y), in world units.
     double distance(double x, double y) const;
 
-    double xPos() const { return _x; }
-    double yPos() const { return _y; }
-    double getQ() const { return _q; }
+    double x() const { return _x; }
+    double y() const { return _y; }
+    double q() const { return _q; }
 
 private:
     double _q;

@@ -5,7 +5,7 @@
 #include "core/field.h"
 
 void recomputeField(Program& program) {
-    Probes& p = program.vectors;
+    Probes& p = program.probes;
     core::fieldAtAll(program.charges.array(),
                      {p.px.data(), p.py.data(), p.ex.data(), p.ey.data(), p.count()});
 }

@@ -11,7 +11,7 @@
 #include "app/model/kept_drawing.h"
 #include "app/model/mouse_state.h"
 #include "app/model/options.h"
-#include "app/model/vector.h"
+#include "app/model/probes.h"
 #include "core/lesson.h"
 #include "core/null_points.h"
 #include "core/scene_limits.h"
@@ -44,7 +44,7 @@ struct Program {
 
     // The scene: charges oldest first, probes oldest first (the field grid's first).
     Charges charges;
-    Probes vectors;
+    Probes probes;
     short gridWidth = core::defaultGridWidth;
     // Whether the first gridWidth x gridWidth probes are the field grid of Show Field.
     core::GridShown fieldGrid = core::GridShown::no;
@@ -59,7 +59,7 @@ struct Program {
 
     // The display.
     Options options;
-    Modus modus = vector;
+    Modus modus = Modus::vector;
 
     // The main loop's flags: the scene changed and must be recomputed and redrawn; long work
     // runs; the program is to end.

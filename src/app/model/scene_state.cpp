@@ -22,13 +22,13 @@ void replaceField(const core::Scene& scene, Program& program) {
     else
         doClearField(program);
     for (const core::ScenePoint& p : scene.probes)
-        newVector(p.x, p.y, program);
+        newProbe(p.x, p.y, program);
 }
 
 } // namespace
 
 core::SceneCharge stateOf(const Charge& charge) {
-    return {charge.getQ(), charge.xPos(), charge.yPos()};
+    return {charge.q(), charge.x(), charge.y()};
 }
 
 core::Scene currentScene(const Program& program) {
@@ -40,7 +40,7 @@ core::Scene currentScene(const Program& program) {
     const std::size_t ofGrid = program.fieldGrid == core::GridShown::yes
                                    ? std::size_t(program.gridWidth) * std::size_t(program.gridWidth)
                                    : 0;
-    const Probes& p = program.vectors;
+    const Probes& p = program.probes;
     for (std::size_t i = ofGrid; i < p.count(); ++i)
         scene.probes.push_back({p.px[i], p.py[i]});
     return scene;
@@ -64,7 +64,7 @@ void deleteCharge(std::size_t index, Program& program) {
 }
 
 void doClearField(Program& program) {
-    program.vectors.clear();
+    program.probes.clear();
     program.fieldGrid = core::GridShown::no;
     program.markForRecompute();
 }
@@ -74,8 +74,8 @@ void doClearFieldAndCharges(Program& program) {
     doClearField(program);
 }
 
-void newVector(double x, double y, Program& program) {
-    program.vectors.append(x, y);
+void newProbe(double x, double y, Program& program) {
+    program.probes.append(x, y);
     program.markForRecompute();
 }
 
@@ -86,7 +86,7 @@ void buildFieldGrid(Program& program) {
     doClearField(program);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            newVector(world.xmin + i * dx, world.ymin + j * dy, program);
+            newProbe(world.xmin + i * dx, world.ymin + j * dy, program);
     program.fieldGrid = core::GridShown::yes;
     program.markForRecompute();
 }

@@ -21,7 +21,7 @@ core::Scene currentScene(const Program& program);
 void applyScene(const core::Scene& scene, Program& program);
 
 // Places a probe at (x, y).
-void newVector(double x, double y, Program& program);
+void newProbe(double x, double y, Program& program);
 
 // Replaces every probe vector by the field grid of gridWidth x gridWidth probes over the world:
 // column by column from the left, each column bottom to top, edges included.

@@ -33,10 +33,10 @@ void ChargeMoved::apply(Way way) {
 
 void ProbePlaced::apply(Way way) {
     if (way == Way::forward) {
-        newVector(_at.x, _at.y, _program);
+        newProbe(_at.x, _at.y, _program);
         return;
     }
-    _program.vectors.removeTail();
+    _program.probes.removeTail();
 }
 
 void SceneReplaced::apply(Way way) {

@@ -60,7 +60,7 @@ private:
     core::ScenePoint _from, _to;
 };
 
-// A probe placed by hand, at the tail of `vectors`.
+// A probe placed by hand, at the tail of `probes`.
 class ProbePlaced : public Step {
 public:
     ProbePlaced(Program& program, core::ScenePoint at) : Step(program), _at(at) {}

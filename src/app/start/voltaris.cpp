@@ -135,7 +135,7 @@ int mainLoopPass(Program& program, Wait wait) {
 void scenePass(Program& program) {
     core::runPass([&program] {
         recomputeField(program);
-        update(program);
+        redrawScene(program);
     });
 }
 

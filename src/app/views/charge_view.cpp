@@ -10,9 +10,9 @@ CPColor chargeColor(double q) {
 }
 
 void drawCharge(CPCanvas& canvas, const Charge& charge) {
-    const double x = charge.xPos(), y = charge.yPos(), r = core::chargeRadius;
+    const double x = charge.x(), y = charge.y(), r = core::chargeRadius;
     canvas.penColor(CPColor::toRGB(0));
-    canvas.fillColor(chargeColor(charge.getQ()));
+    canvas.fillColor(chargeColor(charge.q()));
     canvas.ellipse(x - r, y + r, x + r, y - r);
 }
 

@@ -7,10 +7,10 @@
 
 namespace {
 
-void drawArrow(CPCanvas& pen, const ColorRule& color, const Vector& p) {
-    const core::ArrowShape a = core::arrowShape(p.xPos(), p.yPos(), p.xComp(), p.yComp());
+void drawArrow(CPCanvas& pen, const ColorRule& color, const Probe& p) {
+    const core::ArrowShape a = core::arrowShape(p.x(), p.y(), p.ex(), p.ey());
     if (a.kind == core::ArrowShape::Kind::Point) {
-        pen.putPixel(p.xPos(), p.yPos(), color(0));
+        pen.putPixel(p.x(), p.y(), color(0));
         return;
     }
     pen.penColor(color(a.magnitude));
@@ -21,18 +21,18 @@ void drawArrow(CPCanvas& pen, const ColorRule& color, const Vector& p) {
     pen.draw(a.shaft.x1, a.shaft.y1);
 }
 
-void drawGrain(CPCanvas& pen, const ColorRule& color, const Vector& p, double length) {
-    const core::Segment g = core::grainShape(p.xPos(), p.yPos(), p.xComp(), p.yComp(), length);
-    pen.penColor(color(core::fieldMagnitude(p.xComp(), p.yComp())));
+void drawGrain(CPCanvas& pen, const ColorRule& color, const Probe& p, double length) {
+    const core::Segment g = core::grainShape(p.x(), p.y(), p.ex(), p.ey(), length);
+    pen.penColor(color(core::fieldMagnitude(p.ex(), p.ey())));
     pen.move(g.x0, g.y0);
     pen.draw(g.x1, g.y1);
 }
 
 } // namespace
 
-void drawProbe(CPCanvas& canvas, const Vector& probe, Modus mode, double grainLength,
+void drawProbe(CPCanvas& canvas, const Probe& probe, Modus mode, double grainLength,
                const ColorRule& color) {
-    if (mode == vector)
+    if (mode == Modus::vector)
         drawArrow(canvas, color, probe);
     else
         drawGrain(canvas, color, probe, grainLength);

@@ -4,17 +4,17 @@
 //
 // Two ways to draw probes. drawProbe draws one probe through the canvas's move, draw and putPixel
 // calls: the figure of a probe as the program defines it, easy to read and to change.
-// showVectors (vector_batch.h) draws all probes at once, on every core; the scene redraw (update)
-// uses it, since drawing 90 000 probes one by one takes far too long. The batch must leave
-// exactly the picture of the drawProbe calls made one after the other, and the app tests hold
+// showVectors (vector_batch.h) draws all probes at once, on every core; the scene redraw
+// (redrawScene) uses it, since drawing 90 000 probes one by one takes far too long. The batch must
+// leave exactly the picture of the drawProbe calls made one after the other, and the app tests hold
 // the two equal; a change to a probe's figure is made in core/arrow.h, which both use.
 #pragma once
 
 #include "app/model/color.h"
-#include "app/model/vector.h"
+#include "app/model/probes.h"
 
 class CPCanvas;
 
 // As an arrow, or as a grain: a segment of `grainLength` along the field, centred on the probe.
-void drawProbe(CPCanvas& canvas, const Vector& probe, Modus mode, double grainLength,
+void drawProbe(CPCanvas& canvas, const Probe& probe, Modus mode, double grainLength,
                const ColorRule& color);

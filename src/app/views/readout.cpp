@@ -60,7 +60,7 @@ double reachOf(const Program& program) {
 
 // The nearest probe within reach.
 std::optional<std::size_t> probeAt(const Program& program, double x, double y) {
-    const Probes& p = program.vectors;
+    const Probes& p = program.probes;
     const double reach = reachOf(program);
     std::optional<std::size_t> nearest;
     double best = reach * reach;
@@ -87,12 +87,12 @@ QString readoutText(const Program& program, double x, double y) {
     const Charges& charges = program.charges;
     // The oldest charge within its drawn radius, as the mouse handler finds it.
     if (const std::optional<std::size_t> c = charges.indexAt(x, y))
-        return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).getQ()));
+        return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).q()));
     const core::ChargeArray& sources = charges.array();
     const NullPointNear near =
         isNearNullPoint(program, x, y, reachOf(program)) ? NullPointNear::Yes : NullPointNear::No;
     if (const std::optional<std::size_t> i = probeAt(program, x, y)) {
-        const Probes& p = program.vectors;
+        const Probes& p = program.probes;
         const ReadoutValues v =
             probeReadoutValues(sources, p.px[*i], p.py[*i], {p.ex[*i], p.ey[*i]});
         return QCoreApplication::translate("Readout", "Probe") + QLatin1Char('\n') +

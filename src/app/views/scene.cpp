@@ -8,12 +8,12 @@
 #include "app/views/vector_batch.h"
 #include "platform/kit/cpwindow.h"
 
-void update(Program& program) {
+void redrawScene(Program& program) {
     CPWindow& window = *program.window();
     window.freeze(1);
     drawBackground(program, window.canvas());
     program.kept.clear();
-    showVectors(window.canvas(), program.vectors, program.modus, grainLength(program),
+    showVectors(window.canvas(), program.probes, program.modus, grainLength(program),
                 colorRule(program.options));
     drawNullPoints(program);
     drawCharges(window.canvas(), program.charges);

@@ -5,6 +5,6 @@
 struct Program;
 
 // Redraws the whole scene into the frozen picture and shows it in one go.
-void update(Program& program);
+void redrawScene(Program& program);
 // The length of a grain: the vertical spacing of the field grid.
 double grainLength(const Program& program);

@@ -33,7 +33,7 @@ QString chargesPart(const Charges& charges) {
         const Charge c = charges.at(std::size_t(i));
         const QString one = QCoreApplication::translate("SceneDescription", "%1 at (%2, %3)",
                                                         "a charge's amount and place")
-                                .arg(signedAmount(c.getQ()), number(c.xPos()), number(c.yPos()));
+                                .arg(signedAmount(c.q()), number(c.x()), number(c.y()));
         list = i == 0 ? one
                       : QCoreApplication::translate("SceneDescription", "%1, %2", "a list")
                             .arg(list, one);
@@ -66,12 +66,12 @@ QString sceneDescription(const Program& program) {
                      .arg(program.gridWidth);
     const std::size_t gridProbes = grid ? std::size_t(program.gridWidth * program.gridWidth) : 0;
     const std::size_t byHand =
-        program.vectors.count() - std::min(gridProbes, program.vectors.count());
+        program.probes.count() - std::min(gridProbes, program.probes.count());
     if (byHand > 0)
         parts << QCoreApplication::translate("SceneDescription", "%n probe(s)", "placed by hand",
                                              int(byHand));
     // Arrows are the rule; grains change what the probes tell.
-    if (!program.vectors.isEmpty() && program.modus == grain)
+    if (!program.probes.isEmpty() && program.modus == Modus::grain)
         parts << QCoreApplication::translate("SceneDescription", "field as grains");
     const std::vector<KeptLayer>& kept = program.kept;
     if (std::any_of(kept.begin(), kept.end(), showsLines))

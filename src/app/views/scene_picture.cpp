@@ -37,9 +37,9 @@ void paintCharges(QPainter& painter, const core::WorldMapping& map, const Charge
     painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
     for (std::size_t i = 0; i < charges.count(); ++i) {
         const Charge c = charges.at(i);
-        painter.setBrush(QColor::fromRgb(chargeColor(c.getQ()).rgb()));
-        painter.drawEllipse(QRectF(platform::pagePoint(map, c.xPos() - r, c.yPos() + r),
-                                   platform::pagePoint(map, c.xPos() + r, c.yPos() - r)));
+        painter.setBrush(QColor::fromRgb(chargeColor(c.q()).rgb()));
+        painter.drawEllipse(QRectF(platform::pagePoint(map, c.x() - r, c.y() + r),
+                                   platform::pagePoint(map, c.x() + r, c.y() - r)));
     }
 }
 
@@ -50,8 +50,8 @@ void paintScene(const Program& program, QPainter& painter, platform::PictureUse 
     const core::WorldMapping& map = canvas.mapping();
     const int thin = canvas.devicePenWidth(1); // the probes' pen
     paintBackground(program, painter);
-    platform::paintFigures(painter, map, thin, program.vectors.count(),
-                           probeFigures(program.vectors, program.modus, grainLength(program),
+    platform::paintFigures(painter, map, thin, program.probes.count(),
+                           probeFigures(program.probes, program.modus, grainLength(program),
                                         colorRule(program.options)));
     paintNullPoints(program, painter);
     paintPotentialLegend(program, painter);

@@ -49,7 +49,7 @@ platform::StrokeBatch::Figures probeFigures(const Probes& probes, Modus mode, do
                                             ColorRule color) {
     return [&p = probes, mode, grainLength, color](std::size_t first, std::size_t last,
                                                    platform::WorldSegments& out) {
-        if (mode == vector)
+        if (mode == Modus::vector)
             arrowSegments(p, first, last, color, out);
         else
             grainSegments(p, first, last, grainLength, color, out);

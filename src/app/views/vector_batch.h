@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/model/color.h"
-#include "app/model/vector.h"
+#include "app/model/probes.h"
 #include "platform/raster/stroke_batch.h"
 
 class CPCanvas;

@@ -73,7 +73,7 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
         mouseAt(CPMouse::lPress, 10, 10);
         mouseAt(CPMouse::rPress, 40, 50);
         EXPECT_EQ(charges.count(), 2u);
-        EXPECT_TRUE(vectors.isEmpty());
+        EXPECT_TRUE(probes.isEmpty());
         EXPECT_EQ(colors, 1);
         clickButton(status, cancel);
     });

@@ -34,9 +34,9 @@ TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
     EXPECT_EQ(script.shown(), row.showings);
     if (row.created) {
         ASSERT_EQ(charges.count(), 1u);
-        EXPECT_DOUBLE_EQ(charges.head().getQ(), *row.created);
-        EXPECT_DOUBLE_EQ(charges.head().xPos(), 30);
-        EXPECT_DOUBLE_EQ(charges.head().yPos(), 40);
+        EXPECT_DOUBLE_EQ(charges.head().q(), *row.created);
+        EXPECT_DOUBLE_EQ(charges.head().x(), 30);
+        EXPECT_DOUBLE_EQ(charges.head().y(), 40);
         EXPECT_EQ(recalc, 1);
     } else {
         EXPECT_TRUE(charges.isEmpty());
@@ -84,7 +84,7 @@ TEST_F(Amount, DecimalPointUnderADecimalCommaLocale) {
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_DOUBLE_EQ(charges.head().getQ(), -3.5);
+    EXPECT_DOUBLE_EQ(charges.head().q(), -3.5);
 }
 
 TEST_F(Amount, NewChargeIsDrawnAtOnceRedOrBlue) {
@@ -116,7 +116,7 @@ struct FullRow {
 class FullScene : public AppTest, public ::testing::WithParamInterface<FullRow> {
 protected:
     std::size_t count(Placed placed) const {
-        return placed == Placed::charge ? charges.count() : vectors.count();
+        return placed == Placed::charge ? charges.count() : probes.count();
     }
 };
 
@@ -129,8 +129,8 @@ TEST_P(FullScene, RefusesOneMoreByHand) {
     } else {
         gridWidth = core::maxGridWidth; // Show Field, then probes by hand up to the most
         buildFieldGrid(program());
-        while (vectors.count() < std::size_t(core::maxProbes))
-            newVector(50, 50, program());
+        while (probes.count() < std::size_t(core::maxProbes))
+            newProbe(50, 50, program());
     }
     pass();
     const std::size_t before = count(r.placed);

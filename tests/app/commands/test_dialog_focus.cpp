@@ -48,7 +48,7 @@ TEST_F(DialogFocus, TypingReplacesTheValue) {
     newCharge(30, 40, program());
     EXPECT_EQ(script.shown(), 2);
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_DOUBLE_EQ(charges.head().getQ(), -500);
+    EXPECT_DOUBLE_EQ(charges.head().q(), -500);
 }
 
 } // namespace

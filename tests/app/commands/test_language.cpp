@@ -125,7 +125,7 @@ TEST_F(InGerman, DialogsAskInGerman) {
 }
 
 TEST_F(InGerman, HelpOpensTheGermanManual) {
-    doIndex(program());
+    doHelpContents(program());
     ASSERT_EQ(helpWindows().size(), 1u);
     EXPECT_EQ(helpWindows().front()->source().toString().toStdString(),
               "qrc:/help/de/contents.html");

@@ -38,8 +38,8 @@ protected:
         addCharge(world().xmax - 0.3, 99.9, 100000);
         gridWidth = 6;
         buildFieldGrid(program());
-        newVector(12.5, 80, program());
-        newVector(90, 10.75, program());
+        newProbe(12.5, 80, program());
+        newProbe(90, 10.75, program());
         doFieldAsGrain(program());
         pass();
     }
@@ -85,8 +85,8 @@ TEST_F(Lessons, SaveClearOpenGivesTheSamePicture) {
     EXPECT_EQ(_warnings, 0);
     EXPECT_EQ(picture(), before);
     EXPECT_EQ(currentScene(program()), scene);
-    EXPECT_EQ(modus, grain);
-    EXPECT_EQ(vectors.count(), 6u * 6u + 2u);
+    EXPECT_EQ(modus, Modus::grain);
+    EXPECT_EQ(probes.count(), 6u * 6u + 2u);
     EXPECT_EQ(undoableSteps(program()), 1) << "opening is one step";
 }
 
@@ -103,9 +103,9 @@ TEST_F(Lessons, ChargesOutsideTheWorldAreKeptAndCount) {
                   "display": "arrows"})");
     open(lessonPath("wide.voltaris"));
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_EQ(charges.head().xPos(), 400);
-    ASSERT_EQ(vectors.count(), 1u);
-    EXPECT_LT(vectors.head().xComp(), 0) << "the field at the probe points away from it";
+    EXPECT_EQ(charges.head().x(), 400);
+    ASSERT_EQ(probes.count(), 1u);
+    EXPECT_LT(probes.head().ex(), 0) << "the field at the probe points away from it";
 }
 
 // A lesson of this many charges, the grid hidden.
@@ -138,7 +138,7 @@ TEST_P(BadLessonFile, ChangesNothingAndIsTold) {
     EXPECT_EQ(_warnings, 1);
     EXPECT_EQ(picture(), before);
     EXPECT_EQ(currentScene(program()), scene);
-    EXPECT_EQ(modus, grain);
+    EXPECT_EQ(modus, Modus::grain);
     EXPECT_EQ(undoableSteps(program()), 1);
     EXPECT_NE(_told.find(path.toStdString()), std::string::npos) << _told;
     EXPECT_NE(_told.find(r.fault), std::string::npos) << _told;
@@ -197,7 +197,7 @@ protected:
     }
     void expectOpened() {
         EXPECT_EQ(currentScene(program()), core::parseLesson(droppedLesson).lesson->scene);
-        EXPECT_EQ(modus, grain);
+        EXPECT_EQ(modus, Modus::grain);
         EXPECT_EQ(undoableSteps(program()), 1) << "opening is one step";
     }
     QTemporaryDir _files;

@@ -37,7 +37,7 @@ bool dialogOnly(const Program&) {
 }
 void placeChargeAndProbe(Program& p) {
     p.charges.append(Charge(50, 50, 1000));
-    newVector(20, 20, p);
+    newProbe(20, 20, p);
 }
 void showGrains(Program& p) {
     doFieldAsGrain(p);
@@ -59,16 +59,16 @@ void clearAsStepUndone(Program& p) {
 const ItemRow items[] = {
     {"exit", exitCommand, nothing, std::nullopt, ok, [](const Program& p) { return p.quit == 1; }},
     {"field_as_vectors", fieldAsVectors, showGrains, std::nullopt, ok,
-     [](const Program& p) { return p.modus == vector; }},
+     [](const Program& p) { return p.modus == Modus::vector; }},
     {"show_field", showField, nothing, "Show Field", cancel, dialogOnly},
     {"clear_field_and_charges", clearFieldAndCharges, placeChargeAndProbe, std::nullopt, ok,
-     [](const Program& p) { return p.charges.isEmpty() && p.vectors.isEmpty(); }},
+     [](const Program& p) { return p.charges.isEmpty() && p.probes.isEmpty(); }},
     {"show_field_lines", showFieldLines, nothing, "Show Field Lines", cancel, dialogOnly},
     {"about", about, nothing, "About...", ok, dialogOnly},
     {"field_as_grains", fieldAsGrains, nothing, std::nullopt, ok,
-     [](const Program& p) { return p.modus == grain; }},
+     [](const Program& p) { return p.modus == Modus::grain; }},
     {"clear_field", clearField, placeChargeAndProbe, std::nullopt, ok,
-     [](const Program& p) { return p.charges.count() == 1 && p.vectors.isEmpty(); }},
+     [](const Program& p) { return p.charges.count() == 1 && p.probes.isEmpty(); }},
     {"use_colors", useColors, nothing, std::nullopt, ok,
      [](const Program& p) { return !p.options.colors; }},
     {"show_equipotentials", showEquipotentials, nothing, "Show Equipotentials", cancel, dialogOnly},
@@ -93,9 +93,9 @@ const ItemRow items[] = {
     {"open_lesson", openLesson, nothing, "Open", cancel, dialogOnly},
     {"save_lesson_as", saveLessonAs, nothing, "Save As", cancel, dialogOnly},
     {"undo", undoCommand, clearAsStep, std::nullopt, ok,
-     [](const Program& p) { return p.vectors.count() == 1; }},
+     [](const Program& p) { return p.probes.count() == 1; }},
     {"redo", redoCommand, clearAsStepUndone, std::nullopt, ok,
-     [](const Program& p) { return p.vectors.isEmpty(); }},
+     [](const Program& p) { return p.probes.isEmpty(); }},
 };
 
 // Every command of the table has its row here, or with the pictures.

@@ -45,14 +45,14 @@ TEST_F(Mouse, OldestOfTwoOverlappingChargesWins) {
     mouseAtPixel(CPMouse::move, col, row);
     mouseAtPixel(CPMouse::lPress, col, row);
     mouseAt(CPMouse::move, 50, 50);
-    EXPECT_DOUBLE_EQ(charges.at(older).xPos(), map().worldX(map().column(50)));
-    EXPECT_DOUBLE_EQ(charges.at(newer).xPos(), px() - 0.5);
+    EXPECT_DOUBLE_EQ(charges.at(older).x(), map().worldX(map().column(50)));
+    EXPECT_DOUBLE_EQ(charges.at(newer).x(), px() - 0.5);
     mouseAt(CPMouse::lRelease, 50, 50);
 
     mouseAtPixel(CPMouse::move, col, row); // only the newer one is left here
     mouseAtPixel(CPMouse::rPress, col, row);
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_EQ(charges.head().getQ(), 100) << "the older one";
+    EXPECT_EQ(charges.head().q(), 100) << "the older one";
 }
 
 TEST_F(Mouse, DragFollowsThePointerAndDropOutsideDeletes) {
@@ -63,8 +63,8 @@ TEST_F(Mouse, DragFollowsThePointerAndDropOutsideDeletes) {
     recalc = 0;
     mouseAt(CPMouse::move, 70, 30);
     EXPECT_EQ(recalc, 1);
-    EXPECT_NEAR(charges.at(c).xPos(), 70, 0.2);
-    EXPECT_NEAR(charges.at(c).yPos(), 30, 0.2);
+    EXPECT_NEAR(charges.at(c).x(), 70, 0.2);
+    EXPECT_NEAR(charges.at(c).y(), 30, 0.2);
     mouseAt(CPMouse::lRelease, 70, 30);
     EXPECT_EQ(mouse().cursor(), hand) << "a drop inside keeps the charge, hovering";
     ASSERT_EQ(charges.count(), 1u);
@@ -96,9 +96,9 @@ TEST_F(Mouse, RightPressWhileDraggingDeletesAndEndsTheDrag) {
     EXPECT_TRUE(charges.isEmpty());
     EXPECT_EQ(mouse().cursor(), arrow);
     mouseAt(CPMouse::lRelease, 60, 60);
-    EXPECT_TRUE(vectors.isEmpty()) << "the release does nothing";
+    EXPECT_TRUE(probes.isEmpty()) << "the release does nothing";
     mouseAt(CPMouse::lPress, 60, 60);
-    EXPECT_EQ(vectors.count(), 1u) << "a press on empty space places a probe";
+    EXPECT_EQ(probes.count(), 1u) << "a press on empty space places a probe";
 }
 
 TEST_F(Mouse, ClearingWhileHoveringActsAsEmptySpace) {
@@ -107,7 +107,7 @@ TEST_F(Mouse, ClearingWhileHoveringActsAsEmptySpace) {
     ASSERT_EQ(mouse().cursor(), hand);
     doClearFieldAndCharges(program());
     mouseAtPixel(CPMouse::lPress, col, row);
-    EXPECT_EQ(vectors.count(), 1u);
+    EXPECT_EQ(probes.count(), 1u);
     mouseAtPixel(CPMouse::move, col, row);
     EXPECT_EQ(mouse().cursor(), arrow);
 }
@@ -129,8 +129,8 @@ TEST_F(Mouse, ClickOnAChargeChangesNothing) {
     mouseAtPixel(CPMouse::lPress, col, row);
     mouseAtPixel(CPMouse::lRelease, col, row);
     EXPECT_EQ(mouse().cursor(), hand);
-    EXPECT_DOUBLE_EQ(charges.at(c).xPos(), px());
-    EXPECT_TRUE(vectors.isEmpty());
+    EXPECT_DOUBLE_EQ(charges.at(c).x(), px());
+    EXPECT_TRUE(probes.isEmpty());
 }
 
 TEST_F(Mouse, EventsAreDroppedWhileBusy) {
@@ -142,14 +142,14 @@ TEST_F(Mouse, EventsAreDroppedWhileBusy) {
         EXPECT_EQ(none.shown(), 0);
     }
     busy = 0;
-    EXPECT_TRUE(vectors.isEmpty());
+    EXPECT_TRUE(probes.isEmpty());
 }
 
 TEST_F(Mouse, RightPressOnEmptySpaceAsksForACharge) {
     DialogScript script({{"-20"}, {std::nullopt, cancel}});
     mouseAt(CPMouse::rPress, 60, 60);
     ASSERT_EQ(charges.count(), 1u);
-    EXPECT_EQ(charges.head().getQ(), -20);
+    EXPECT_EQ(charges.head().q(), -20);
     // No move since: a second press opens the dialog again, here cancelled.
     mouseAt(CPMouse::rPress, 60, 60);
     EXPECT_EQ(script.shown(), 2);

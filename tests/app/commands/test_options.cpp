@@ -278,10 +278,10 @@ TEST_F(Options, OptionsSurviveARestartAndTheDisplayModeDoesNot) {
     doBackgroundWhite(program());
     doFieldAsGrain(program());
     shutDown(program());
-    modus = vector; // a new run starts with arrows
+    modus = Modus::vector; // a new run starts with arrows
     startUp(program(), {StartAbout::Skip, iniFile()});
     EXPECT_EQ(isBackgroundWhite, 1);
-    EXPECT_EQ(modus, vector);
+    EXPECT_EQ(modus, Modus::vector);
     EXPECT_FALSE(menuItem(fieldAsVectors)->isEnabled());
 }
 
@@ -292,14 +292,14 @@ TEST_F(Options, DisplayModeItemsGrayTheCurrentMode) {
     EXPECT_FALSE(vectors->isEnabled()) << "arrows at start";
     EXPECT_TRUE(grains->isEnabled());
     grains->trigger();
-    EXPECT_EQ(modus, grain);
+    EXPECT_EQ(modus, Modus::grain);
     EXPECT_TRUE(vectors->isEnabled());
     EXPECT_FALSE(grains->isEnabled()) << "gray flag 0: the handler's state stays";
     recalc = 0;
     doFieldAsGrain(program());
     EXPECT_EQ(recalc, 0) << "already grains: nothing happens";
     vectors->trigger();
-    EXPECT_EQ(modus, vector);
+    EXPECT_EQ(modus, Modus::vector);
     EXPECT_FALSE(vectors->isEnabled());
     EXPECT_TRUE(grains->isEnabled());
 }
@@ -386,16 +386,16 @@ TEST_F(Options, DisplayModesAreARadioPairMarkingTheCurrentMode) {
         SCOPED_TRACE(when);
         EXPECT_EQ(modus, mode);
         EXPECT_TRUE(vectors->isCheckable() && grains->isCheckable());
-        EXPECT_EQ(vectors->isChecked(), mode == vector);
-        EXPECT_EQ(grains->isChecked(), mode == grain);
+        EXPECT_EQ(vectors->isChecked(), mode == Modus::vector);
+        EXPECT_EQ(grains->isChecked(), mode == Modus::grain);
     };
-    expectMode(vector, "at start");
+    expectMode(Modus::vector, "at start");
     grains->trigger();
-    expectMode(grain, "grains chosen");
+    expectMode(Modus::grain, "grains chosen");
     vectors->trigger();
-    expectMode(vector, "vectors chosen");
+    expectMode(Modus::vector, "vectors chosen");
     doFieldAsGrain(program());
-    expectMode(grain, "grains by a lesson");
+    expectMode(Modus::grain, "grains by a lesson");
 }
 
 } // namespace

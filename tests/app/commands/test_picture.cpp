@@ -34,7 +34,7 @@ protected:
     void drawScene() {
         addCharge(30, 50, 1000);
         addCharge(70, 40, -500);
-        newVector(50, 60, program());
+        newProbe(50, 60, program());
         pass();
         CPCanvas& canvas = wnd().canvas();
         canvas.penColor(CPColor::toRGB(14));
@@ -201,10 +201,10 @@ TEST_F(PrintedPage, SceneAsVectorsLooksLikeItsPixels) {
     addCharge(90, 45, -600);
     for (double x = 5; x < world().xmax; x += 8)
         for (double y = 5; y < world().ymax; y += 8)
-            newVector(x, y, program());
+            newProbe(x, y, program());
     pass();
     drawFieldLines(program(), 24);
-    const QString vectors = print(wnd(), "vectors.pdf");
+    const QString vectors = print(wnd(), "probes.pdf");
     const platform::PicturePainter scene = wnd().vectorPicture();
     wnd().setVectorPicture({});
     const QString pixels = print(wnd(), "pixels.pdf");

@@ -43,7 +43,7 @@ protected:
         addCharge(80, 70, 400);
         gridWidth = 4;
         buildFieldGrid(program());
-        newVector(15, 85, program());
+        newProbe(15, 85, program());
         pass();
         QFile f(lessonPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -181,15 +181,15 @@ TEST_F(Undo, AllEditsInARowAreUndoneAndRedoneInOrder) {
 TEST_F(Undo, CtrlZUndoesAWholeDragAndCtrlShiftZRedoesIt) {
     focusCanvas();
     drag(60, 40, 75, 20);
-    const double droppedX = charges.at(1).xPos(), droppedY = charges.at(1).yPos();
+    const double droppedX = charges.at(1).x(), droppedY = charges.at(1).y();
     QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier);
     pass();
-    EXPECT_EQ(charges.at(1).xPos(), 60);
-    EXPECT_EQ(charges.at(1).yPos(), 40);
+    EXPECT_EQ(charges.at(1).x(), 60);
+    EXPECT_EQ(charges.at(1).y(), 40);
     EXPECT_EQ(undoableSteps(program()), 0);
     QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(charges.at(1).xPos(), droppedX);
-    EXPECT_EQ(charges.at(1).yPos(), droppedY);
+    EXPECT_EQ(charges.at(1).x(), droppedX);
+    EXPECT_EQ(charges.at(1).y(), droppedY);
 }
 
 TEST_F(Undo, UndoDuringADragEndsIt) {
@@ -198,10 +198,10 @@ TEST_F(Undo, UndoDuringADragEndsIt) {
     mouseAt(CPMouse::lPress, 60, 40);
     mouseAt(CPMouse::move, 65, 45);
     QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(charges.at(1).xPos(), 60);
+    EXPECT_EQ(charges.at(1).x(), 60);
     mouseAt(CPMouse::move, 90, 90);
     mouseAt(CPMouse::lRelease, 90, 90);
-    EXPECT_EQ(charges.at(1).xPos(), 60) << "the pointer no longer drags it";
+    EXPECT_EQ(charges.at(1).x(), 60) << "the pointer no longer drags it";
     EXPECT_EQ(undoableSteps(program()), 0);
     EXPECT_TRUE(enabled(redoCommand));
 }
@@ -213,9 +213,9 @@ TEST_F(Undo, OptionsAndDisplayModeAreNotSteps) {
     menuItem(thickFieldLines)->trigger();
     EXPECT_EQ(undoableSteps(program()), 1);
     undo();
-    EXPECT_EQ(vectors.count(), 4u * 4u + 1u);
+    EXPECT_EQ(probes.count(), 4u * 4u + 1u);
     EXPECT_EQ(colors, 0);
-    EXPECT_EQ(modus, grain);
+    EXPECT_EQ(modus, Modus::grain);
     EXPECT_EQ(isLineThick, 1);
 }
 
@@ -225,10 +225,10 @@ TEST_F(Undo, OpeningAGrainLessonKeepsItsDisplayModeWhenUndone) {
     f.write(QByteArray(lessonText).replace("arrows", "grains"));
     f.close();
     make(Edit::openLesson);
-    EXPECT_EQ(modus, grain);
+    EXPECT_EQ(modus, Modus::grain);
     undo();
     EXPECT_EQ(charges.count(), 3u);
-    EXPECT_EQ(modus, grain);
+    EXPECT_EQ(modus, Modus::grain);
 }
 
 TEST_F(Undo, EditThatChangesNothingIsNoStep) {
@@ -254,7 +254,7 @@ TEST_F(Undo, RefusedWhileLongWorkRuns) {
         EXPECT_FALSE(enabled(saveLessonAs));
         menuItem(undoCommand)->trigger();
         QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(vectors.count(), 4u * 4u + 2u);
+        EXPECT_EQ(probes.count(), 4u * 4u + 2u);
         clickButton(status, cancel);
     });
     DialogScript script({{"360"}});

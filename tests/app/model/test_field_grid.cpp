@@ -24,13 +24,13 @@ TEST_P(GridDialog, ReadsACIntegerLiteralInRange) {
     start();
     const GridRow& r = GetParam();
     gridWidth = 20; // a previous accepted size
-    newVector(1, 1, program());
+    newProbe(1, 1, program());
     DialogScript script(r.answers);
     doShowField(program());
     EXPECT_EQ(script.shown(), r.showings);
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_EQ(gridWidth, r.gridWidth);
-    EXPECT_EQ(vectors.count(), r.built ? std::size_t(r.gridWidth) * r.gridWidth : 1u);
+    EXPECT_EQ(probes.count(), r.built ? std::size_t(r.gridWidth) * r.gridWidth : 1u);
 }
 
 const DialogAnswer cancelIt{std::nullopt, cancel};
@@ -56,8 +56,8 @@ TEST_F(Grid, TwoGivesTheFourCornersInColumnOrder) {
     DialogScript script({{"2"}});
     doShowField(program());
     std::vector<std::pair<double, double>> at;
-    for (std::size_t i = 0; i < vectors.count(); ++i)
-        at.emplace_back(vectors.at(i).xPos(), vectors.at(i).yPos());
+    for (std::size_t i = 0; i < probes.count(); ++i)
+        at.emplace_back(probes.at(i).x(), probes.at(i).y());
     EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{world().xmin, world().ymin},
                                                           {world().xmin, world().ymax},
                                                           {world().xmax, world().ymin},
@@ -69,12 +69,12 @@ TEST_F(Grid, FifteenStepsAcrossTheWorld) {
     start();
     DialogScript script({{"15"}});
     doShowField(program());
-    ASSERT_EQ(vectors.count(), 225u);
-    EXPECT_DOUBLE_EQ(vectors.at(1).yPos(), 100.0 / 14);
-    EXPECT_DOUBLE_EQ(vectors.at(15).xPos(), world().xmax / 14);
-    EXPECT_DOUBLE_EQ(vectors.at(15).yPos(), 0);
-    EXPECT_NEAR(vectors.tail().xPos(), world().xmax, 1e-12);
-    EXPECT_NEAR(vectors.tail().yPos(), world().ymax, 1e-12);
+    ASSERT_EQ(probes.count(), 225u);
+    EXPECT_DOUBLE_EQ(probes.at(1).y(), 100.0 / 14);
+    EXPECT_DOUBLE_EQ(probes.at(15).x(), world().xmax / 14);
+    EXPECT_DOUBLE_EQ(probes.at(15).y(), 0);
+    EXPECT_NEAR(probes.tail().x(), world().xmax, 1e-12);
+    EXPECT_NEAR(probes.tail().y(), world().ymax, 1e-12);
 }
 
 class Drawing : public AppTest {
@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_F(Drawing, ZeroFieldArrowIsOnePixelInTheColourOfZero) {
-    newVector(40, 40, program());
+    newProbe(40, 40, program());
     pass();
     const auto px = inked();
     ASSERT_EQ(px.size(), 1u);
@@ -104,9 +104,9 @@ TEST_F(Drawing, ZeroFieldArrowIsOnePixelInTheColourOfZero) {
 }
 
 TEST_F(Drawing, ZeroFieldGrainIsHorizontal) {
-    modus = grain;
+    modus = Modus::grain;
     gridWidth = 15;
-    newVector(40, 40, program());
+    newProbe(40, 40, program());
     pass();
     const auto px = inked();
     ASSERT_GT(px.size(), 10u);
@@ -122,14 +122,14 @@ TEST_F(Drawing, ZeroFieldGrainIsHorizontal) {
 TEST_F(Drawing, ColoursOffDrawsInTheForegroundColour) {
     colors = 0;
     addCharge(50, 50, 1000);
-    newVector(40, 50, program());
+    newProbe(40, 50, program());
     pass();
     for (const auto& [p, c] : inked())
         EXPECT_TRUE(c == qRgb(255, 255, 255) || c == qRgb(191, 0, 0)) << p.x() << "," << p.y();
 }
 
 TEST_F(Drawing, ChargeDraggedOverAProbeIsDrawnOnTop) {
-    newVector(40, 50, program());
+    newProbe(40, 50, program());
     addCharge(60, 50, 1000);
     pass();
     charges.moveTo(0, 40, 50);

@@ -62,13 +62,13 @@ TEST_F(MainLoop, TheWorldHasOneSource) {
     EXPECT_EQ(world().xmax, wide.xmax);
     gridWidth = 2;
     buildFieldGrid(program());
-    EXPECT_EQ(vectors.tail().xPos(), wide.xmax);
-    EXPECT_EQ(vectors.tail().yPos(), wide.ymax);
+    EXPECT_EQ(probes.tail().x(), wide.xmax);
+    EXPECT_EQ(probes.tail().y(), wide.ymax);
 }
 
 TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
     const std::size_t c = addCharge(50, 50, 1000);
-    newVector(20, 20, program());
+    newProbe(20, 20, program());
     ASSERT_EQ(pass(), 1);
     ASSERT_EQ(pass(), 0) << "nothing changed";
 
@@ -79,17 +79,17 @@ TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
         postMouse(QEvent::MouseMove, start + QPoint(i, i), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(pass(), 1);
     EXPECT_EQ(pass(), 0);
-    EXPECT_DOUBLE_EQ(charges.at(c).xPos(), map().worldX(start.x() + 40));
+    EXPECT_DOUBLE_EQ(charges.at(c).x(), map().worldX(start.x() + 40));
     // The probe shows the field of the charge where it is now.
     const core::FieldVec e = core::fieldAt(
         [&] {
             core::ChargeArray a;
-            a.push(charges.at(c).xPos(), charges.at(c).yPos(), 1000);
+            a.push(charges.at(c).x(), charges.at(c).y(), 1000);
             return a;
         }(),
         20, 20);
-    EXPECT_DOUBLE_EQ(vectors.head().xComp(), e.x);
-    EXPECT_DOUBLE_EQ(vectors.head().yComp(), e.y);
+    EXPECT_DOUBLE_EQ(probes.head().ex(), e.x);
+    EXPECT_DOUBLE_EQ(probes.head().ey(), e.y);
 }
 
 TEST_F(MainLoop, RecalcWithNoProbesStillRedrawsOnce) {
@@ -102,7 +102,7 @@ TEST_F(MainLoop, RecalcWithNoProbesStillRedrawsOnce) {
 TEST_F(MainLoop, NewProbeIsDrawnByTheNextPass) {
     addCharge(50, 50, 1000);
     pass();
-    newVector(40, 50, program()); // field 25 to the left: red
+    newProbe(40, 50, program()); // field 25 to the left: red
     EXPECT_FALSE(canvasHas(qRgb(255, 0, 0)));
     pass();
     EXPECT_TRUE(canvasHas(qRgb(255, 0, 0)));
@@ -110,21 +110,21 @@ TEST_F(MainLoop, NewProbeIsDrawnByTheNextPass) {
 
 TEST_F(MainLoop, ClearFieldKeepsChargesAndClearAllEmptiesThePicture) {
     addCharge(50, 50, 1000);
-    newVector(40, 50, program());
+    newProbe(40, 50, program());
     pass();
     doClearField(program());
     pass();
     EXPECT_EQ(charges.count(), 1u);
-    EXPECT_TRUE(vectors.isEmpty());
+    EXPECT_TRUE(probes.isEmpty());
     EXPECT_FALSE(canvasHas(qRgb(255, 0, 0)));
     EXPECT_TRUE(canvasHas(qRgb(191, 0, 0)));
 
-    newVector(40, 50, program());
+    newProbe(40, 50, program());
     doClearFieldAndCharges(program());
     EXPECT_EQ(recalc, 1);
     pass();
     EXPECT_TRUE(charges.isEmpty());
-    EXPECT_TRUE(vectors.isEmpty());
+    EXPECT_TRUE(probes.isEmpty());
     QImage empty(wnd().canvas().image().size(), QImage::Format_RGB32);
     empty.fill(bkColor().rgb());
     EXPECT_EQ(wnd().canvas().image(), empty);
@@ -141,10 +141,10 @@ TEST_F(MainLoop, ExitAndCloseBoxSetQuitOnly) {
 
 TEST_F(MainLoop, ShutdownDeletesTheSceneBeforeTheWindow) {
     addCharge(50, 50, 1000);
-    newVector(40, 50, program());
+    newProbe(40, 50, program());
     std::optional<bool> sceneGoneFirst;
     QObject::connect(&wnd(), &QObject::destroyed,
-                     [&] { sceneGoneFirst = charges.isEmpty() && vectors.isEmpty(); });
+                     [&] { sceneGoneFirst = charges.isEmpty() && probes.isEmpty(); });
     shutDown(program());
     ASSERT_TRUE(sceneGoneFirst.has_value()) << "the window is destroyed";
     EXPECT_TRUE(*sceneGoneFirst);
@@ -202,12 +202,12 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
 
 namespace {
 
-// The scene as update draws it equals the scene drawn probe by probe through drawProbe.
+// The scene as redrawScene draws it equals the scene drawn probe by probe through drawProbe.
 class ScenePicture : public MainLoop {
 protected:
     void expectTheSameAsShownOneByOne() {
-        for (const Modus mode : {vector, grain}) {
-            SCOPED_TRACE(mode == vector ? "arrows" : "grains");
+        for (const Modus mode : {Modus::vector, Modus::grain}) {
+            SCOPED_TRACE(mode == Modus::vector ? "arrows" : "grains");
             modus = mode;
             recalc = 1;
             ASSERT_EQ(pass(), 1);
@@ -215,12 +215,12 @@ protected:
             CPCanvas& canvas = wnd().canvas();
             canvas.clear(bkColor());
             const ColorRule color = colorRule(program().options);
-            for (std::size_t i = 0; i < vectors.count(); ++i)
-                drawProbe(canvas, vectors.at(i), mode, grainLength(program()), color);
+            for (std::size_t i = 0; i < probes.count(); ++i)
+                drawProbe(canvas, probes.at(i), mode, grainLength(program()), color);
             drawCharges(canvas, charges);
             EXPECT_TRUE(canvas.image() == batch);
         }
-        modus = vector;
+        modus = Modus::vector;
     }
 };
 
@@ -232,15 +232,15 @@ TEST_F(ScenePicture, FieldGridOfThreeCharges) {
     const int n = 60;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            newVector(i * world().xmax / (n - 1), j * world().ymax / (n - 1), program());
+            newProbe(i * world().xmax / (n - 1), j * world().ymax / (n - 1), program());
     expectTheSameAsShownOneByOne();
 }
 
 // A probe on the only charge has a zero field: one pixel, or a horizontal grain.
 TEST_F(ScenePicture, ZeroFieldBesideAnArrow) {
     addCharge(50, 50, 100);
-    newVector(50, 50, program());
-    newVector(60, 50, program());
+    newProbe(50, 50, program());
+    newProbe(60, 50, program());
     expectTheSameAsShownOneByOne();
 }
 

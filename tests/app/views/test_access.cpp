@@ -80,7 +80,7 @@ protected:
 struct SceneRow {
     const char* name;
     std::vector<std::array<double, 3>> charges; // x, y, q
-    Modus mode = vector;
+    Modus mode = Modus::vector;
     std::optional<short> grid = std::nullopt;
     int probes = 0; // placed by hand
     bool lines = false, equipotentials = false;
@@ -101,7 +101,7 @@ TEST_P(SceneDescriptions, TellTheChargesGridProbesAndWhatTheLongCommandsDrew) {
         addCharge(x, y, q);
     if (r.grid) gridWidth = *r.grid, buildFieldGrid(program());
     for (int i = 0; i < r.probes; ++i)
-        newVector(20 + 10 * i, 30, program());
+        newProbe(20 + 10 * i, 30, program());
     pass();
     if (r.lines) drawFieldLines(program(), 4);
     if (r.equipotentials) {
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {50, 10, 1},
                              {60, 10, 1},
                              {70, 10, 1}},
-                 .mode = grain,
+                 .mode = Modus::grain,
                  .probes = 1,
                  .told = "7 charges: -12345.7 at (33.3333, 10), +1 at (20, 10), +1 at (30, 10), "
                          "+1 at (40, 10), +1 at (50, 10) and 2 more; 1 probe; field as grains"}),

@@ -3,7 +3,7 @@
 // vector picture, following a moved charge; the readout near it; nothing with the option off.
 #include "app/app_fixture.h"
 
-#include "app/model/vector.h"
+#include "app/model/probes.h"
 #include "app/views/readout.h"
 #include "app/views/scene_picture.h"
 #include "support/named_rows.h"
@@ -78,7 +78,7 @@ class NullPointReadout : public NullPoints, public ::testing::WithParamInterface
 TEST_P(NullPointReadout, FieldLineReadsZeroNearANullPoint) {
     const NearRow& r = GetParam();
     const double unit = wnd().canvas().mapping().unitsPerPixel();
-    if (r.probe) newVector(50 - unit, 50, program());
+    if (r.probe) newProbe(50 - unit, 50, program());
     pass();
     const double x = 50 + r.pixelsOff * unit;
     QStringList lines = readoutText(program(), x, 50).split(QLatin1Char('\n'));

@@ -57,13 +57,12 @@ TEST_F(PixelDensity, DragFollowsThePointerOntoTheDevicePixel) {
     sendMouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     const QPointF to = grab + QPointF(10.5, -20.25);
     sendMouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(charges.at(c).xPos(), map().worldX(devicePixel(to.x())));
-    EXPECT_DOUBLE_EQ(charges.at(c).yPos(), map().worldY(devicePixel(to.y())));
+    EXPECT_DOUBLE_EQ(charges.at(c).x(), map().worldX(devicePixel(to.x())));
+    EXPECT_DOUBLE_EQ(charges.at(c).y(), map().worldY(devicePixel(to.y())));
     sendMouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(pass(), 1);
     // The charge's disc is drawn where the mapping puts it, in the device's pixels.
-    EXPECT_NE(pixelAt(charges.at(c).xPos(), charges.at(c).yPos()),
-              wnd().canvas().image().pixel(0, 0));
+    EXPECT_NE(pixelAt(charges.at(c).x(), charges.at(c).y()), wnd().canvas().image().pixel(0, 0));
 }
 
 // Save Picture As SVG draws the lines as wide as the screen does, in device pixels: thin probe
@@ -73,7 +72,7 @@ TEST_F(PixelDensity, VectorPictureDrawsLinesAsWideAsTheScreen) {
     addCharge(90, 45, -600);
     for (double x = 5; x < world().xmax; x += 10)
         for (double y = 5; y < world().ymax; y += 10)
-            newVector(x, y, program());
+            newProbe(x, y, program());
     pass();
     menuItem(thickFieldLines)->trigger();
     drawFieldLines(program(), 24);

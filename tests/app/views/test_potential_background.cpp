@@ -37,9 +37,9 @@ protected:
         double phi = 0;
         for (std::size_t i = 0; i < charges.count(); ++i) {
             const Charge q = charges.at(i);
-            const double dx = x - q.xPos(), dy = y - q.yPos();
+            const double dx = x - q.x(), dy = y - q.y();
             const double distance = std::pow(dx * dx + dy * dy, 0.5);
-            if (distance != 0) phi += q.getQ() / distance;
+            if (distance != 0) phi += q.q() / distance;
         }
         return core::potentialStep(phi);
     }
@@ -71,7 +71,7 @@ TEST_P(PotentialBackground, FollowsADragWithinOneStepOfTheDoubleSum) {
     mouseAt(CPMouse::move, 60, 30);
     mouseAt(CPMouse::lRelease, 60, 30);
     ASSERT_EQ(pass(), 1);
-    ASSERT_NEAR(charges.at(0).xPos(), 60, 0.2);
+    ASSERT_NEAR(charges.at(0).x(), 60, 0.2);
 
     const QImage picture = wnd().canvas().image();
     const QImage legend = potentialLegend(program().options, wnd().canvas().pixelRatio());
@@ -107,7 +107,7 @@ TEST_F(AppTest, PotentialBackgroundOffAgainGivesThePictureAsItWas) {
     addCharge(40, 50, 1000);
     addCharge(90, 45, -600);
     for (double x = 5; x < world().xmax; x += 8)
-        newVector(x, 50, program());
+        newProbe(x, 50, program());
     pass();
     const QImage before = wnd().canvas().image().copy();
     doPotentialBackground(program());

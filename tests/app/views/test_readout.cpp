@@ -92,7 +92,7 @@ protected:
 TEST_F(Readout, OverAProbeItsOwnValues) {
     start();
     addCharge(50, 50, 1000);
-    newVector(60, 50, program());
+    newProbe(60, 50, program());
     pass();
     const double pixel = world().xmax / (wnd().canvas().width() - 1);
     EXPECT_EQ(readoutText(program(), 60 + pixel, 50 + pixel).toStdString(),

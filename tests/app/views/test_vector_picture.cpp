@@ -47,7 +47,7 @@ protected:
         addCharge(70, 80, 300);
         for (double x = 5; x < world().xmax; x += 8)
             for (double y = 5; y < world().ymax; y += 8)
-                newVector(x, y, program());
+                newProbe(x, y, program());
         if (shown == Shown::Grains) doFieldAsGrain(program());
         program().options.isPotentialShown = shown == Shown::Potential;
         pass();
@@ -55,7 +55,7 @@ protected:
             drawFieldLines(program(), 24);
         if (shown == Shown::Equipotentials || shown == Shown::Potential)
             drawEquipotentials(program(), 50, 5, 1);
-        if (shown == Shown::LinesThenRedraw) update(program());
+        if (shown == Shown::LinesThenRedraw) redrawScene(program());
     }
     QByteArray save(const char* name) {
         DialogScript script({{_out.filePath(name).toStdString(), ok}});
@@ -75,8 +75,8 @@ protected:
         // The charges' discs in their colours.
         for (std::size_t i = 0; i < charges.count(); ++i) {
             const Charge c = charges.at(i);
-            const QRgb centre = drawn.pixel(map().column(c.xPos()), map().row(c.yPos()));
-            EXPECT_EQ(centre & 0xffffff, chargeColor(c.getQ()).rgb() & 0xffffff);
+            const QRgb centre = drawn.pixel(map().column(c.x()), map().row(c.y()));
+            EXPECT_EQ(centre & 0xffffff, chargeColor(c.q()).rgb() & 0xffffff);
         }
     }
     QTemporaryDir _out;
@@ -156,7 +156,7 @@ TEST_F(VectorPictureKept, ArrowheadsAreLinesAtTheirTips) {
     };
     drawFieldLines(program(), 12);
     const QByteArray plain = saved();
-    update(program());
+    redrawScene(program());
     program().options.isLineArrowed = true;
     drawFieldLines(program(), 12);
     const QByteArray arrowed = saved();

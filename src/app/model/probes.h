@@ -8,31 +8,30 @@
 #include <cstddef>
 #include <vector>
 
-enum Modus { vector = 0, grain = 1 };
+enum class Modus { vector, grain };
 
 // One probe, as a value.
-class Vector {
+class Probe {
 public:
-    Vector(double xPos, double yPos, double xComp, double yComp)
-        : _xPos(xPos), _yPos(yPos), _xComp(xComp), _yComp(yComp) {}
+    Probe(double x, double y, double ex, double ey) : _x(x), _y(y), _ex(ex), _ey(ey) {}
 
-    double xPos() const { return _xPos; }
-    double yPos() const { return _yPos; }
+    double x() const { return _x; }
+    double y() const { return _y; }
     // The field at the probe from the last recomputeField; (0, 0) for a probe placed since.
-    double xComp() const { return _xComp; }
-    double yComp() const { return _yComp; }
+    double ex() const { return _ex; }
+    double ey() const { return _ey; }
 
 private:
-    double _xPos, _yPos, _xComp, _yComp;
+    double _x, _y, _ex, _ey;
 };
 
 class Probes {
 public:
     std::size_t count() const { return px.size(); }
     bool isEmpty() const { return px.empty(); }
-    Vector at(std::size_t i) const { return {px[i], py[i], ex[i], ey[i]}; }
-    Vector head() const { return at(0); }
-    Vector tail() const { return at(count() - 1); }
+    Probe at(std::size_t i) const { return {px[i], py[i], ex[i], ey[i]}; }
+    Probe head() const { return at(0); }
+    Probe tail() const { return at(count() - 1); }
 
     // A new probe has no field (0, 0) until the next recomputation.
     void append(double x, double y);

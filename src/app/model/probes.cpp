@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/model/vector.h"
+#include "app/model/probes.h"
 
 void Probes::append(double x, double y) {
     px.push_back(x);
