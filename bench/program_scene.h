@@ -51,7 +51,7 @@ public:
     }
     ~ProgramScene() {
         doClearFieldAndCharges(program);
-        program.recalc = 0;
+        program.recalc = false;
         program.objects.window.reset();
     }
     ProgramScene(const ProgramScene&) = delete;

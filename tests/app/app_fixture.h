@@ -147,9 +147,9 @@ protected:
     // The program's state under the names the tests read.
     Charges& charges = _program.charges;
     Probes& probes = _program.probes;
-    int& recalc = _program.recalc;
-    int& busy = _program.busy;
-    int& quit = _program.quit;
+    bool& recalc = _program.recalc;
+    bool& busy = _program.busy;
+    bool& quit = _program.quit;
     Modus& modus = _program.modus;
     short& gridWidth = _program.gridWidth;
     bool& colors = _program.options.colors;

@@ -89,7 +89,7 @@ void BM_FieldLinesViews(benchmark::State& state, LineViews views) {
 // commands' times that is Qt's. The command's wait dispatches the events that paint it.
 void BM_StatusDialog(benchmark::State& state) {
     Scene scene;
-    scene.program.window()->freeze(1); // as the commands freeze it first
+    scene.program.window()->freeze(true); // as the commands freeze it first
     for (auto _ : state) {
         Status status(*scene.program.window());
         status.setText("Calculating Equipotentials...");

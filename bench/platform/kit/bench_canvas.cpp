@@ -120,7 +120,7 @@ void drawArrow(CPCanvas& canvas, const Arrow& a) {
 void BM_CanvasArrows(benchmark::State& state) {
     CPCanvas canvas(CPSize{bench::canvasWidth, bench::canvasHeight});
     canvas.window(0, worldRight, 0, worldTop);
-    canvas.freeze(1);
+    canvas.freeze(true);
     const std::vector<Arrow>& field = arrows(state);
     for (auto _ : state) {
         for (const Arrow& a : field)
@@ -159,7 +159,7 @@ void BM_RasterSegments(benchmark::State& state) {
 void BM_CanvasFigures(benchmark::State& state) {
     CPCanvas canvas(CPSize{bench::canvasWidth, bench::canvasHeight});
     canvas.window(0, worldRight, 0, worldTop);
-    canvas.freeze(1);
+    canvas.freeze(true);
     const std::vector<Arrow>& field = arrows(state);
     const auto figures = [&field](std::size_t first, std::size_t last,
                                   platform::WorldSegments& out) {

@@ -6,7 +6,7 @@
 #include "platform/kit/cpmenu.h"
 #include "platform/kit/cpwindow.h"
 
-void setBusy(Program& program, int on) {
+void setBusy(Program& program, bool on) {
     CPMenuBase* menu = program.window() ? program.window()->menu() : nullptr;
     std::map<int, bool>& was = program.busyMenu.wasEnabled;
     for (const Command& c : commands()) {

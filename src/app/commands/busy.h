@@ -6,4 +6,4 @@
 
 struct Program;
 
-void setBusy(Program& program, int on);
+void setBusy(Program& program, bool on);

@@ -80,7 +80,7 @@ void run(Program& program, const Command& c) {
 } // namespace
 
 void doExit(Program& program) {
-    program.quit = 1;
+    program.quit = true;
 }
 
 std::span<const Command> commands() {

@@ -178,7 +178,7 @@ void doEquipotentials(Program& program) {
     };
     // Only a cancelled preview of this command can mark the scene meanwhile: no scene command or
     // mouse input gets through while a scan runs, nor past the dialog.
-    const int redrawBefore = program.recalc;
+    const bool redrawBefore = program.recalc;
     // Preview cells look as large on a screen of any pixel density; the full scan takes every
     // device pixel.
     const int previewCell = previewStep * std::max(1, int(std::lround(canvas.pixelRatio())));

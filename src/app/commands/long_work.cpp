@@ -12,8 +12,8 @@
 #include <thread>
 
 LongWork::LongWork(Program& program, const QString& text) : _program(program) {
-    program.window()->freeze(1);
-    setBusy(program, 1);
+    program.window()->freeze(true);
+    setBusy(program, true);
     _status.emplace(*program.window());
     _status->setText(text);
     _status->setPercent(0);
@@ -28,7 +28,7 @@ bool LongWork::stopAsked() const {
 }
 
 void LongWork::endBusy() {
-    if (_busy) setBusy(_program, 0);
+    if (_busy) setBusy(_program, false);
     _busy = false;
 }
 

@@ -32,7 +32,7 @@ void deleteDesignatedCharge(Program& program, CPMouse& mouse) {
     recordChargeDeleted(program, index, stateOf(program.charges.at(index)));
     deleteCharge(index, program);
     designate(program, std::nullopt);
-    program.mouse.mouseOver = 0;
+    program.mouse.mouseOver = false;
     mouse.setCursor(CPMouse::Cursor::Arrow);
 }
 
@@ -40,7 +40,7 @@ void hoverTest(Program& program, CPMouse& mouse, double x, double y) {
     const std::optional<std::size_t> under = program.charges.indexAt(x, y);
     designate(program, under);
     mouse.setCursor(under ? CPMouse::Cursor::PointingHand : CPMouse::Cursor::Arrow);
-    program.mouse.mouseOver = under ? 1 : 0;
+    program.mouse.mouseOver = under.has_value();
 }
 
 // The dialog places at most one charge, at the tail.
@@ -64,7 +64,7 @@ void placeProbe(Program& program, double x, double y) {
 } // namespace
 
 void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
-    program.mouse.mouseOver = program.mouse.grab = 0;
+    program.mouse.mouseOver = program.mouse.grab = false;
     mouse.setCursor(CPMouse::Cursor::Arrow);
 }
 
@@ -72,7 +72,7 @@ void evMouse(Program& program, CPMouse& mouse) {
     if (program.busy) return;
     MouseState& m = program.mouse;
     const double x = mouse.userX(), y = mouse.userY();
-    if (!onCharge(program)) m.mouseOver = m.grab = 0;
+    if (!onCharge(program)) m.mouseOver = m.grab = false;
 
     switch (mouse.event()) {
     case CPMouse::move:
@@ -87,14 +87,14 @@ void evMouse(Program& program, CPMouse& mouse) {
     case CPMouse::rPress:
         if (m.mouseOver) {
             deleteDesignatedCharge(program, mouse);
-            m.grab = 0;
+            m.grab = false;
         } else {
             placeCharge(program, x, y);
         }
         break;
     case CPMouse::lPress:
         if (m.mouseOver) {
-            m.grab = 1;
+            m.grab = true;
             mouse.setCursor(CPMouse::Cursor::Invisible);
         } else {
             placeProbe(program, x, y);
@@ -102,7 +102,7 @@ void evMouse(Program& program, CPMouse& mouse) {
         break;
     case CPMouse::lRelease:
         if (!m.grab) break;
-        m.grab = 0;
+        m.grab = false;
         mouse.setCursor(CPMouse::Cursor::PointingHand);
         if (!program.window()->canvas().mapping().world().contains(x, y))
             deleteDesignatedCharge(program, mouse);

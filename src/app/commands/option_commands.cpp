@@ -86,7 +86,7 @@ struct OptionsFile {
 // all the same, and later failures say nothing more.
 void tellOnce(SettingsFile& file, const QString& text) {
     if (file.iniSaveFailureTold) return;
-    file.iniSaveFailureTold = 1;
+    file.iniSaveFailureTold = true;
     CP::warning(text);
 }
 

@@ -24,6 +24,6 @@ void Status::setPercent(double percent) {
 }
 
 int Status::evCancelClick() {
-    _abort = 1;
+    _abort = true;
     return 1;
 }

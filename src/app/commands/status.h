@@ -17,15 +17,15 @@ public:
     void setText(const QString& text);
     // Shows the percentage truncated toward zero; after Cancel it changes nothing.
     void setPercent(double percent);
-    int isAbort() const { return _abort; }
+    bool isAbort() const { return _abort; }
 
 protected:
-    // Cancel, or Escape: the dialog closes at once, and isAbort is nonzero from now on.
+    // Cancel, or Escape: the dialog closes at once, and isAbort is true from now on.
     int evCancelClick() override;
 
 private:
     CPWindow& _window;
     CPPercentBar _gauge;
     CPStatic _text;
-    short _abort = 0;
+    bool _abort = false;
 };

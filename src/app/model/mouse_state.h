@@ -7,8 +7,8 @@
 
 // Idle (arrow cursor), hovering over a charge (pointing hand) or dragging it (no cursor).
 struct MouseState {
-    int mouseOver = 0;
-    int grab = 0;
+    bool mouseOver = false;
+    bool grab = false;
     // The charge under the pointer, while no charge has come or gone since it was found.
     std::optional<std::size_t> designated;
     unsigned long designatedIn = 0; // the charges' generation then

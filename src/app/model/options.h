@@ -27,5 +27,5 @@ struct SettingsFile {
     // The options whose change or default is not in the file yet.
     std::vector<OptionFlag> pending;
     // A failed save has been told in this run (only the first one is).
-    int iniSaveFailureTold = 0;
+    bool iniSaveFailureTold = false;
 };

@@ -63,11 +63,11 @@ struct Program {
 
     // The main loop's flags: the scene changed and must be recomputed and redrawn; long work
     // runs; the program is to end.
-    int recalc = 0;
-    int busy = 0;
-    int quit = 0;
+    bool recalc = false;
+    bool busy = false;
+    bool quit = false;
     // The one way to tell that the scene changed.
-    void markForRecompute() { recalc = 1; }
+    void markForRecompute() { recalc = true; }
 
     SettingsFile settings;
     HistoryState history;

@@ -124,7 +124,7 @@ int mainLoopPass(Program& program, Wait wait) {
         if (wait == Wait::UntilEvent && !program.quit) CP::waitForEvents();
         return 0;
     }
-    program.recalc = 0;
+    program.recalc = false;
     scenePass(program);
     describeScene(program);
     // The values under a pointer at rest may have changed.
@@ -144,7 +144,7 @@ void shutDown(Program& program) {
     savePendingOptions(program);
     doClearFieldAndCharges(program);
     program.kept.clear();
-    program.recalc = 0;
+    program.recalc = false;
     endHistory(program);
     program.mouse = {};
     MainObjects& o = program.objects;

@@ -10,7 +10,7 @@
 
 void redrawScene(Program& program) {
     CPWindow& window = *program.window();
-    window.freeze(1);
+    window.freeze(true);
     drawBackground(program, window.canvas());
     program.kept.clear();
     showVectors(window.canvas(), program.probes, program.modus, grainLength(program),

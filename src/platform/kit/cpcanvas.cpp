@@ -169,7 +169,7 @@ void CPCanvas::putPixels(QPoint at, const QImage& pixels) {
     changed();
 }
 
-void CPCanvas::freeze(int on) {
+void CPCanvas::freeze(bool on) {
     if (on) {
         _frozen = true;
     } else {

@@ -83,7 +83,7 @@ public:
         return _image;
     }
 
-    void freeze(int on);
+    void freeze(bool on);
     bool isFrozen() const { return _frozen; }
     // Ends the freeze and shows the picture.
     void redraw();

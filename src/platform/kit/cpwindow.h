@@ -30,8 +30,8 @@ public:
     CanvasView* view() const { return _view; }
     CPMenuBase* menu() const;
 
-    // freeze(1): drawing goes to the picture only; redraw() ends the freeze and shows it.
-    void freeze(int on) { _canvas->freeze(on); }
+    // freeze(true): drawing goes to the picture only; redraw() ends the freeze and shows it.
+    void freeze(bool on) { _canvas->freeze(on); }
     void redraw() { _canvas->redraw(); }
 
     // Client size of a full-screen window on the primary screen.

@@ -63,7 +63,7 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
     bool checked = false;
     OnStatus during([&](QDialog& status) {
         checked = true;
-        EXPECT_EQ(busy, 1);
+        EXPECT_TRUE(busy);
         for (const MenuId id : refused)
             EXPECT_FALSE(enabled(id)) << id;
         for (const MenuId id : whileBusy(Command::WhileBusy::Allowed))
@@ -80,7 +80,7 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
     DialogScript script({c.answer, {std::nullopt, cancel}});
     c.run(program());
     EXPECT_TRUE(checked);
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(busy);
     for (const MenuId id : enabledBefore)
         EXPECT_TRUE(enabled(id)) << id << " comes back";
     EXPECT_FALSE(enabled(fieldAsVectors)) << "the mode marker keeps its state";
@@ -92,12 +92,12 @@ TEST_P(WhileBusy, ExitEndsTheWorkAtOnce) {
     DialogScript script({c.answer});
     c.run(program());
     EXPECT_EQ(exitNow.ran(), 1);
-    EXPECT_EQ(quit, 1);
+    EXPECT_TRUE(quit);
     EXPECT_EQ(script.shown(), 1) << "no dialog comes back";
     EXPECT_EQ(script.unexpected(), 0);
     EXPECT_TRUE(wnd().canvas().isFrozen()) << "the work stopped before it finished";
     EXPECT_EQ(visibleStatus(), nullptr);
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, WhileBusy, ::testing::ValuesIn(longCommands),

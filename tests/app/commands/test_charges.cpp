@@ -28,7 +28,7 @@ class Amount : public AppTest, public ::testing::WithParamInterface<AmountRow> {
 TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
     start();
     const AmountRow& row = GetParam();
-    recalc = 0;
+    recalc = false;
     DialogScript script(row.answers);
     newCharge(30, 40, program());
     EXPECT_EQ(script.shown(), row.showings);
@@ -37,10 +37,10 @@ TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
         EXPECT_DOUBLE_EQ(charges.head().q(), *row.created);
         EXPECT_DOUBLE_EQ(charges.head().x(), 30);
         EXPECT_DOUBLE_EQ(charges.head().y(), 40);
-        EXPECT_EQ(recalc, 1);
+        EXPECT_TRUE(recalc);
     } else {
         EXPECT_TRUE(charges.isEmpty());
-        EXPECT_EQ(recalc, 0);
+        EXPECT_FALSE(recalc);
     }
 }
 

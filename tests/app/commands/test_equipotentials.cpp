@@ -76,8 +76,8 @@ TEST_F(Equipotentials, DrawsTheMarksOfTheScanInTheForegroundColour) {
         EXPECT_EQ(script.shown(), 1);
         EXPECT_TRUE(picture() == expected(before, std::atof(h), read, 1));
         EXPECT_FALSE(wnd().canvas().isFrozen());
-        EXPECT_EQ(busy, 0);
-        EXPECT_EQ(recalc, 0);
+        EXPECT_FALSE(busy);
+        EXPECT_FALSE(recalc);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(Equipotentials, CancelledPreviewDoesNotEraseTheFinishedLines) {
     DialogScript script({values("50", "5", true), values("50", "5", false)});
     doEquipotentials(program());
     EXPECT_EQ(cancelPreview.ran(), 1);
-    EXPECT_EQ(recalc, 0);
+    EXPECT_FALSE(recalc);
     EXPECT_EQ(pass(), 0);
     EXPECT_TRUE(picture() == expected(before, 50, 5, 1));
 }
@@ -160,8 +160,8 @@ TEST_F(Equipotentials, CancelledScanIsErasedByTheSceneRedraw) {
     DialogScript script({values("50", "5")});
     doEquipotentials(program());
     EXPECT_EQ(script.shown(), 1) << "no preview: the command ends";
-    EXPECT_EQ(recalc, 1);
-    EXPECT_EQ(busy, 0);
+    EXPECT_TRUE(recalc);
+    EXPECT_FALSE(busy);
     EXPECT_EQ(pass(), 1);
     EXPECT_TRUE(picture() == scene);
 }

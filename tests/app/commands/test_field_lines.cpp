@@ -127,7 +127,7 @@ TEST_P(LineScenes, PictureEqualsTheLinesDrawnOneByOne) {
     const QImage drawn = run(std::to_string(s.perCharge));
     EXPECT_FALSE(wnd().canvas().isFrozen()) << "the picture is shown";
     EXPECT_EQ(wnd().canvas().penWidth(), 1);
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(busy);
     EXPECT_NE(drawn, before);
     EXPECT_TRUE(drawn == oneByOne(before, s.charges, s.perCharge, s.thick ? 2 : 1, world(),
                                   colorRule(program().options)));
@@ -207,8 +207,8 @@ TEST_F(FieldLines, CancelLeavesNoLinesOnceTheSceneIsRedrawn) {
     OnStatus cancelIt([](QDialog& status) { clickButton(status, cancel); });
     run("360");
     EXPECT_EQ(cancelIt.ran(), 1);
-    EXPECT_EQ(recalc, 1);
-    EXPECT_EQ(busy, 0);
+    EXPECT_TRUE(recalc);
+    EXPECT_FALSE(busy);
     EXPECT_EQ(wnd().canvas().penWidth(), 1);
     EXPECT_TRUE(wnd().canvas().isFrozen()) << "the partial picture is never shown";
     EXPECT_EQ(pass(), 1);

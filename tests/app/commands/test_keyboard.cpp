@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Keyboard, AltF4ReachesExit) {
     QTest::keyClick(wnd().view(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_EQ(quit, 1);
+    EXPECT_TRUE(quit);
 }
 
 TEST_F(Keyboard, OtherKeysAreConsumedByTheCanvas) {
@@ -42,7 +42,7 @@ TEST_F(Keyboard, OtherKeysAreConsumedByTheCanvas) {
         QTest::keyClick(wnd().view(), key);
     wnd().removeEventFilter(&counter);
     EXPECT_EQ(counter.presses, 0);
-    EXPECT_EQ(quit, 0);
+    EXPECT_FALSE(quit);
 }
 
 TEST(VirtualKeys, QtKeysMapToTheirCodes) {

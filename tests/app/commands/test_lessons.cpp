@@ -232,7 +232,7 @@ TEST_P(DroppedLesson, OpensOrIsRefused) {
     if (r.url) urls.append(QUrl(r.url));
     QMimeData data;
     data.setUrls(urls);
-    if (r.work == Work::Busy) setBusy(program(), 1);
+    if (r.work == Work::Busy) setBusy(program(), true);
 
     DialogScript script({});
     const QPoint at(20, 20);
@@ -246,7 +246,7 @@ TEST_P(DroppedLesson, OpensOrIsRefused) {
         EXPECT_TRUE(drop.isAccepted());
     }
     pass();
-    if (r.work == Work::Busy) setBusy(program(), 0);
+    if (r.work == Work::Busy) setBusy(program(), false);
     pass();
     EXPECT_EQ(script.shown(), 0);
     if (taken)

@@ -75,7 +75,7 @@ TEST_P(Responsive, WindowRepaintsAndCancelTakesEffectWhileTheWorkRuns) {
     QElapsedTimer sinceCancel;
     OnStatus lookLater([&](QDialog& status) {
         QTimer::singleShot(lookAfterMs, [&, dialog = &status] {
-            ASSERT_EQ(busy, 1) << "the work still runs";
+            ASSERT_TRUE(busy) << "the work still runs";
             QElapsedTimer sinceUpdate;
             sinceUpdate.start();
             const int before = paints.count();
@@ -96,8 +96,8 @@ TEST_P(Responsive, WindowRepaintsAndCancelTakesEffectWhileTheWorkRuns) {
     EXPECT_LT(cancelledMs, cancelWithinMs) << "Cancel took effect after " << cancelledMs << " ms";
     // Less than a tenth done after lookAfterMs: the whole work would take several seconds.
     EXPECT_LT(percentAtCancel, 10);
-    EXPECT_EQ(recalc, 1) << "cancelled";
-    EXPECT_EQ(busy, 0);
+    EXPECT_TRUE(recalc) << "cancelled";
+    EXPECT_FALSE(busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Responsive, ::testing::ValuesIn(heavyCommands),

@@ -98,7 +98,7 @@ TEST_P(LongWorkPictures, PictureIsTheOneOfBefore) {
         addCharge(c.x, c.y, c.q);
     pass();
     runCommand(s);
-    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(busy);
     EXPECT_FALSE(wnd().canvas().isFrozen());
     EXPECT_EQ(pixelHash(wnd().canvas().image()), s.sha1);
 }

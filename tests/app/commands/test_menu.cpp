@@ -57,7 +57,7 @@ void clearAsStepUndone(Program& p) {
 // In the order of the command table; the picture commands are tested with the pictures
 // (test_picture).
 const ItemRow items[] = {
-    {"exit", exitCommand, nothing, std::nullopt, ok, [](const Program& p) { return p.quit == 1; }},
+    {"exit", exitCommand, nothing, std::nullopt, ok, [](const Program& p) { return p.quit; }},
     {"field_as_vectors", fieldAsVectors, showGrains, std::nullopt, ok,
      [](const Program& p) { return p.modus == Modus::vector; }},
     {"show_field", showField, nothing, "Show Field", cancel, dialogOnly},
@@ -83,13 +83,13 @@ const ItemRow items[] = {
     {"show_readout", showReadout, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isReadoutShown; }},
     {"potential_background", potentialBackground, nothing, std::nullopt, ok,
-     [](const Program& p) { return p.options.isPotentialShown && p.recalc == 1; }},
+     [](const Program& p) { return p.options.isPotentialShown && p.recalc; }},
     {"lines_in_proportion", linesInProportion, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isInProportion; }},
     {"arrows_on_field_lines", arrowsOnFieldLines, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isLineArrowed; }},
     {"show_null_points", showNullPoints, nothing, std::nullopt, ok,
-     [](const Program& p) { return p.options.isNullPointShown && p.recalc == 1; }},
+     [](const Program& p) { return p.options.isNullPointShown && p.recalc; }},
     {"open_lesson", openLesson, nothing, "Open", cancel, dialogOnly},
     {"save_lesson_as", saveLessonAs, nothing, "Save As", cancel, dialogOnly},
     {"undo", undoCommand, clearAsStep, std::nullopt, ok,

@@ -60,9 +60,9 @@ TEST_F(Mouse, DragFollowsThePointerAndDropOutsideDeletes) {
     mouseAtPixel(CPMouse::move, col, row);
     mouseAtPixel(CPMouse::lPress, col, row);
     EXPECT_EQ(mouse().cursor(), invisible);
-    recalc = 0;
+    recalc = false;
     mouseAt(CPMouse::move, 70, 30);
-    EXPECT_EQ(recalc, 1);
+    EXPECT_TRUE(recalc);
     EXPECT_NEAR(charges.at(c).x(), 70, 0.2);
     EXPECT_NEAR(charges.at(c).y(), 30, 0.2);
     mouseAt(CPMouse::lRelease, 70, 30);
@@ -134,14 +134,14 @@ TEST_F(Mouse, ClickOnAChargeChangesNothing) {
 }
 
 TEST_F(Mouse, EventsAreDroppedWhileBusy) {
-    busy = 1;
+    busy = true;
     mouseAt(CPMouse::lPress, 60, 60);
     {
         DialogScript none({});
         mouseAt(CPMouse::rPress, 60, 60);
         EXPECT_EQ(none.shown(), 0);
     }
-    busy = 0;
+    busy = false;
     EXPECT_TRUE(probes.isEmpty());
 }
 

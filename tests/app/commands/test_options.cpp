@@ -73,14 +73,14 @@ TEST_F(Options, AWriteKeepsCommentsAndOtherSections) {
     EXPECT_EQ(readIni(), "; set up for room 12\r\n[Printer]\r\nQuality=high\r\n\r\n[Options]\r\n"
                          "UseColors=false\r\nThickLine=true\r\n");
     EXPECT_EQ(colors, 0);
-    EXPECT_EQ(recalc, 1);
+    EXPECT_TRUE(recalc);
     EXPECT_FALSE(menuItem(useColors)->isChecked());
     EXPECT_TRUE(menuItem(thickFieldLines)->isChecked());
 }
 
 TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
     start();
-    recalc = 0;
+    recalc = false;
     doBackgroundWhite(program());
     EXPECT_NE(readIni().find("WhiteBackground=true"), std::string::npos);
     EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(255, 255, 255));
@@ -89,7 +89,7 @@ TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
     EXPECT_NE(readIni().find("WhiteBackground=false"), std::string::npos);
     EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(0, 0, 0));
     EXPECT_EQ(fgColor(), CPColor::toRGB(15));
-    EXPECT_EQ(recalc, 0) << "the scene is redrawn at once, not by the main loop";
+    EXPECT_FALSE(recalc) << "the scene is redrawn at once, not by the main loop";
     EXPECT_FALSE(menuItem(whiteBackground)->isChecked());
 }
 
@@ -295,9 +295,9 @@ TEST_F(Options, DisplayModeItemsGrayTheCurrentMode) {
     EXPECT_EQ(modus, Modus::grain);
     EXPECT_TRUE(vectors->isEnabled());
     EXPECT_FALSE(grains->isEnabled()) << "gray flag 0: the handler's state stays";
-    recalc = 0;
+    recalc = false;
     doFieldAsGrain(program());
-    EXPECT_EQ(recalc, 0) << "already grains: nothing happens";
+    EXPECT_FALSE(recalc) << "already grains: nothing happens";
     vectors->trigger();
     EXPECT_EQ(modus, Modus::vector);
     EXPECT_FALSE(vectors->isEnabled());
@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionMarks, StayAsTheOptionsWhenLongWorkRefusesTheirItems) {
     start();
-    setBusy(program(), 1);
+    setBusy(program(), true);
     for (const OptionRow& row : optionRows) {
         SCOPED_TRACE(row.key);
         const bool was = program().options.*row.flag;
@@ -374,7 +374,7 @@ TEST_F(OptionMarks, StayAsTheOptionsWhenLongWorkRefusesTheirItems) {
         EXPECT_EQ(program().options.*row.flag, allowed ? !was : was);
         expectMarksAsOptions("while busy");
     }
-    setBusy(program(), 0);
+    setBusy(program(), false);
     expectMarksAsOptions("after the work");
 }
 

@@ -32,7 +32,7 @@ TEST_F(StatusDialog, ShowsAtOnceWithoutCaptionWhereItsTemplatePlacesIt) {
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(d.pos(), wnd().view()->mapToGlobal(status.templatePosition()));
     EXPECT_EQ(d.findChild<QLabel*>()->text(), "Calculating Field Lines...");
-    EXPECT_EQ(status.isAbort(), 0);
+    EXPECT_FALSE(status.isAbort());
 }
 
 // The bar shows a change at once, or at the latest after its refresh interval.
@@ -59,11 +59,11 @@ TEST_F(StatusDialog, CancelAndEscapeCloseItAndAreRemembered) {
             clickButton(*status.widget(), cancel);
         }
         EXPECT_FALSE(status.widget()->isVisible());
-        EXPECT_NE(status.isAbort(), 0);
+        EXPECT_TRUE(status.isAbort());
         status.setPercent(70); // a line finished after Cancel: changes nothing
         QTest::qWait(2 * CPPercentBar::refreshMs);
         EXPECT_EQ(bar(status).value(), 40);
-        EXPECT_NE(status.isAbort(), 0);
+        EXPECT_TRUE(status.isAbort());
     }
 }
 

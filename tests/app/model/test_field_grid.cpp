@@ -62,7 +62,7 @@ TEST_F(Grid, TwoGivesTheFourCornersInColumnOrder) {
                                                           {world().xmin, world().ymax},
                                                           {world().xmax, world().ymin},
                                                           {world().xmax, world().ymax}}));
-    EXPECT_EQ(recalc, 1);
+    EXPECT_TRUE(recalc);
 }
 
 TEST_F(Grid, FifteenStepsAcrossTheWorld) {
@@ -133,7 +133,7 @@ TEST_F(Drawing, ChargeDraggedOverAProbeIsDrawnOnTop) {
     addCharge(60, 50, 1000);
     pass();
     charges.moveTo(0, 40, 50);
-    recalc = 1;
+    recalc = true;
     pass();
     EXPECT_EQ(pixelAt(40, 50), qRgb(191, 0, 0));
 }

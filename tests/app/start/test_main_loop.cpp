@@ -93,9 +93,9 @@ TEST_F(MainLoop, ManyEventsBetweenTwoPassesGiveOneRedraw) {
 }
 
 TEST_F(MainLoop, RecalcWithNoProbesStillRedrawsOnce) {
-    recalc = 1;
+    recalc = true;
     EXPECT_EQ(pass(), 1);
-    EXPECT_EQ(recalc, 0);
+    EXPECT_FALSE(recalc);
     EXPECT_EQ(pass(), 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(MainLoop, ClearFieldKeepsChargesAndClearAllEmptiesThePicture) {
 
     newProbe(40, 50, program());
     doClearFieldAndCharges(program());
-    EXPECT_EQ(recalc, 1);
+    EXPECT_TRUE(recalc);
     pass();
     EXPECT_TRUE(charges.isEmpty());
     EXPECT_TRUE(probes.isEmpty());
@@ -132,10 +132,10 @@ TEST_F(MainLoop, ClearFieldKeepsChargesAndClearAllEmptiesThePicture) {
 
 TEST_F(MainLoop, ExitAndCloseBoxSetQuitOnly) {
     menuItem(exitCommand)->trigger();
-    EXPECT_EQ(quit, 1);
-    quit = 0;
+    EXPECT_TRUE(quit);
+    quit = false;
     wnd().close();
-    EXPECT_EQ(quit, 1);
+    EXPECT_TRUE(quit);
     EXPECT_TRUE(wnd().isVisible()) << "the program destroys the window, not the close box";
 }
 
@@ -209,7 +209,7 @@ protected:
         for (const Modus mode : {Modus::vector, Modus::grain}) {
             SCOPED_TRACE(mode == Modus::vector ? "arrows" : "grains");
             modus = mode;
-            recalc = 1;
+            recalc = true;
             ASSERT_EQ(pass(), 1);
             const QImage batch = wnd().canvas().image().copy();
             CPCanvas& canvas = wnd().canvas();
