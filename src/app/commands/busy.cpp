@@ -12,9 +12,9 @@ void setBusy(Program& program, bool on) {
     for (const Command& c : commands()) {
         if (!menu || c.whileBusy != Command::WhileBusy::Refused) continue;
         if (on && !program.busy) {
-            was[c.id] = menu->isEnabled(c.id);
+            was[int(c.id)] = menu->isEnabled(c.id);
             menu->setMenuItemState(c.id, CPMenuBase::grayed);
-        } else if (!on && program.busy && was[c.id]) {
+        } else if (!on && program.busy && was[int(c.id)]) {
             menu->setMenuItemState(c.id, CPMenuBase::enabled);
         }
     }

@@ -26,8 +26,9 @@ void showHistoryStates(Program& program) {
     const HistoryState& h = program.history;
     if (program.busy || !h.menu || !h.stack) return;
     const bool undoable = h.stack->canUndo() || h.drag.has_value();
-    h.menu->setMenuItemState(undoCommand, undoable ? CPMenuBase::enabled : CPMenuBase::grayed);
-    h.menu->setMenuItemState(redoCommand,
+    h.menu->setMenuItemState(MenuId::undoCommand,
+                             undoable ? CPMenuBase::enabled : CPMenuBase::grayed);
+    h.menu->setMenuItemState(MenuId::redoCommand,
                              h.stack->canRedo() ? CPMenuBase::enabled : CPMenuBase::grayed);
 }
 

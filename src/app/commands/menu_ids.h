@@ -2,7 +2,7 @@
 // The ids of the menu commands, as the menu resource gives them.
 #pragma once
 
-enum MenuId {
+enum class MenuId {
     exitCommand = 101,
     fieldAsVectors = 102,
     showField = 103,

@@ -60,9 +60,11 @@ void showMark(CPMenuBase& menu, const OptionRow& row, bool on) {
 // The current mode's item is checked and grayed: choosing it would change nothing.
 void showDisplayMode(CPMenuBase& menu, Modus modus) {
     const bool arrows = modus == Modus::vector;
-    menu.setMenuItemState(arrows ? fieldAsVectors : fieldAsGrains, CPMenuBase::checked);
-    menu.setMenuItemState(fieldAsVectors, arrows ? CPMenuBase::grayed : CPMenuBase::enabled);
-    menu.setMenuItemState(fieldAsGrains, arrows ? CPMenuBase::enabled : CPMenuBase::grayed);
+    menu.setMenuItemState(arrows ? MenuId::fieldAsVectors : MenuId::fieldAsGrains,
+                          CPMenuBase::checked);
+    menu.setMenuItemState(MenuId::fieldAsVectors,
+                          arrows ? CPMenuBase::grayed : CPMenuBase::enabled);
+    menu.setMenuItemState(MenuId::fieldAsGrains, arrows ? CPMenuBase::enabled : CPMenuBase::grayed);
 }
 
 void applyEffect(Program& program, OptionEffect effect) {
@@ -157,7 +159,7 @@ void getIniOptions(Program& program, MissingSettings missing) {
 void addOptionItems(CPMenu& menu) {
     for (const OptionRow& row : optionRows)
         menu.addMenuItem(placeName(row.place), row.item, row.text);
-    menu.makeRadioGroup({fieldAsVectors, fieldAsGrains});
+    menu.makeRadioGroup({MenuId::fieldAsVectors, MenuId::fieldAsGrains});
 }
 
 void showOptionMarks(const Program& program, CPMenuBase& menu) {

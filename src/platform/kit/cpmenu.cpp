@@ -15,25 +15,25 @@
 #include <QMenuBar>
 #include <utility>
 
-void CPMenuBase::addAction(int id, QAction* action) {
-    _actions[id] = action;
+void CPMenuBase::addAction(CPItemId id, QAction* action) {
+    _actions[id.value] = action;
 }
 
-QAction* CPMenuBase::action(int id) const {
-    auto it = _actions.find(id);
+QAction* CPMenuBase::action(CPItemId id) const {
+    auto it = _actions.find(id.value);
     return it == _actions.end() ? nullptr : it->second.data();
 }
 
-void CPMenuBase::registerMenuItem(int id, Callback callback, GrayFlag grayFlag) {
+void CPMenuBase::registerMenuItem(CPItemId id, Callback callback, GrayFlag grayFlag) {
     QAction* a = action(id);
     if (!a) return;
     QObject::connect(a, &QAction::triggered, a,
                      [this, id, callback = std::move(callback), grayFlag](bool) {
-                         run(id, callback, grayFlag);
+                         run(id.value, callback, grayFlag);
                      });
 }
 
-bool CPMenuBase::isEnabled(int id) const {
+bool CPMenuBase::isEnabled(CPItemId id) const {
     const QAction* a = action(id);
     return a && a->isEnabled();
 }
@@ -50,13 +50,13 @@ void CPMenuBase::run(int id, const Callback& callback, GrayFlag grayFlag) {
     if (gray) a->setEnabled(true);
 }
 
-void CPMenuBase::setMenuItemState(int id, ItemState state) {
+void CPMenuBase::setMenuItemState(CPItemId id, ItemState state) {
     QAction* a = action(id);
     if (!a) return;
     switch (state) {
     case checked:
     case unchecked:
-        setMark(id, *a, state);
+        setMark(id.value, *a, state);
         break;
     case grayed:
         a->setEnabled(false);
@@ -67,15 +67,15 @@ void CPMenuBase::setMenuItemState(int id, ItemState state) {
     }
 }
 
-void CPMenuBase::makeRadioGroup(std::initializer_list<int> ids) {
+void CPMenuBase::makeRadioGroup(std::initializer_list<CPItemId> ids) {
     QActionGroup* group = nullptr;
-    for (const int id : ids) {
+    for (const CPItemId id : ids) {
         QAction* a = action(id);
         if (!a) continue;
         // Exclusive; it goes with the popup, after the items it holds.
         if (!group) group = new QActionGroup(a->parent() ? a->parent() : a);
         group->addAction(a);
-        setMark(id, *a, a->isChecked() ? checked : unchecked);
+        setMark(id.value, *a, a->isChecked() ? checked : unchecked);
     }
 }
 
@@ -173,7 +173,7 @@ CPMenu::~CPMenu() {
     if (_bar && !_bar->parent()) delete _bar;
 }
 
-void CPMenu::addMenuItem(const QString& place, int id, const char* text) {
+void CPMenu::addMenuItem(const QString& place, CPItemId id, const char* text) {
     const auto it = _places.find(place);
     if (it == _places.end() || !it->second.menu)
         CP::fatalError(QStringLiteral("CPMenu::addMenuItem()"),

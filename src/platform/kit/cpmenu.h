@@ -22,6 +22,16 @@ class QMenu;
 #include <QMenuBar>
 class CPWindow;
 
+// An item's id, the number the menu resource gives it: an int, or a value of the program's own
+// enumeration of its items.
+struct CPItemId {
+    int value;
+    constexpr CPItemId(int id) : value(id) {}
+    template <class Id>
+    requires std::is_enum_v<Id>
+    constexpr CPItemId(Id id) : value(int(id)) {}
+};
+
 class CPMenuBase {
 public:
     enum ItemState { checked, unchecked, grayed, enabled };
@@ -47,21 +57,21 @@ public:
 
     // grayWhileRunning grays the item while its handler runs and enables it afterwards. A grayed
     // item does nothing when chosen.
-    void registerMenuItem(int id, Callback callback, GrayFlag grayFlag);
+    void registerMenuItem(CPItemId id, Callback callback, GrayFlag grayFlag);
     // checked and unchecked set the item's mark and make it checkable for good, so that it reads
     // as an option even when off; grayed and enabled leave the mark as it is. A click never moves
     // a mark: the handler sets it.
-    void setMenuItemState(int id, ItemState state);
+    void setMenuItemState(CPItemId id, ItemState state);
     // Makes these items checkable, at most one of them checked: checking one unchecks the others.
-    void makeRadioGroup(std::initializer_list<int> ids);
+    void makeRadioGroup(std::initializer_list<CPItemId> ids);
     // Whether the item can be chosen (it exists and is not grayed).
-    bool isEnabled(int id) const;
+    bool isEnabled(CPItemId id) const;
 
-    QAction* action(int id) const;
+    QAction* action(CPItemId id) const;
     void setWindow(CPWindow* window) { _window = window; }
 
 protected:
-    void addAction(int id, QAction* action);
+    void addAction(CPItemId id, QAction* action);
 
 private:
     void run(int id, const Callback& callback, GrayFlag grayFlag);
@@ -86,7 +96,7 @@ public:
     QMenuBar* menuBar() const { return _bar; }
     // Adds an item at a place the resource names, after the items added there before. Its text
     // is read as a resource item's: translated in the context "Menu", a shortcut after a tab.
-    void addMenuItem(const QString& place, int id, const char* text);
+    void addMenuItem(const QString& place, CPItemId id, const char* text);
 
 private:
     // Where a place's items go: before the entry that follows it, or at its popup's end.

@@ -65,11 +65,11 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
         checked = true;
         EXPECT_TRUE(busy);
         for (const MenuId id : refused)
-            EXPECT_FALSE(enabled(id)) << id;
+            EXPECT_FALSE(enabled(id)) << int(id);
         for (const MenuId id : whileBusy(Command::WhileBusy::Allowed))
-            EXPECT_TRUE(enabled(id)) << id;
-        menuItem(clearFieldAndCharges)->trigger();
-        menuItem(useColors)->trigger();
+            EXPECT_TRUE(enabled(id)) << int(id);
+        menuItem(MenuId::clearFieldAndCharges)->trigger();
+        menuItem(MenuId::useColors)->trigger();
         mouseAt(CPMouse::lPress, 10, 10);
         mouseAt(CPMouse::rPress, 40, 50);
         EXPECT_EQ(charges.count(), 2u);
@@ -82,13 +82,13 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
     EXPECT_TRUE(checked);
     EXPECT_FALSE(busy);
     for (const MenuId id : enabledBefore)
-        EXPECT_TRUE(enabled(id)) << id << " comes back";
-    EXPECT_FALSE(enabled(fieldAsVectors)) << "the mode marker keeps its state";
+        EXPECT_TRUE(enabled(id)) << int(id) << " comes back";
+    EXPECT_FALSE(enabled(MenuId::fieldAsVectors)) << "the mode marker keeps its state";
 }
 
 TEST_P(WhileBusy, ExitEndsTheWorkAtOnce) {
     const LongCommand& c = GetParam();
-    OnStatus exitNow([&](QDialog&) { menuItem(exitCommand)->trigger(); });
+    OnStatus exitNow([&](QDialog&) { menuItem(MenuId::exitCommand)->trigger(); });
     DialogScript script({c.answer});
     c.run(program());
     EXPECT_EQ(exitNow.ran(), 1);

@@ -114,8 +114,8 @@ TEST_F(InGerman, EveryMenuIsGermanWithLettersOfItsOwn) {
         }
     }
     EXPECT_EQ(titles, (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Optionen", "&Hilfe"}));
-    EXPECT_EQ(menuItem(showFieldLines)->text(), "Feld&linien anzeigen...");
-    EXPECT_EQ(menuItem(openLesson)->shortcut(), QKeySequence("Ctrl+O")) << "shortcuts kept";
+    EXPECT_EQ(menuItem(MenuId::showFieldLines)->text(), "Feld&linien anzeigen...");
+    EXPECT_EQ(menuItem(MenuId::openLesson)->shortcut(), QKeySequence("Ctrl+O")) << "shortcuts kept";
 }
 
 TEST_F(InGerman, DialogsAskInGerman) {

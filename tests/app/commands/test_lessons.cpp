@@ -281,8 +281,8 @@ TEST_F(LessonSettings, SettingsFileStaysByteForByte) {
         doOpenLesson(program());
         EXPECT_EQ(script.warnings(), 0);
     }
-    menuItem(undoCommand)->trigger();
-    menuItem(redoCommand)->trigger();
+    menuItem(MenuId::undoCommand)->trigger();
+    menuItem(MenuId::redoCommand)->trigger();
     pass();
     EXPECT_EQ(colors, 0);
     EXPECT_EQ(isBackgroundWhite, 1);

@@ -57,55 +57,58 @@ void clearAsStepUndone(Program& p) {
 // In the order of the command table; the picture commands are tested with the pictures
 // (test_picture).
 const ItemRow items[] = {
-    {"exit", exitCommand, nothing, std::nullopt, ok, [](const Program& p) { return p.quit; }},
-    {"field_as_vectors", fieldAsVectors, showGrains, std::nullopt, ok,
+    {"exit", MenuId::exitCommand, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.quit; }},
+    {"field_as_vectors", MenuId::fieldAsVectors, showGrains, std::nullopt, ok,
      [](const Program& p) { return p.modus == Modus::vector; }},
-    {"show_field", showField, nothing, "Show Field", cancel, dialogOnly},
-    {"clear_field_and_charges", clearFieldAndCharges, placeChargeAndProbe, std::nullopt, ok,
+    {"show_field", MenuId::showField, nothing, "Show Field", cancel, dialogOnly},
+    {"clear_field_and_charges", MenuId::clearFieldAndCharges, placeChargeAndProbe, std::nullopt, ok,
      [](const Program& p) { return p.charges.isEmpty() && p.probes.isEmpty(); }},
-    {"show_field_lines", showFieldLines, nothing, "Show Field Lines", cancel, dialogOnly},
-    {"about", about, nothing, "About...", ok, dialogOnly},
-    {"field_as_grains", fieldAsGrains, nothing, std::nullopt, ok,
+    {"show_field_lines", MenuId::showFieldLines, nothing, "Show Field Lines", cancel, dialogOnly},
+    {"about", MenuId::about, nothing, "About...", ok, dialogOnly},
+    {"field_as_grains", MenuId::fieldAsGrains, nothing, std::nullopt, ok,
      [](const Program& p) { return p.modus == Modus::grain; }},
-    {"clear_field", clearField, placeChargeAndProbe, std::nullopt, ok,
+    {"clear_field", MenuId::clearField, placeChargeAndProbe, std::nullopt, ok,
      [](const Program& p) { return p.charges.count() == 1 && p.probes.isEmpty(); }},
-    {"use_colors", useColors, nothing, std::nullopt, ok,
+    {"use_colors", MenuId::useColors, nothing, std::nullopt, ok,
      [](const Program& p) { return !p.options.colors; }},
-    {"show_equipotentials", showEquipotentials, nothing, "Show Equipotentials", cancel, dialogOnly},
-    {"export", exportToMathematica, nothing, "Save As", cancel, dialogOnly},
-    {"help_contents", helpContents, nothing, std::nullopt, ok,
+    {"show_equipotentials", MenuId::showEquipotentials, nothing, "Show Equipotentials", cancel,
+     dialogOnly},
+    {"export", MenuId::exportToMathematica, nothing, "Save As", cancel, dialogOnly},
+    {"help_contents", MenuId::helpContents, nothing, std::nullopt, ok,
      [](const Program&) { return helpWindows().size() == 1; }},
-    {"switch_language", switchLanguage, nothing, "Switch Application Language", cancel, dialogOnly},
-    {"white_background", whiteBackground, nothing, std::nullopt, ok,
+    {"switch_language", MenuId::switchLanguage, nothing, "Switch Application Language", cancel,
+     dialogOnly},
+    {"white_background", MenuId::whiteBackground, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isBackgroundWhite; }},
-    {"thick_field_lines", thickFieldLines, nothing, std::nullopt, ok,
+    {"thick_field_lines", MenuId::thickFieldLines, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isLineThick; }},
-    {"show_readout", showReadout, nothing, std::nullopt, ok,
+    {"show_readout", MenuId::showReadout, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isReadoutShown; }},
-    {"potential_background", potentialBackground, nothing, std::nullopt, ok,
+    {"potential_background", MenuId::potentialBackground, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isPotentialShown && p.recalc; }},
-    {"lines_in_proportion", linesInProportion, nothing, std::nullopt, ok,
+    {"lines_in_proportion", MenuId::linesInProportion, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isInProportion; }},
-    {"arrows_on_field_lines", arrowsOnFieldLines, nothing, std::nullopt, ok,
+    {"arrows_on_field_lines", MenuId::arrowsOnFieldLines, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isLineArrowed; }},
-    {"show_null_points", showNullPoints, nothing, std::nullopt, ok,
+    {"show_null_points", MenuId::showNullPoints, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isNullPointShown && p.recalc; }},
-    {"open_lesson", openLesson, nothing, "Open", cancel, dialogOnly},
-    {"save_lesson_as", saveLessonAs, nothing, "Save As", cancel, dialogOnly},
-    {"undo", undoCommand, clearAsStep, std::nullopt, ok,
+    {"open_lesson", MenuId::openLesson, nothing, "Open", cancel, dialogOnly},
+    {"save_lesson_as", MenuId::saveLessonAs, nothing, "Save As", cancel, dialogOnly},
+    {"undo", MenuId::undoCommand, clearAsStep, std::nullopt, ok,
      [](const Program& p) { return p.probes.count() == 1; }},
-    {"redo", redoCommand, clearAsStepUndone, std::nullopt, ok,
+    {"redo", MenuId::redoCommand, clearAsStepUndone, std::nullopt, ok,
      [](const Program& p) { return p.probes.isEmpty(); }},
 };
 
 // Every command of the table has its row here, or with the pictures.
 TEST(CommandTable, EveryCommandIsTested) {
-    std::set<int> tested{printPicture, savePicture, copyPicture};
+    std::set<MenuId> tested{MenuId::printPicture, MenuId::savePicture, MenuId::copyPicture};
     for (const ItemRow& r : items)
         EXPECT_TRUE(tested.insert(r.id).second) << r.name << " twice";
-    std::set<int> inTable;
+    std::set<MenuId> inTable;
     for (const Command& c : commands())
-        EXPECT_TRUE(inTable.insert(c.id).second) << c.id << " twice in the table";
+        EXPECT_TRUE(inTable.insert(c.id).second) << int(c.id) << " twice in the table";
     EXPECT_EQ(inTable, tested);
 }
 
@@ -142,7 +145,7 @@ protected:
 };
 
 TEST_F(Menu, ScreenReadersHearTheTextsWithoutMarks) {
-    QMenu* image = qobject_cast<QMenu*>(menuItem(showField)->associatedObjects().value(0));
+    QMenu* image = qobject_cast<QMenu*>(menuItem(MenuId::showField)->associatedObjects().value(0));
     ASSERT_NE(image, nullptr);
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(image);
     ASSERT_NE(access, nullptr);
@@ -159,7 +162,8 @@ TEST_F(Menu, ScreenReadersHearTheTextsWithoutMarks) {
 // The option items, which the program adds at their places, in the order and with the letters
 // the menu always had; none has a shortcut.
 TEST_F(Menu, OptionsMenuHasItsItemsInItsOrder) {
-    QMenu* options = qobject_cast<QMenu*>(menuItem(useColors)->associatedObjects().value(0));
+    QMenu* options =
+        qobject_cast<QMenu*>(menuItem(MenuId::useColors)->associatedObjects().value(0));
     ASSERT_NE(options, nullptr);
     QStringList items;
     for (const QAction* a : options->actions()) {
@@ -173,7 +177,7 @@ TEST_F(Menu, OptionsMenuHasItsItemsInItsOrder) {
 }
 
 TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
-    QAction* item = menuItem(showField);
+    QAction* item = menuItem(MenuId::showField);
     bool enabledDuringDialog = true;
     QTimer::singleShot(0, [&] {
         enabledDuringDialog = item->isEnabled();
@@ -195,14 +199,14 @@ struct LetterRow {
 };
 
 const LetterRow letterRows[] = {
-    {"image_f", Qt::Key_M, "F", showField, std::nullopt},
-    {"image_e", Qt::Key_M, "e", showEquipotentials, std::nullopt},
-    {"image_r", Qt::Key_M, "r", clearField, std::nullopt},
-    {"image_s", Qt::Key_M, "s", std::nullopt, showFieldLines},
-    {"image_ss_wraps", Qt::Key_M, "ss", std::nullopt, showField},
-    {"image_l", Qt::Key_M, "l", std::nullopt, showFieldLines},
-    {"image_ll_return", Qt::Key_M, "ll\n", clearFieldAndCharges, std::nullopt},
-    {"file_o", Qt::Key_F, "o", openLesson, std::nullopt},
+    {"image_f", Qt::Key_M, "F", MenuId::showField, std::nullopt},
+    {"image_e", Qt::Key_M, "e", MenuId::showEquipotentials, std::nullopt},
+    {"image_r", Qt::Key_M, "r", MenuId::clearField, std::nullopt},
+    {"image_s", Qt::Key_M, "s", std::nullopt, MenuId::showFieldLines},
+    {"image_ss_wraps", Qt::Key_M, "ss", std::nullopt, MenuId::showField},
+    {"image_l", Qt::Key_M, "l", std::nullopt, MenuId::showFieldLines},
+    {"image_ll_return", Qt::Key_M, "ll\n", MenuId::clearFieldAndCharges, std::nullopt},
+    {"file_o", Qt::Key_F, "o", MenuId::openLesson, std::nullopt},
     {"edit_u_grayed", Qt::Key_E, "u", std::nullopt, std::nullopt},
 };
 

@@ -39,9 +39,9 @@ TEST_P(OptionsAtStart, ReadsTheFlagsAndLeavesTheFile) {
     EXPECT_EQ(isBackgroundWhite, r.white);
     EXPECT_EQ(isLineThick, r.thick);
     EXPECT_EQ(readIni(), r.after ? *r.after : *r.file);
-    EXPECT_EQ(menuItem(useColors)->isChecked(), bool(r.colors));
-    EXPECT_EQ(menuItem(whiteBackground)->isChecked(), bool(r.white));
-    EXPECT_EQ(menuItem(thickFieldLines)->isChecked(), bool(r.thick));
+    EXPECT_EQ(menuItem(MenuId::useColors)->isChecked(), bool(r.colors));
+    EXPECT_EQ(menuItem(MenuId::whiteBackground)->isChecked(), bool(r.white));
+    EXPECT_EQ(menuItem(MenuId::thickFieldLines)->isChecked(), bool(r.thick));
     EXPECT_EQ(bkColor(), CPColor::toRGB(r.white ? 15 : 0));
     EXPECT_EQ(fgColor(), CPColor::toRGB(r.white ? 0 : 15));
 }
@@ -74,8 +74,8 @@ TEST_F(Options, AWriteKeepsCommentsAndOtherSections) {
                          "UseColors=false\r\nThickLine=true\r\n");
     EXPECT_EQ(colors, 0);
     EXPECT_TRUE(recalc);
-    EXPECT_FALSE(menuItem(useColors)->isChecked());
-    EXPECT_TRUE(menuItem(thickFieldLines)->isChecked());
+    EXPECT_FALSE(menuItem(MenuId::useColors)->isChecked());
+    EXPECT_TRUE(menuItem(MenuId::thickFieldLines)->isChecked());
 }
 
 TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
@@ -90,7 +90,7 @@ TEST_F(Options, WhiteBackgroundTwiceWritesTrueThenFalseAndRedrawsBothTimes) {
     EXPECT_EQ(wnd().canvas().image().pixel(5, 5), qRgb(0, 0, 0));
     EXPECT_EQ(fgColor(), CPColor::toRGB(15));
     EXPECT_FALSE(recalc) << "the scene is redrawn at once, not by the main loop";
-    EXPECT_FALSE(menuItem(whiteBackground)->isChecked());
+    EXPECT_FALSE(menuItem(MenuId::whiteBackground)->isChecked());
 }
 
 TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
@@ -109,8 +109,8 @@ TEST_F(Options, UnwritableFileStillTogglesFlagsColoursAndMenu) {
     EXPECT_EQ(colors, 0);
     EXPECT_EQ(isLineThick, 1);
     EXPECT_EQ(bkColor(), CPColor::toRGB(15));
-    EXPECT_TRUE(menuItem(whiteBackground)->isChecked());
-    EXPECT_FALSE(menuItem(useColors)->isChecked());
+    EXPECT_TRUE(menuItem(MenuId::whiteBackground)->isChecked());
+    EXPECT_FALSE(menuItem(MenuId::useColors)->isChecked());
     EXPECT_EQ(script.warnings(), 1) << "later failures say nothing more";
 }
 
@@ -177,7 +177,7 @@ TEST_P(HostileSettings, FileKeptOneWarningOptionsStillApply) {
     EXPECT_NE(script.lastWarning().find(path.toStdString()), std::string::npos)
         << script.lastWarning();
     EXPECT_EQ(isLineThick, 1);
-    EXPECT_TRUE(menuItem(thickFieldLines)->isChecked());
+    EXPECT_TRUE(menuItem(MenuId::thickFieldLines)->isChecked());
     EXPECT_TRUE(contents(path) == before) << "the file is as it was";
 }
 
@@ -228,7 +228,7 @@ TEST_P(PendingOption, IsWrittenByALaterSave) {
     startUp(program(), {StartAbout::Skip, path});
     EXPECT_EQ(isBackgroundWhite, 1) << "the change that failed to save";
     EXPECT_EQ(isLineThick, r.savedBy == SavedBy::NextToggle ? 1 : 0);
-    EXPECT_TRUE(menuItem(whiteBackground)->isChecked());
+    EXPECT_TRUE(menuItem(MenuId::whiteBackground)->isChecked());
     EXPECT_EQ(script.warnings(), 1) << "later failures say nothing more";
 }
 
@@ -282,13 +282,13 @@ TEST_F(Options, OptionsSurviveARestartAndTheDisplayModeDoesNot) {
     startUp(program(), {StartAbout::Skip, iniFile()});
     EXPECT_EQ(isBackgroundWhite, 1);
     EXPECT_EQ(modus, Modus::vector);
-    EXPECT_FALSE(menuItem(fieldAsVectors)->isEnabled());
+    EXPECT_FALSE(menuItem(MenuId::fieldAsVectors)->isEnabled());
 }
 
 TEST_F(Options, DisplayModeItemsGrayTheCurrentMode) {
     start();
-    QAction* vectors = menuItem(fieldAsVectors);
-    QAction* grains = menuItem(fieldAsGrains);
+    QAction* vectors = menuItem(MenuId::fieldAsVectors);
+    QAction* grains = menuItem(MenuId::fieldAsGrains);
     EXPECT_FALSE(vectors->isEnabled()) << "arrows at start";
     EXPECT_TRUE(grains->isEnabled());
     grains->trigger();
@@ -380,8 +380,8 @@ TEST_F(OptionMarks, StayAsTheOptionsWhenLongWorkRefusesTheirItems) {
 
 TEST_F(Options, DisplayModesAreARadioPairMarkingTheCurrentMode) {
     start();
-    QAction* vectors = menuItem(fieldAsVectors);
-    QAction* grains = menuItem(fieldAsGrains);
+    QAction* vectors = menuItem(MenuId::fieldAsVectors);
+    QAction* grains = menuItem(MenuId::fieldAsGrains);
     const auto expectMode = [&](Modus mode, const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(modus, mode);

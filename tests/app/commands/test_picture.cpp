@@ -86,9 +86,9 @@ TEST_F(Picture, GrayedItemDoesNothing) {
     const QImage marker(4, 4, QImage::Format_RGB32);
     QGuiApplication::clipboard()->setImage(marker);
     drawScene();
-    wnd().menu()->setMenuItemState(copyPicture, CPMenuBase::grayed);
+    wnd().menu()->setMenuItemState(MenuId::copyPicture, CPMenuBase::grayed);
     key(Qt::Key_C);
-    menuItem(copyPicture)->trigger();
+    menuItem(MenuId::copyPicture)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), marker.size());
 }
 

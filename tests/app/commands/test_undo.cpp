@@ -82,18 +82,18 @@ protected:
             break;
         case Edit::showField: {
             DialogScript script({{"5", ok}});
-            menuItem(showField)->trigger();
+            menuItem(MenuId::showField)->trigger();
             break;
         }
         case Edit::clearField:
-            menuItem(clearField)->trigger();
+            menuItem(MenuId::clearField)->trigger();
             break;
         case Edit::clearAll:
-            menuItem(clearFieldAndCharges)->trigger();
+            menuItem(MenuId::clearFieldAndCharges)->trigger();
             break;
         case Edit::openLesson: {
             DialogScript script({{lessonPath().toStdString(), ok}});
-            menuItem(openLesson)->trigger();
+            menuItem(MenuId::openLesson)->trigger();
             break;
         }
         }
@@ -101,11 +101,11 @@ protected:
     }
 
     void undo() {
-        menuItem(undoCommand)->trigger();
+        menuItem(MenuId::undoCommand)->trigger();
         pass();
     }
     void redo() {
-        menuItem(redoCommand)->trigger();
+        menuItem(MenuId::redoCommand)->trigger();
         pass();
     }
     bool enabled(MenuId id) { return wnd().menu()->isEnabled(id); }
@@ -132,21 +132,21 @@ class EachEdit : public Undo, public ::testing::WithParamInterface<Edit> {};
 TEST_P(EachEdit, UndoGivesBackTheSceneAndRedoMakesItAgain) {
     const core::Scene before = currentScene(program());
     const QImage beforePicture = picture();
-    EXPECT_FALSE(enabled(undoCommand));
+    EXPECT_FALSE(enabled(MenuId::undoCommand));
 
     make(GetParam());
     const core::Scene after = currentScene(program());
     const QImage afterPicture = picture();
     ASSERT_NE(after, before);
     EXPECT_EQ(undoableSteps(program()), 1) << "one step";
-    EXPECT_TRUE(enabled(undoCommand));
-    EXPECT_FALSE(enabled(redoCommand));
+    EXPECT_TRUE(enabled(MenuId::undoCommand));
+    EXPECT_FALSE(enabled(MenuId::redoCommand));
 
     undo();
     EXPECT_EQ(currentScene(program()), before);
     EXPECT_EQ(picture(), beforePicture);
-    EXPECT_FALSE(enabled(undoCommand));
-    EXPECT_TRUE(enabled(redoCommand));
+    EXPECT_FALSE(enabled(MenuId::undoCommand));
+    EXPECT_TRUE(enabled(MenuId::redoCommand));
 
     redo();
     EXPECT_EQ(currentScene(program()), after);
@@ -203,14 +203,14 @@ TEST_F(Undo, UndoDuringADragEndsIt) {
     mouseAt(CPMouse::lRelease, 90, 90);
     EXPECT_EQ(charges.at(1).x(), 60) << "the pointer no longer drags it";
     EXPECT_EQ(undoableSteps(program()), 0);
-    EXPECT_TRUE(enabled(redoCommand));
+    EXPECT_TRUE(enabled(MenuId::redoCommand));
 }
 
 TEST_F(Undo, OptionsAndDisplayModeAreNotSteps) {
     make(Edit::placeProbe);
-    menuItem(useColors)->trigger();
-    menuItem(fieldAsGrains)->trigger();
-    menuItem(thickFieldLines)->trigger();
+    menuItem(MenuId::useColors)->trigger();
+    menuItem(MenuId::fieldAsGrains)->trigger();
+    menuItem(MenuId::thickFieldLines)->trigger();
     EXPECT_EQ(undoableSteps(program()), 1);
     undo();
     EXPECT_EQ(probes.count(), 4u * 4u + 1u);
@@ -232,8 +232,8 @@ TEST_F(Undo, OpeningAGrainLessonKeepsItsDisplayModeWhenUndone) {
 }
 
 TEST_F(Undo, EditThatChangesNothingIsNoStep) {
-    menuItem(clearField)->trigger();
-    menuItem(clearField)->trigger();
+    menuItem(MenuId::clearField)->trigger();
+    menuItem(MenuId::clearField)->trigger();
     EXPECT_EQ(undoableSteps(program()), 1);
     DialogScript script({{"2500", cancel}});
     mouseAt(CPMouse::rPress, 45, 20);
@@ -249,10 +249,10 @@ TEST_F(Undo, RefusedWhileLongWorkRuns) {
     bool checked = false;
     OnStatus during([&](QDialog& status) {
         checked = true;
-        EXPECT_FALSE(enabled(undoCommand));
-        EXPECT_FALSE(enabled(openLesson));
-        EXPECT_FALSE(enabled(saveLessonAs));
-        menuItem(undoCommand)->trigger();
+        EXPECT_FALSE(enabled(MenuId::undoCommand));
+        EXPECT_FALSE(enabled(MenuId::openLesson));
+        EXPECT_FALSE(enabled(MenuId::saveLessonAs));
+        menuItem(MenuId::undoCommand)->trigger();
         QTest::keyClick(wnd().view(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(probes.count(), 4u * 4u + 2u);
         clickButton(status, cancel);
@@ -260,9 +260,9 @@ TEST_F(Undo, RefusedWhileLongWorkRuns) {
     DialogScript script({{"360"}});
     doFieldLines(program());
     EXPECT_TRUE(checked);
-    EXPECT_TRUE(enabled(undoCommand));
-    EXPECT_FALSE(enabled(redoCommand));
-    EXPECT_TRUE(enabled(openLesson));
+    EXPECT_TRUE(enabled(MenuId::undoCommand));
+    EXPECT_FALSE(enabled(MenuId::redoCommand));
+    EXPECT_TRUE(enabled(MenuId::openLesson));
 }
 
 } // namespace
@@ -275,7 +275,7 @@ TEST_F(Undo, CommandArrivingDuringARebuildWaitsForIt) {
     const core::Scene many = currentScene(program());
     const auto undoArrives = [&] {
         QTest::qSleep(5); // the next yield dispatches
-        QMetaObject::invokeMethod(menuItem(undoCommand), "trigger", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(menuItem(MenuId::undoCommand), "trigger", Qt::QueuedConnection);
     };
     make(Edit::clearAll);
     undoArrives();

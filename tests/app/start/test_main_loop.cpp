@@ -131,7 +131,7 @@ TEST_F(MainLoop, ClearFieldKeepsChargesAndClearAllEmptiesThePicture) {
 }
 
 TEST_F(MainLoop, ExitAndCloseBoxSetQuitOnly) {
-    menuItem(exitCommand)->trigger();
+    menuItem(MenuId::exitCommand)->trigger();
     EXPECT_TRUE(quit);
     quit = false;
     wnd().close();

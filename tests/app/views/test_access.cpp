@@ -205,13 +205,14 @@ TEST_F(OptionItemAccess, EveryOptionIsHeardCheckableAndAsItStands) {
 TEST_F(OptionItemAccess, TheDisplayModesAreHeardAsTheCurrentMode) {
     start();
     constexpr QAccessible::Role radio = QAccessible::RadioButton;
-    expectHeard(fieldAsVectors, true, radio);
-    expectHeard(fieldAsGrains, false, radio);
-    EXPECT_TRUE(item(fieldAsVectors)->state().disabled) << "the current mode stays grayed";
+    expectHeard(MenuId::fieldAsVectors, true, radio);
+    expectHeard(MenuId::fieldAsGrains, false, radio);
+    EXPECT_TRUE(item(MenuId::fieldAsVectors)->state().disabled) << "the current mode stays grayed";
     doFieldAsGrain(program());
-    expectHeard(fieldAsVectors, false, radio);
-    expectHeard(fieldAsGrains, true, radio);
-    EXPECT_EQ(item(showField)->role(), QAccessible::MenuItem) << "a command is no check box";
+    expectHeard(MenuId::fieldAsVectors, false, radio);
+    expectHeard(MenuId::fieldAsGrains, true, radio);
+    EXPECT_EQ(item(MenuId::showField)->role(), QAccessible::MenuItem)
+        << "a command is no check box";
 }
 
 } // namespace

@@ -74,14 +74,14 @@ TEST_F(PixelDensity, VectorPictureDrawsLinesAsWideAsTheScreen) {
         for (double y = 5; y < world().ymax; y += 10)
             newProbe(x, y, program());
     pass();
-    menuItem(thickFieldLines)->trigger();
+    menuItem(MenuId::thickFieldLines)->trigger();
     drawFieldLines(program(), 24);
     const QImage screen = wnd().canvas().image().convertToFormat(QImage::Format_RGB32);
 
     QTemporaryDir out;
     const QString path = out.filePath("scene.svg");
     DialogScript script({{path.toStdString(), ok}});
-    menuItem(savePicture)->trigger();
+    menuItem(MenuId::savePicture)->trigger();
     QSvgRenderer svg(path);
     ASSERT_TRUE(svg.isValid());
     const QImage drawn = atCanvasSize(svg, screen.size()); // the background painted over it

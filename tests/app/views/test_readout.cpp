@@ -140,14 +140,14 @@ TEST_F(Readout, SettingsFileUntouchedUntilTheOptionIsChosen) {
     EXPECT_EQ(readIni(), file);
 
     startUp(program(), {StartAbout::Skip, iniFile()});
-    EXPECT_FALSE(menuItem(showReadout)->isChecked());
+    EXPECT_FALSE(menuItem(MenuId::showReadout)->isChecked());
     doShowReadout(program());
     EXPECT_EQ(readIni(), file + "ShowReadout=true\r\n");
     shutDown(program());
     isReadoutShown = 0;
     startUp(program(), {StartAbout::Skip, iniFile()});
     EXPECT_EQ(isReadoutShown, 1);
-    EXPECT_TRUE(menuItem(showReadout)->isChecked());
+    EXPECT_TRUE(menuItem(MenuId::showReadout)->isChecked());
 }
 
 } // namespace

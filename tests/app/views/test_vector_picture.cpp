@@ -59,7 +59,7 @@ protected:
     }
     QByteArray save(const char* name) {
         DialogScript script({{_out.filePath(name).toStdString(), ok}});
-        menuItem(savePicture)->trigger();
+        menuItem(MenuId::savePicture)->trigger();
         EXPECT_EQ(script.shown(), 1);
         QFile f(_out.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -150,7 +150,7 @@ TEST_F(VectorPictureKept, ArrowheadsAreLinesAtTheirTips) {
     const auto saved = [&]() {
         QTemporaryDir out;
         DialogScript script({{out.filePath("lines.svg").toStdString(), ok}});
-        menuItem(savePicture)->trigger();
+        menuItem(MenuId::savePicture)->trigger();
         QFile f(out.filePath("lines.svg"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
