@@ -2,8 +2,8 @@
 #include "app/views/null_points.h"
 
 #include "app/model/color.h"
-#include "app/model/program.h"
-#include "platform/kit/cpwindow.h"
+#include "app/model/options.h"
+#include "platform/kit/cpcanvas.h"
 #include "platform/picture/vector_picture.h"
 
 #include <QPainter>
@@ -18,16 +18,17 @@ double armLength(const CPCanvas& canvas) {
 
 } // namespace
 
-void drawNullPoints(Program& program) {
-    std::vector<core::NullPoint>& points = program.nullPoints;
-    points.clear();
-    if (!program.options.isNullPointShown) return;
-    points =
-        core::findNullPoints(program.charges.array(), program.window()->canvas().mapping().world());
+std::vector<core::NullPoint> shownNullPoints(const core::ChargeArray& charges,
+                                             const Options& options, const core::WorldRect& world) {
+    if (!options.isNullPointShown) return {};
+    return core::findNullPoints(charges, world);
+}
+
+void drawNullPoints(const std::vector<core::NullPoint>& points, const Options& options,
+                    CPCanvas& canvas) {
     if (points.empty()) return;
-    CPCanvas& canvas = program.window()->canvas();
     const double a = armLength(canvas);
-    canvas.penColor(foregroundColor(program.options));
+    canvas.penColor(foregroundColor(options));
     for (const core::NullPoint& p : points) {
         canvas.move(p.x - a, p.y);
         canvas.draw(p.x + a, p.y);
@@ -36,14 +37,13 @@ void drawNullPoints(Program& program) {
     }
 }
 
-void paintNullPoints(const Program& program, QPainter& painter) {
-    const std::vector<core::NullPoint>& points = program.nullPoints;
+void paintNullPoints(const std::vector<core::NullPoint>& points, const Options& options,
+                     const CPCanvas& canvas, QPainter& painter) {
     if (points.empty()) return;
-    const CPCanvas& canvas = program.window()->canvas();
     const core::WorldMapping& map = canvas.mapping();
     const double a = armLength(canvas);
-    painter.setPen(QPen(QColor::fromRgb(foregroundColor(program.options).rgb()),
-                        canvas.devicePenWidth(1), Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(QColor::fromRgb(foregroundColor(options).rgb()), canvas.devicePenWidth(1),
+                        Qt::SolidLine, Qt::SquareCap));
     for (const core::NullPoint& p : points) {
         painter.drawLine(platform::pagePoint(map, p.x - a, p.y),
                          platform::pagePoint(map, p.x + a, p.y));
@@ -52,9 +52,7 @@ void paintNullPoints(const Program& program, QPainter& painter) {
     }
 }
 
-bool isNearNullPoint(const Program& program, double x, double y, double reach) {
-    if (!program.options.isNullPointShown) return false;
-    const std::vector<core::NullPoint>& points = program.nullPoints;
+bool isNearNullPoint(const std::vector<core::NullPoint>& points, double x, double y, double reach) {
     return std::any_of(points.begin(), points.end(), [&](const core::NullPoint& p) {
         return (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y) <= reach * reach;
     });

@@ -4,17 +4,25 @@
 // a dragged charge. The vector picture and the readout take the points the redraw found.
 #pragma once
 
+#include "core/null_points.h"
+
+#include <vector>
+
 class CPCanvas;
 class QPainter;
-struct Program;
+struct Options;
 
 // Half the cross's width, in logical pixels.
 inline constexpr int nullCrossArm = 3;
 
-// Finds the scene's null points (none with the option off) into program.nullPoints and draws
-// their crosses on the main window's canvas.
-void drawNullPoints(Program& program);
+// The null points of the charges in the world that the option shows: none with it off.
+std::vector<core::NullPoint> shownNullPoints(const core::ChargeArray& charges,
+                                             const Options& options, const core::WorldRect& world);
+// Their crosses on the canvas.
+void drawNullPoints(const std::vector<core::NullPoint>& points, const Options& options,
+                    CPCanvas& canvas);
 // The same crosses onto a page of the canvas (scene_picture.h).
-void paintNullPoints(const Program& program, QPainter& painter);
-// A null point is shown within `reach` world units of (x, y).
-bool isNearNullPoint(const Program& program, double x, double y, double reach);
+void paintNullPoints(const std::vector<core::NullPoint>& points, const Options& options,
+                     const CPCanvas& canvas, QPainter& painter);
+// One of the points lies within `reach` world units of (x, y).
+bool isNearNullPoint(const std::vector<core::NullPoint>& points, double x, double y, double reach);

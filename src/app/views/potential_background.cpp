@@ -59,44 +59,41 @@ core::StepColors stepColors(const Options& options) {
     return colors;
 }
 
-void drawBackground(const Program& program, CPCanvas& canvas) {
-    if (!program.options.isPotentialShown) {
-        canvas.clear(backgroundColor(program.options));
+void drawBackground(const core::ChargeArray& charges, const Options& options, CPCanvas& canvas) {
+    if (!options.isPotentialShown) {
+        canvas.clear(backgroundColor(options));
         return;
     }
-    const core::ChargeArray& charges = program.charges.array();
-    const core::StepColors colors = stepColors(program.options);
+    const core::StepColors colors = stepColors(options);
     canvas.paintPixels([&](const platform::Scanlines& pixels) {
         core::potentialPixels(charges, canvas.mapping(), colors, pixels.bits, pixels.stride);
     });
 }
 
-void drawPotentialLegend(const Program& program, CPCanvas& canvas) {
-    if (!program.options.isPotentialShown) return;
-    const QImage legend = potentialLegend(program.options, canvas.pixelRatio());
+void drawPotentialLegend(const Options& options, CPCanvas& canvas) {
+    if (!options.isPotentialShown) return;
+    const QImage legend = potentialLegend(options, canvas.pixelRatio());
     canvas.putPixels(legendCorner(legend, canvas.width(), canvas.height(), canvas.pixelRatio()),
                      legend);
 }
 
-void paintBackground(const Program& program, QPainter& painter) {
-    const CPCanvas& canvas = program.window()->canvas();
-    const core::WorldMapping& map = canvas.mapping();
-    if (!program.options.isPotentialShown) {
+void paintBackground(const core::ChargeArray& charges, const Options& options,
+                     const core::WorldMapping& map, QPainter& painter) {
+    if (!options.isPotentialShown) {
         painter.fillRect(QRectF(QPointF(0, 0), platform::pageOf(map)),
-                         QColor::fromRgb(backgroundColor(program.options).rgb()));
+                         QColor::fromRgb(backgroundColor(options).rgb()));
         return;
     }
     QImage background(map.width(), map.height(), QImage::Format_RGB32);
-    core::potentialPixels(program.charges.array(), map, stepColors(program.options),
+    core::potentialPixels(charges, map, stepColors(options),
                           reinterpret_cast<std::uint32_t*>(background.bits()),
                           background.bytesPerLine() / 4);
     painter.drawImage(QRectF(QPointF(0, 0), platform::pageOf(map)), background);
 }
 
-void paintPotentialLegend(const Program& program, QPainter& painter) {
-    if (!program.options.isPotentialShown) return;
-    const CPCanvas& canvas = program.window()->canvas();
-    const QImage legend = potentialLegend(program.options, canvas.pixelRatio());
+void paintPotentialLegend(const Options& options, const CPCanvas& canvas, QPainter& painter) {
+    if (!options.isPotentialShown) return;
+    const QImage legend = potentialLegend(options, canvas.pixelRatio());
     painter.drawImage(legendCorner(legend, canvas.width(), canvas.height(), canvas.pixelRatio()),
                       legend);
 }

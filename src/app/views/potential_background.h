@@ -12,17 +12,17 @@
 class CPCanvas;
 class QPainter;
 struct Options;
-struct Program;
 
 // The whole picture in the background colour, or in the potential's colours.
-void drawBackground(const Program& program, CPCanvas& canvas);
+void drawBackground(const core::ChargeArray& charges, const Options& options, CPCanvas& canvas);
 // The legend into the picture, when the option is on.
-void drawPotentialLegend(const Program& program, CPCanvas& canvas);
+void drawPotentialLegend(const Options& options, CPCanvas& canvas);
 
 // The same for the vector picture (scene_picture.h), on its page of the canvas's pixels: the
 // background as an image at the canvas's resolution, and the legend as the same image as on screen.
-void paintBackground(const Program& program, QPainter& painter);
-void paintPotentialLegend(const Program& program, QPainter& painter);
+void paintBackground(const core::ChargeArray& charges, const Options& options,
+                     const core::WorldMapping& map, QPainter& painter);
+void paintPotentialLegend(const Options& options, const CPCanvas& canvas, QPainter& painter);
 
 // The pixel word of each step on the options' background.
 core::StepColors stepColors(const Options& options);

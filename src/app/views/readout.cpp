@@ -89,8 +89,10 @@ QString readoutText(const Program& program, double x, double y) {
     if (const std::optional<std::size_t> c = charges.indexAt(x, y))
         return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).q()));
     const core::ChargeArray& sources = charges.array();
-    const NullPointNear near =
-        isNearNullPoint(program, x, y, reachOf(program)) ? NullPointNear::Yes : NullPointNear::No;
+    const NullPointNear near = program.options.isNullPointShown &&
+                                       isNearNullPoint(program.nullPoints, x, y, reachOf(program))
+                                   ? NullPointNear::Yes
+                                   : NullPointNear::No;
     if (const std::optional<std::size_t> i = probeAt(program, x, y)) {
         const Probes& p = program.probes;
         const ReadoutValues v =

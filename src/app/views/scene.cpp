@@ -11,13 +11,16 @@
 void redrawScene(Program& program) {
     CPWindow& window = *program.window();
     window.freeze(true);
-    drawBackground(program, window.canvas());
+    CPCanvas& canvas = window.canvas();
+    drawBackground(program.charges.array(), program.options, canvas);
     program.kept.clear();
-    showVectors(window.canvas(), program.probes, program.modus, grainLength(program),
+    showVectors(canvas, program.probes, program.modus, grainLength(program),
                 colorRule(program.options));
-    drawNullPoints(program);
-    drawCharges(window.canvas(), program.charges);
-    drawPotentialLegend(program, window.canvas());
+    program.nullPoints =
+        shownNullPoints(program.charges.array(), program.options, program.mapping.world());
+    drawNullPoints(program.nullPoints, program.options, canvas);
+    drawCharges(canvas, program.charges);
+    drawPotentialLegend(program.options, canvas);
     window.redraw();
 }
 

@@ -49,12 +49,12 @@ void paintScene(const Program& program, QPainter& painter, platform::PictureUse 
     const CPCanvas& canvas = program.window()->canvas();
     const core::WorldMapping& map = canvas.mapping();
     const int thin = canvas.devicePenWidth(1); // the probes' pen
-    paintBackground(program, painter);
+    paintBackground(program.charges.array(), program.options, map, painter);
     platform::paintFigures(painter, map, thin, program.probes.count(),
                            probeFigures(program.probes, program.modus, grainLength(program),
                                         colorRule(program.options)));
-    paintNullPoints(program, painter);
-    paintPotentialLegend(program, painter);
+    paintNullPoints(program.nullPoints, program.options, canvas, painter);
+    paintPotentialLegend(program.options, canvas, painter);
     for (const KeptLayer& layer : program.kept)
         std::visit([&](const auto& kept) { paintLayer(painter, map, kept, use); }, layer);
     paintCharges(painter, map, program.charges);
