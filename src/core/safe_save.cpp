@@ -70,7 +70,8 @@ SaveResult saveFileAtomically(const QString& path, QByteArrayView bytes) {
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
     if (!stillLeadsTo(path, target)) return cancelled(file, replaced);
-    if (const SaveResult written = writeAll(file, bytes); !written) return written;
+    SaveResult written = writeAll(file, bytes);
+    if (!written) return written;
     if (!stillLeadsTo(path, target)) return cancelled(file, replaced);
     if (!file.commit()) return failed(file.errorString());
     return {};
