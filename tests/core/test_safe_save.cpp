@@ -53,6 +53,36 @@ TEST(SafeSave, FolderThatCannotBeMadeIsNamed) {
                                         .folder = dir.filePath("file")}));
 }
 
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The new file takes the old one's permissions, also when they are closer than a new file's.
+TEST(SafeSave, KeepsTheOldFilesPermissions) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    ASSERT_TRUE(core::saveFileAtomically(path, "old"));
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path), mode), 0);
+        EXPECT_TRUE(core::saveFileAtomically(path, "new"));
+        EXPECT_EQ(modeOf(path), mode) << std::oct << mode;
+    }
+}
+
+// A file its user may not write is not replaced, though its folder would allow the rename.
+TEST(SafeSave, RefusesAFileThatMayNotBeWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    ASSERT_TRUE(core::saveFileAtomically(path, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(path), 0444), 0);
+    const core::SaveResult r = core::saveFileAtomically(path, "new");
+    EXPECT_EQ(r.fault.kind, core::SaveFault::Kind::failed);
+    EXPECT_EQ(bytesOf(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
+}
+
 // What stands at the save target "links/target" before the save. The folder "real" holds the file
 // "file.txt", which a link may lead to. A save that is refused names its fault, and the link of
 // another user that it met (in "links").
