@@ -94,6 +94,9 @@ std::vector<std::string> offscreenEnvironment(const QString& home) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", home);
     env.insert("XDG_CONFIG_HOME", home + "/.config");
+    // LeakSanitizer cannot run under ptrace: a sanitizer build's child would fail at exit.
+    const QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", (asan.isEmpty() ? asan : asan + ':') + "detect_leaks=0");
     std::vector<std::string> vars;
     for (const QString& var : env.toStringList())
         vars.push_back(QFile::encodeName(var).toStdString());
