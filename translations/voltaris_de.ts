@@ -358,6 +358,37 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
 </context>
 <context>
+    <name>InputFaults</name>
+    <message>
+        <source>“%1” is not a number this field takes.</source>
+        <translation>„%1“ ist keine Zahl, die dieses Feld annimmt.</translation>
+    </message>
+    <message>
+        <source>The field is empty.</source>
+        <translation>Das Feld ist leer.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>“%1” can be read as two different numbers.</source>
+        <translation>„%1“ lässt sich als zwei verschiedene Zahlen lesen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number.</source>
+        <translation>„%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The charge must lie between %1 and %2 and must not be 0.</source>
+        <translation>Die Ladung muss zwischen %1 und %2 liegen und darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Switch Application Language</source>
