@@ -4,10 +4,6 @@
 <context>
     <name>About</name>
     <message>
-        <source>About...</source>
-        <translation>Über Voltaris...</translation>
-    </message>
-    <message>
         <source>Voltaris shows the electrostatic field of point charges in the plane, for physics lessons: probe arrows, field lines and equipotentials, coloured by field strength.
 
 Written in C++ on Qt 6.</source>
@@ -32,6 +28,10 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>Voltaris logo</source>
         <translation>Logo von Voltaris</translation>
+    </message>
+    <message>
+        <source>About Voltaris</source>
+        <translation>Über Voltaris</translation>
     </message>
 </context>
 <context>
@@ -63,11 +63,11 @@ Geschrieben in C++ mit Qt 6.</translation>
     <name>CommandLine</name>
     <message>
         <source>Draws the lesson without a window and writes the picture given by --output.</source>
-        <translation>Zeichnet den Unterricht ohne Fenster und schreibt das Bild, das --output angibt.</translation>
+        <translation>Zeichnet die Unterrichtsdatei ohne Fenster und schreibt das Bild, das --output angibt.</translation>
     </message>
     <message>
         <source>lesson</source>
-        <translation>Unterricht</translation>
+        <translation>Unterrichtsdatei</translation>
     </message>
     <message>
         <source>The picture to write; its type follows the extension: .png, .bmp, .jpg, .jpeg, .svg or .pdf.</source>
@@ -99,7 +99,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>[lesson]</source>
-        <translation>[Unterricht]</translation>
+        <translation>[Unterrichtsdatei]</translation>
     </message>
     <message>
         <source>The option --%1 is given more than once.</source>
@@ -107,7 +107,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>More than one lesson is given.</source>
-        <translation>Es ist mehr als ein Unterricht angegeben.</translation>
+        <translation>Es ist mehr als eine Unterrichtsdatei angegeben.</translation>
     </message>
     <message>
         <source>--output needs --render.</source>
@@ -142,7 +142,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>Difference between two equipotentials:</source>
-        <translation>Abstand zweier Äquipotentiallinien:</translation>
+        <translation>Potentialdifferenz benachbarter Äquipotentiallinien:</translation>
     </message>
     <message>
         <source>Create low resolution preview</source>
@@ -162,6 +162,10 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>Notebooks (*.nb)|*.nb|</source>
         <translation>Notebooks (*.nb)|*.nb|</translation>
+    </message>
+    <message>
+        <source>Export To Mathematica</source>
+        <translation>Nach Mathematica exportieren</translation>
     </message>
 </context>
 <context>
@@ -200,7 +204,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>the lesson</source>
-        <translation>der Unterricht</translation>
+        <translation>die Unterrichtsdatei</translation>
     </message>
     <message>
         <source>It holds %1 charges.</source>
@@ -233,10 +237,6 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>Its version %1 is not known; this program reads version %2.</source>
         <translation>Die Version %1 der Datei ist unbekannt; dieses Programm liest Version %2.</translation>
-    </message>
-    <message>
-        <source>The amount of %1 is %2; an amount lies between -%3 and %3 and is not 0.</source>
-        <translation>Der Betrag von %1 ist %2; ein Betrag liegt zwischen -%3 und %3 und ist nicht 0.</translation>
     </message>
     <message>
         <source>The grid size %1 is not a whole number from %2 to %3.</source>
@@ -306,6 +306,10 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>It was replaced while it was being saved</source>
         <translation>Die Datei wurde ersetzt, während sie gespeichert wurde</translation>
     </message>
+    <message>
+        <source>The amount of %1 is %2; an amount lies between %3 and %4 and is not 0.</source>
+        <translation>%1 hat den Wert %2; erlaubt sind Werte von %3 bis %4 außer 0.</translation>
+    </message>
 </context>
 <context>
     <name>Field</name>
@@ -358,6 +362,37 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
 </context>
 <context>
+    <name>InputFaults</name>
+    <message>
+        <source>“%1” is not a number this field takes.</source>
+        <translation>„%1“ ist keine Zahl, die dieses Feld annimmt.</translation>
+    </message>
+    <message>
+        <source>The field is empty.</source>
+        <translation>Das Feld ist leer.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>“%1” can be read as two different numbers.</source>
+        <translation>„%1“ lässt sich als zwei verschiedene Zahlen lesen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number.</source>
+        <translation>„%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The charge must lie between %1 and %2 and must not be 0.</source>
+        <translation>Die Ladung muss zwischen %1 und %2 liegen und darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <source>Type a whole number from %1 to %2.</source>
+        <translation>Geben Sie eine ganze Zahl von %1 bis %2 ein.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Switch Application Language</source>
@@ -365,7 +400,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>Language of Voltaris. It applies at the next start.</source>
-        <translation>Sprache von Voltaris. Sie gilt ab dem nächsten Start.</translation>
+        <translation>Sprache von Voltaris. Die Änderung wird beim nächsten Start wirksam.</translation>
     </message>
     <message>
         <source>The &amp;system&apos;s language</source>
@@ -389,6 +424,10 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>The language cannot be saved: no folder for the settings file was found (XDG_CONFIG_HOME, HOME and the password database name none).</source>
         <translation>Die Sprache kann nicht gespeichert werden: Es wurde kein Ordner für die Einstellungsdatei gefunden (XDG_CONFIG_HOME, HOME und die Benutzerdatenbank nennen keinen).</translation>
     </message>
+    <message>
+        <source>&amp;Deutsch (German)</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>
@@ -406,15 +445,23 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>The lesson %1 could not be opened:
 %2</source>
-        <translation>Der Unterricht %1 konnte nicht geöffnet werden:
+        <translation>Die Unterrichtsdatei %1 konnte nicht geöffnet werden:
 %2</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Unterrichtsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Lesson As</source>
+        <translation>Unterrichtsdatei speichern unter</translation>
     </message>
 </context>
 <context>
     <name>LessonPicture</name>
     <message>
         <source>the lesson %1 could not be opened: %2</source>
-        <translation>Der Unterricht %1 konnte nicht geöffnet werden: %2</translation>
+        <translation>Die Unterrichtsdatei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
@@ -422,7 +469,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>It is the lesson itself</source>
-        <translation>Das ist der Unterricht selbst</translation>
+        <translation>Das ist die Unterrichtsdatei selbst</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
@@ -436,16 +483,12 @@ Geschrieben in C++ mit Qt 6.</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Export To Mathematica...</source>
-        <translation>Nach &amp;Mathematica exportieren...</translation>
-    </message>
-    <message>
         <source>&amp;Open Lesson...</source>
-        <translation>Unterricht ö&amp;ffnen...</translation>
+        <translation>Unterrichtsdatei ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Save &amp;Lesson As...</source>
-        <translation>Unterricht &amp;speichern unter...</translation>
+        <translation>Unterrichtsdatei &amp;speichern unter...</translation>
     </message>
     <message>
         <source>&amp;Print Picture...</source>
@@ -493,7 +536,7 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>C&amp;lear Field &amp;&amp; Charges</source>
-        <translation>Feld und Ladungen l&amp;öschen</translation>
+        <translation>Feld &amp;und Ladungen löschen</translation>
     </message>
     <message>
         <source>Clea&amp;r Field</source>
@@ -509,15 +552,11 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>Field As &amp;Grains</source>
-        <translation>Feld als &amp;Körner</translation>
+        <translation>Feld als &amp;Grießkörner</translation>
     </message>
     <message>
         <source>Use &amp;Colors</source>
         <translation>&amp;Farben verwenden</translation>
-    </message>
-    <message>
-        <source>&amp;White Backround</source>
-        <translation>&amp;Weißer Hintergrund</translation>
     </message>
     <message>
         <source>&amp;Thick Field Lines</source>
@@ -557,7 +596,15 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
     <message>
         <source>Show &amp;Null Points</source>
-        <translation>&amp;Nullpunkte anzeigen</translation>
+        <translation>Feldfreie P&amp;unkte anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;White Background</source>
+        <translation>&amp;Weißer Hintergrund</translation>
+    </message>
+    <message>
+        <source>Export To &amp;Mathematica...</source>
+        <translation>Nach &amp;Mathematica exportieren...</translation>
     </message>
 </context>
 <context>
@@ -611,7 +658,7 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     </message>
     <message>
         <source> at %1°</source>
-        <translation> bei %1°</translation>
+        <translation>, Richtung %1°</translation>
     </message>
     <message>
         <source>φ = %1</source>
@@ -667,7 +714,7 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     </message>
     <message>
         <source>field as grains</source>
-        <translation>Feld als Körner</translation>
+        <translation>Feld als Grießkörner</translation>
     </message>
     <message>
         <source>field lines shown</source>
@@ -692,7 +739,7 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     </message>
     <message>
         <source>null points marked</source>
-        <translation>Nullpunkte markiert</translation>
+        <translation>feldfreie Punkte markiert</translation>
     </message>
 </context>
 <context>
@@ -752,6 +799,10 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     <message>
         <source>The drawing could not be made.</source>
         <translation>Die Zeichnung konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Bild speichern unter</translation>
     </message>
 </context>
 <context>

@@ -50,12 +50,13 @@ DialogScript::~DialogScript() {
 void DialogScript::poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible() || dialog == _answering) return;
-    // A warning is counted; with no answer left for it, it is closed as read.
+    // A warning is counted. One with a single button, which only tells, takes no answer: it is
+    // closed as read; so is a question when no answer is left for it.
     auto* box = qobject_cast<QMessageBox*>(dialog);
     if (box && box->icon() == QMessageBox::Warning) {
         ++_warnings;
         _lastWarning = box->text().toStdString();
-        if (_answers.empty()) return box->accept();
+        if (_answers.empty() || box->buttons().size() <= 1) return box->accept();
     }
     ++_shown;
     _lastTitle = dialog->windowTitle().toStdString();
@@ -80,6 +81,11 @@ void DialogScript::answerTemplate(QDialog* dialog, const DialogAnswer& a) {
     if (edit) _lastSeen = edit->text().toStdString();
     if (edit)
         _selected.push_back(dialog->focusWidget() == edit && edit->selectedText() == edit->text());
+    if (edit) {
+        auto* focused = qobject_cast<QLineEdit*>(dialog->focusWidget());
+        const bool selected = focused && focused->selectedText() == focused->text();
+        _selectedEdits.push_back(selected ? focused->objectName().toStdString() : std::string());
+    }
     if (edit && a.text && a.entry == Entry::Set) edit->setText(QString::fromStdString(*a.text));
     if (a.text && a.entry == Entry::Typed && dialog->focusWidget())
         QTest::keyClicks(dialog->focusWidget(), QString::fromStdString(*a.text));

@@ -53,7 +53,8 @@ inline constexpr int ok = CPDialog::okButton, cancel = CPDialog::cancelButton;
 
 // Answers the modal dialogs that open while it lives, in order: the program's own, file dialogs
 // and message boxes. A dialog that opens when no answer is left is cancelled and counted as
-// unexpected; a warning box then is closed, and counted apart.
+// unexpected. A warning that only tells (one button) takes no answer: it is closed, and counted
+// apart; so is a warning question when no answer is left.
 class DialogScript {
 public:
     explicit DialogScript(std::deque<DialogAnswer> answers);
@@ -69,6 +70,9 @@ public:
     // For each showing of a dialog of the program's own: its first edit field had the keyboard
     // with all its text selected.
     const std::vector<bool>& selectedAtShowing() const { return _selected; }
+    // For each such showing: the name of the edit field that had the keyboard with all its text
+    // selected, or the empty text.
+    const std::vector<std::string>& selectedEdits() const { return _selectedEdits; }
 
 private:
     void poll();
@@ -81,6 +85,7 @@ private:
     int _shown = 0, _unexpected = 0, _warnings = 0;
     std::string _lastSeen, _lastWarning, _lastTitle;
     std::vector<bool> _selected;
+    std::vector<std::string> _selectedEdits;
     QPointer<QDialog> _answering; // accepted, but its accept has not returned yet
 };
 

@@ -17,7 +17,6 @@
 #include "app/model/program.h"
 #include "app/views/scene_description.h"
 #include "core/equipotential_scan.h"
-#include "core/numbers.h"
 #include "platform/kit/cpbitmap.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpwindow.h"
@@ -169,12 +168,13 @@ void doEquipotentials(Program& program) {
     const std::size_t keptBefore = program.kept.size();
     highest.setText("50");
     difference.setText("05");
-    // Both from 1 to core::maxScanValue, read like atol; other values ask again.
-    const auto readValues = [&]() -> std::optional<ScanValues> {
-        const long long d = core::readAtol(difference.text()), h = core::readAtol(highest.text());
-        if (h <= 0 || d <= 0 || h > core::maxScanValue || d > core::maxScanValue)
-            return std::nullopt;
-        return ScanValues{double(h), double(d)};
+    // Both whole numbers from 1 to core::maxScanValue; the first refused is told.
+    const auto readValues = [&]() -> ReadOrRefused<ScanValues> {
+        const ReadOrRefused<double> h = readField(highest, NumberField::ScanValue);
+        if (const auto* refused = std::get_if<Refused>(&h)) return *refused;
+        const ReadOrRefused<double> d = readField(difference, NumberField::ScanValue);
+        if (const auto* refused = std::get_if<Refused>(&d)) return *refused;
+        return ScanValues{std::get<double>(h), std::get<double>(d)};
     };
     // Only a cancelled preview of this command can mark the scene meanwhile: no scene command or
     // mouse input gets through while a scan runs, nor past the dialog.

@@ -14,7 +14,8 @@ void doExport(Program& program) {
     CPWindow& window = *program.window();
     CPPath path;
     const QString notebooks = QCoreApplication::translate("Export", "Notebooks (*.nb)|*.nb|");
-    if (path.saveFileDialog(&window, notebooks) == CPPath::cancelled) return;
+    const QString title = QCoreApplication::translate("Export", "Export To Mathematica");
+    if (path.saveFileDialog(&window, title, notebooks) == CPPath::cancelled) return;
     const std::string text =
         core::notebookText(program.charges.array(), window.canvas().mapping().world());
     CP::saveChosenFile(&window, path.str(), QByteArrayView(text.data(), qsizetype(text.size())));

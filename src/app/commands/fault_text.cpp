@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/fault_text.h"
 
+#include "app/commands/input_fault_text.h"
+#include "app/commands/language.h"
 #include "core/scene_limits.h"
 
 #include <QCoreApplication>
@@ -82,8 +84,9 @@ QString contentText(const Lesson& f) {
             .arg(shown(f.value))
             .arg(core::lessonVersion);
     case Lesson::Kind::amountOutOfRange:
-        return Faults::tr("The amount of %1 is %2; an amount lies between -%3 and %3 and is not 0.")
-            .arg(of, shown(f.value), QString::number(core::maxChargeAmount, 'f', 0));
+        return Faults::tr("The amount of %1 is %2; an amount lies between %3 and %4 and is not 0.")
+            .arg(of, shown(f.value), typedNumberText(-core::maxChargeAmount, typedNumberForm()),
+                 typedNumberText(core::maxChargeAmount, typedNumberForm()));
     case Lesson::Kind::gridSizeOutOfRange:
         return Faults::tr("The grid size %1 is not a whole number from %2 to %3.")
             .arg(shown(f.value))

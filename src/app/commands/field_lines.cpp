@@ -24,7 +24,6 @@
 #include "app/model/program.h"
 #include "app/views/scene_description.h"
 #include "core/field_line.h"
-#include "core/numbers.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpwindow.h"
 
@@ -45,11 +44,10 @@ namespace {
 std::optional<int> askLineCount(CPWindow& window) {
     CPModalDialog dialog(FieldLinesDialog::templateName, CPSize{0, 0});
     CPEdit edit(dialog, FieldLinesDialog::count);
-    return askUntilAccepted(dialog, window, [&]() -> std::optional<int> {
-        const std::optional<long long> n = core::readCInteger(edit.text());
-        if (!n || *n < core::minLinesPerCharge || *n > core::maxLinesPerCharge) return std::nullopt;
-        return int(*n);
-    });
+    const std::optional<double> count = askUntilAccepted(
+        dialog, window, [&] { return readField(edit, NumberField::LinesPerCharge); });
+    if (!count) return std::nullopt;
+    return int(*count);
 }
 
 // Whether no pixel of the segment can show: both ends beyond the same edge of the picture.

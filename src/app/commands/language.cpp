@@ -73,6 +73,11 @@ Language chosenLanguage(const QString& iniPath) {
     return languageOf(readLanguageChoice(iniPath), QLocale::system().uiLanguages());
 }
 
+core::NumberForm typedNumberForm() {
+    const bool german = QLocale().language() == QLocale::German;
+    return core::numberFormOf(QLocale(german ? QLocale::German : QLocale::English));
+}
+
 Translation::Translation(Language language) : _before(QLocale()) {
     QLocale::setDefault(numberForm(language));
     // English, the source, has only its plural forms there.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ini_file.h"
+#include "core/numbers.h"
 
 #include <QLocale>
 #include <QString>
@@ -44,6 +45,10 @@ private:
     std::unique_ptr<QTranslator> _program, _qt;
     QLocale _before;
 };
+
+// The form in which the dialogs read typed numbers: that of the interface's language, which the
+// installed Translation set (German's, else English's), not a system's variant of it.
+core::NumberForm typedNumberForm();
 
 // The language that the settings file at `iniPath` and the system choose.
 Language chosenLanguage(const QString& iniPath);

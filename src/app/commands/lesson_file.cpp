@@ -59,13 +59,15 @@ void openLessonFile(Program& program, const QString& path) {
 
 void doOpenLesson(Program& program) {
     CPPath path;
-    if (path.openFileDialog(program.window(), lessonFiles()) == CPPath::cancelled) return;
+    const QString title = QCoreApplication::translate("Lesson", "Open Lesson");
+    if (path.openFileDialog(program.window(), title, lessonFiles()) == CPPath::cancelled) return;
     openLessonFile(program, path.str());
 }
 
 void doSaveLessonAs(Program& program) {
     CPPath path;
-    if (path.saveFileDialog(program.window(), lessonFiles(), {},
+    const QString title = QCoreApplication::translate("Lesson", "Save Lesson As");
+    if (path.saveFileDialog(program.window(), title, lessonFiles(), {},
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
     const core::Lesson lesson{currentScene(program), program.modus == Modus::grain

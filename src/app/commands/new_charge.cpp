@@ -6,14 +6,12 @@
 #include "app/commands/fault_text.h"
 #include "app/model/program.h"
 #include "app/views/charge_view.h"
-#include "core/numbers.h"
 #include "core/scene_limits.h"
 #include "platform/kit/cp.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpwindow.h"
 
 #include <QCoreApplication>
-#include <cmath>
 
 void newCharge(double x, double y, Program& program) {
     if (program.charges.count() >= std::size_t(core::maxCharges)) {
@@ -24,14 +22,8 @@ void newCharge(double x, double y, Program& program) {
     CPWindow& window = *program.window();
     CPModalDialog dialog(ChargesDialog::templateName, CPSize{0, 0});
     CPEdit edit(dialog, ChargesDialog::amount);
-    // Text without a number keeps the amount read last.
-    double amount = 1000;
     const std::optional<double> q =
-        askUntilAccepted(dialog, window, [&]() -> std::optional<double> {
-            if (auto read = core::readGroupedDouble(edit.text())) amount = *read;
-            if (amount == 0 || std::fabs(amount) > core::maxChargeAmount) return std::nullopt;
-            return amount;
-        });
+        askUntilAccepted(dialog, window, [&] { return readField(edit, NumberField::Amount); });
     if (!q) return;
     const Charge placed(x, y, *q);
     program.charges.append(placed);

@@ -38,7 +38,7 @@ inline constexpr std::array optionRows{
               QT_TRANSLATE_NOOP("Menu", "Use &Colors"), OptionPlace::Drawing, AtFirstStart::Written,
               OptionEffect::Recompute},
     OptionRow{"WhiteBackground", &Options::isBackgroundWhite, MenuId::whiteBackground,
-              QT_TRANSLATE_NOOP("Menu", "&White Backround"), OptionPlace::Drawing,
+              QT_TRANSLATE_NOOP("Menu", "&White Background"), OptionPlace::Drawing,
               AtFirstStart::Written, OptionEffect::Redraw},
     OptionRow{"ThickLine", &Options::isLineThick, MenuId::thickFieldLines,
               QT_TRANSLATE_NOOP("Menu", "&Thick Field Lines"), OptionPlace::Drawing,

@@ -5,28 +5,25 @@
 #include "app/commands/dialog_controls.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
-#include "core/numbers.h"
-#include "core/scene_limits.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpwindow.h"
 
 namespace {
 
-// Asks for the grid size; nothing on Cancel. Text without a number means the current size.
-std::optional<short> askGridWidth(CPWindow& window, short width) {
+// Asks for the grid size; nothing on Cancel.
+std::optional<short> askGridWidth(CPWindow& window) {
     CPModalDialog dialog(FieldDialog::templateName, CPSize{0, 0});
     CPEdit edit(dialog, FieldDialog::gridWidth);
-    return askUntilAccepted(dialog, window, [&]() -> std::optional<short> {
-        const long long n = core::readCInteger(edit.text()).value_or(width);
-        if (n < core::minGridWidth || n > core::maxGridWidth) return std::nullopt;
-        return short(n);
-    });
+    const std::optional<double> width =
+        askUntilAccepted(dialog, window, [&] { return readField(edit, NumberField::GridPoints); });
+    if (!width) return std::nullopt;
+    return short(*width);
 }
 
 } // namespace
 
 void doShowField(Program& program) {
-    const std::optional<short> width = askGridWidth(*program.window(), program.gridWidth);
+    const std::optional<short> width = askGridWidth(*program.window());
     if (!width) return;
     program.gridWidth = *width;
     buildFieldGrid(program);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUiLoader>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -96,6 +97,12 @@ void CPDialog::setOwner(CPWindow* owner) {
 }
 
 void CPDialog::focusFirstEdit() {
+    const QString asked = std::exchange(_focusNext, {});
+    if (auto* edit = qobject_cast<QLineEdit*>(asked.isEmpty() ? nullptr : control(asked))) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        return;
+    }
     // The first edit field in the order of the Tab key, as a dialog's focus starts there.
     for (QWidget* w = _dialog->nextInFocusChain(); w && w != _dialog; w = w->nextInFocusChain()) {
         auto* edit = qobject_cast<QLineEdit*>(w);
@@ -148,6 +155,10 @@ CPEdit::CPEdit(CPDialog& dialog, const QString& name) : _edit(dialog.control(nam
 std::string CPEdit::text() const {
     if (auto* e = qobject_cast<QLineEdit*>(_edit.data())) return e->text().toStdString();
     return {};
+}
+
+QString CPEdit::name() const {
+    return _edit ? _edit->objectName() : QString();
 }
 
 void CPEdit::setText(const std::string& text) {

@@ -44,6 +44,9 @@ public:
     QDialog* widget() const { return _dialog; }
     // The template's own position (relative to the owner's client area).
     QPoint templatePosition() const { return _templatePos; }
+    // At the next showing the edit field of this name, not the first, gets the keyboard with its
+    // text selected; none: the first.
+    void focusAtNextShowing(const QString& editName) { _focusNext = editName; }
 
 protected:
     // Cancel was pressed; a nonzero result closes the dialog.
@@ -53,13 +56,15 @@ protected:
 
     void place(CPWindow* owner, CPPosition position);
     void setOwner(CPWindow* owner);
-    // Gives the first edit field the keyboard with its text selected, so typing replaces it.
+    // Gives the first edit field (or the one asked for) the keyboard with its text selected, so
+    // typing replaces it.
     void focusFirstEdit();
     void buttonClicked(ButtonId button);
 
 private:
     QPointer<QDialog> _dialog;
     QPoint _templatePos;
+    QString _focusNext;
 };
 
 class CPModalDialog : public CPDialog {
@@ -93,6 +98,8 @@ public:
     CPEdit(CPDialog& dialog, const QString& name);
     std::string text() const;
     void setText(const std::string& text);
+    // Its object name.
+    QString name() const;
 
 private:
     QPointer<QWidget> _edit;

@@ -67,10 +67,11 @@ void offer(QFileDialog& dialog, const std::vector<FileType>& types) {
 
 } // namespace
 
-CPPath::DialogResult CPPath::saveFileDialog(QWidget* parent, const QString& filter,
-                                            const QString& initialDir, DefaultExtension extension) {
+CPPath::DialogResult CPPath::saveFileDialog(QWidget* parent, const QString& title,
+                                            const QString& filter, const QString& initialDir,
+                                            DefaultExtension extension) {
     const std::vector<FileType> types = fileTypes(filter);
-    QFileDialog dialog(parent, QString(), initialDir);
+    QFileDialog dialog(parent, title, initialDir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     offer(dialog, types);
@@ -84,9 +85,9 @@ CPPath::DialogResult CPPath::saveFileDialog(QWidget* parent, const QString& filt
     return run(dialog, filter);
 }
 
-CPPath::DialogResult CPPath::openFileDialog(QWidget* parent, const QString& filter,
-                                            const QString& initialDir) {
-    QFileDialog dialog(parent, QString(), initialDir);
+CPPath::DialogResult CPPath::openFileDialog(QWidget* parent, const QString& title,
+                                            const QString& filter, const QString& initialDir) {
+    QFileDialog dialog(parent, title, initialDir);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     offer(dialog, fileTypes(filter));

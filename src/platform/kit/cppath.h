@@ -20,16 +20,16 @@ public:
     // not valid UTF-8).
     static CPPath executable();
 
-    // The system's save dialog. `filter` lists file types as description and patterns, each
-    // followed by "|" ("Notebooks (*.nb)|*.nb|"; several patterns separated by ";"); the first is
-    // chosen at the start. An existing file is replaced only after the dialog's question. On OK
-    // the chosen absolute path is stored and the chosen file type is fileType().
-    DialogResult saveFileDialog(QWidget* parent, const QString& filter,
+    // The system's save dialog, titled by what it saves. `filter` lists file types as description
+    // and patterns, each followed by "|" ("Notebooks (*.nb)|*.nb|"; several patterns separated by
+    // ";"); the first is chosen at the start. An existing file is replaced only after the dialog's
+    // question. On OK the chosen absolute path is stored and the chosen file type is fileType().
+    DialogResult saveFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& initialDir = {},
                                 DefaultExtension extension = DefaultExtension::None);
-    // The system's open dialog for an existing file, with the file types of `filter` as above. On
-    // OK the chosen absolute path is stored.
-    DialogResult openFileDialog(QWidget* parent, const QString& filter,
+    // The system's open dialog for an existing file, with its title and the file types of `filter`
+    // as above. On OK the chosen absolute path is stored.
+    DialogResult openFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& initialDir = {});
     int fileType() const { return _fileType; }
 

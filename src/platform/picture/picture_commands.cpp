@@ -113,7 +113,8 @@ core::SaveResult writePicture(CPWindow& window, const QString& path, PictureType
 void savePicture(CPWindow& window) {
     const std::span<const ImageType> types = typesFor(window);
     CPPath path;
-    if (path.saveFileDialog(&window, imageFilter(types), {},
+    const QString title = QCoreApplication::translate("platform", "Save Picture As");
+    if (path.saveFileDialog(&window, title, imageFilter(types), {},
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return;
     const core::SaveResult saved = writePicture(window, path.str(), typeOf(path, types).type);

@@ -25,7 +25,7 @@ struct AmountRow {
 
 class Amount : public AppTest, public ::testing::WithParamInterface<AmountRow> {};
 
-TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
+TEST_P(Amount, ReadsTheWholeTextAndRejectsOutOfRange) {
     start();
     const AmountRow& row = GetParam();
     recalc = false;
@@ -44,8 +44,8 @@ TEST_P(Amount, ReadsLikeAStreamAndRejectsOutOfRange) {
     }
 }
 
-// The reading itself is core::readGroupedDouble's (its own table); these rows are the dialog's
-// rules around it: the range, and text without a number keeping the amount read last.
+// The reading itself is core::readTypedNumber's (its own table); these rows are the dialog's
+// rules around it: the range, and text that is no number refused.
 INSTANTIATE_TEST_SUITE_P(
     Entries, Amount,
     ::testing::Values(
@@ -54,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         AmountRow{"fraction_above", {{"100000.5"}, {std::nullopt, cancel}}, std::nullopt, 2},
         AmountRow{"exponent_above", {{"1e6"}, {std::nullopt, cancel}}, std::nullopt, 2},
         AmountRow{"zero", {{"0"}, {std::nullopt, cancel}}, std::nullopt, 2},
-        AmountRow{"read_as_a_stream_reads_it", {{"250abc"}}, 250, 1},
-        AmountRow{"empty_first", {{""}}, 1000, 1}, AmountRow{"letters_first", {{"abc"}}, 1000, 1},
+        AmountRow{"letters_after_refused", {{"250abc"}, {std::nullopt, cancel}}, std::nullopt, 2},
+        AmountRow{"empty_refused", {{""}, {std::nullopt, cancel}}, std::nullopt, 2},
+        AmountRow{"letters_refused", {{"abc"}, {std::nullopt, cancel}}, std::nullopt, 2},
         AmountRow{"zero_then_letters", {{"0"}, {"abc"}, {std::nullopt, cancel}}, std::nullopt, 3},
         AmountRow{"cancel_after_rejections", {{"0"}, {"1e9"}, {"5", cancel}}, std::nullopt, 3},
         AmountRow{"retry_then_accept", {{"2e5"}, {"-7"}}, -7, 2},

@@ -67,8 +67,8 @@ TEST_F(Equipotentials, DrawsTheMarksOfTheScanInTheForegroundColour) {
     addCharge(90, 45, -600);
     pass();
     const QImage before = picture().copy();
-    for (const auto& [h, d, read] : {std::tuple{"50", "7", 7.0}, std::tuple{"50", "05", 5.0},
-                                     std::tuple{"20", "3 volts", 3.0}}) {
+    for (const auto& [h, d, read] :
+         {std::tuple{"50", "7", 7.0}, std::tuple{"50", "05", 5.0}, std::tuple{"20", " 3 ", 3.0}}) {
         SCOPED_TRACE(d);
         wnd().canvas().putPixels({0, 0}, before);
         DialogScript script({values(h, d)});

@@ -140,13 +140,14 @@ TEST_F(Export, FailedWriteIsToldAndKeepsTheOldFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old notebook");
     }
-    DialogScript script({{out("a.nb").toStdString(), ok}, {{}, ok}, {{}, ok}});
+    DialogScript script({{out("a.nb").toStdString(), ok}, {{}, ok}});
     {
         FileSizeLimit limit(64);
         doExport(program());
     }
-    EXPECT_EQ(script.shown(), 3) << "file dialog, replace question, warning";
-    const QString told = QString::fromStdString(script.lastSeenText());
+    EXPECT_EQ(script.shown(), 2) << "file dialog, replace question";
+    EXPECT_EQ(script.warnings(), 2) << "the replace question, the failure";
+    const QString told = QString::fromStdString(script.lastWarning());
     EXPECT_TRUE(told.contains(out("a.nb"))) << told.toStdString();
     EXPECT_TRUE(told.contains("File too large")) << told.toStdString();
     EXPECT_EQ(files(), (std::map<QString, QByteArray>{{"a.nb", "old notebook"}}));

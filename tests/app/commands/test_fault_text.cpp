@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Its version -1 is not known; this program reads version 1."},
         TextRow{"amount",
                 Lesson{.kind = LK::amountOutOfRange, .of = {Object::charge, 1}, .value = 100000.5},
-                "The amount of charge 1 is 100000.5; an amount lies between -100000 and 100000 "
-                "and is not 0."},
+                "The amount of charge 1 is 100000.5; an amount lies between −100\u00a0000 and "
+                "100\u00a0000 and is not 0."},
         TextRow{"grid_size", Lesson{.kind = LK::gridSizeOutOfRange, .value = 2.5},
                 "The grid size 2.5 is not a whole number from 2 to 300."},
         TextRow{"too_many_charges", Lesson{.kind = LK::tooManyCharges, .count = 1001},

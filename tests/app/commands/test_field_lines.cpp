@@ -175,10 +175,10 @@ struct CountRow {
     int lines; // 0: asked again, then cancelled
 };
 
-TEST_F(FieldLines, CountIsACIntegerLiteralFromOneTo360) {
+TEST_F(FieldLines, CountIsAWholeNumberFromOneTo360) {
     place({{50, 50, 1000}});
     const QImage before = picture().copy();
-    for (const CountRow r : {CountRow{"0x10", 16}, CountRow{"010", 8}, CountRow{"400", 0},
+    for (const CountRow r : {CountRow{"0x10", 0}, CountRow{"010", 10}, CountRow{"400", 0},
                              CountRow{"0", 0}, CountRow{"abc", 0}}) {
         SCOPED_TRACE(r.text);
         wnd().canvas().putPixels({0, 0}, before);

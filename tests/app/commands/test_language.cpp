@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <cstdio>
@@ -108,14 +109,34 @@ TEST_F(InGerman, EveryMenuIsGermanWithLettersOfItsOwn) {
             if (item->isSeparator()) continue;
             const QString marked = platform::markedLetters(item->text());
             EXPECT_EQ(marked.size(), 1) << item->text().toStdString();
-            for (const QChar c : marked)
+            for (const QChar c : marked) {
                 EXPECT_TRUE(letters.insert(c).second)
                     << item->text().toStdString() << " shares its letter";
+                EXPECT_LT(c.unicode(), 128) << item->text().toStdString() << ": on any keyboard";
+            }
         }
     }
     EXPECT_EQ(titles, (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Optionen", "&Hilfe"}));
     EXPECT_EQ(menuItem(MenuId::showFieldLines)->text(), "Feld&linien anzeigen...");
     EXPECT_EQ(menuItem(MenuId::openLesson)->shortcut(), QKeySequence("Ctrl+O")) << "shortcuts kept";
+}
+
+// The words a German physics teacher reads, in the translation as written (XML); and a lesson file
+// is never "der Unterricht".
+TEST(GermanTerms, AreInTheTranslation) {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations/voltaris_de.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString ts = QString::fromUtf8(file.readAll());
+    for (const char* term :
+         {"Unterrichtsdatei ö&amp;ffnen...", "Unterrichtsdatei &amp;speichern unter...",
+          "[Unterrichtsdatei]", "Potentialdifferenz benachbarter Äquipotentiallinien:",
+          "hat den Wert %2; erlaubt sind Werte von %3 bis %4 außer 0.", "Feld als &amp;Grießkörner",
+          "Feldfreie P&amp;unkte anzeigen", ", Richtung %1°",
+          "<translation>Über Voltaris</translation>", "<translation>&amp;Deutsch</translation>",
+          "Die Änderung wird beim nächsten Start wirksam.", "Feld &amp;und Ladungen löschen"})
+        EXPECT_TRUE(ts.contains(QString::fromUtf8(term))) << term;
+    EXPECT_FALSE(ts.contains(QRegularExpression(QStringLiteral("\\bUnterricht\\b"))));
+    EXPECT_FALSE(ts.contains(QStringLiteral("Betrag")));
 }
 
 TEST_F(InGerman, DialogsAskInGerman) {
@@ -158,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormRow{"english", std::nullopt, "|E| = 12.41 at 0.0°\nφ = -1234"},
                       FormRow{"english_chosen", Language::English,
                               "|E| = 12.41 at 0.0°\nφ = -1234"},
-                      FormRow{"german", Language::German, "|E| = 12,41 bei 0,0°\nφ = -1234"}),
+                      FormRow{"german", Language::German, "|E| = 12,41, Richtung 0,0°\nφ = -1234"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SystemFormRow {
@@ -194,11 +215,11 @@ TEST_P(SystemForm, IsTheNumbersFormWhereItSpeaksTheInterfacesLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SystemForm,
     ::testing::Values(SystemFormRow{"swiss_german", "de_CH.UTF-8", Language::German,
-                                    "|E| = 12.41 bei 0.0°\nφ = -1234"},
+                                    "|E| = 12.41, Richtung 0.0°\nφ = -1234"},
                       SystemFormRow{"german", "de_DE.UTF-8", Language::German,
-                                    "|E| = 12,41 bei 0,0°\nφ = -1234"},
+                                    "|E| = 12,41, Richtung 0,0°\nφ = -1234"},
                       SystemFormRow{"french_system_german", "fr_FR.UTF-8", Language::German,
-                                    "|E| = 12,41 bei 0,0°\nφ = -1234"},
+                                    "|E| = 12,41, Richtung 0,0°\nφ = -1234"},
                       SystemFormRow{"swiss_system_english", "de_CH.UTF-8", Language::English,
                                     "|E| = 12.41 at 0.0°\nφ = -1234"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -65,7 +65,7 @@ const ItemRow items[] = {
     {"clear_field_and_charges", MenuId::clearFieldAndCharges, placeChargeAndProbe, std::nullopt, ok,
      [](const Program& p) { return p.charges.isEmpty() && p.probes.isEmpty(); }},
     {"show_field_lines", MenuId::showFieldLines, nothing, "Show Field Lines", cancel, dialogOnly},
-    {"about", MenuId::about, nothing, "About...", ok, dialogOnly},
+    {"about", MenuId::about, nothing, "About Voltaris", ok, dialogOnly},
     {"field_as_grains", MenuId::fieldAsGrains, nothing, std::nullopt, ok,
      [](const Program& p) { return p.modus == Modus::grain; }},
     {"clear_field", MenuId::clearField, placeChargeAndProbe, std::nullopt, ok,
@@ -74,7 +74,7 @@ const ItemRow items[] = {
      [](const Program& p) { return !p.options.colors; }},
     {"show_equipotentials", MenuId::showEquipotentials, nothing, "Show Equipotentials", cancel,
      dialogOnly},
-    {"export", MenuId::exportToMathematica, nothing, "Save As", cancel, dialogOnly},
+    {"export", MenuId::exportToMathematica, nothing, "Export To Mathematica", cancel, dialogOnly},
     {"help_contents", MenuId::helpContents, nothing, std::nullopt, ok,
      [](const Program&) { return helpWindows().size() == 1; }},
     {"switch_language", MenuId::switchLanguage, nothing, "Switch Application Language", cancel,
@@ -93,8 +93,8 @@ const ItemRow items[] = {
      [](const Program& p) { return p.options.isLineArrowed; }},
     {"show_null_points", MenuId::showNullPoints, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isNullPointShown && p.recalc; }},
-    {"open_lesson", MenuId::openLesson, nothing, "Open", cancel, dialogOnly},
-    {"save_lesson_as", MenuId::saveLessonAs, nothing, "Save As", cancel, dialogOnly},
+    {"open_lesson", MenuId::openLesson, nothing, "Open Lesson", cancel, dialogOnly},
+    {"save_lesson_as", MenuId::saveLessonAs, nothing, "Save Lesson As", cancel, dialogOnly},
     {"undo", MenuId::undoCommand, clearAsStep, std::nullopt, ok,
      [](const Program& p) { return p.probes.count() == 1; }},
     {"redo", MenuId::redoCommand, clearAsStepUndone, std::nullopt, ok,
@@ -171,7 +171,7 @@ TEST_F(Menu, OptionsMenuHasItsItemsInItsOrder) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     }
     EXPECT_EQ(items, (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
-                                  "&White Backround", "&Thick Field Lines",
+                                  "&White Background", "&Thick Field Lines",
                                   "Lines in Pr&oportion to Charge", "&Arrows on Field Lines", "-",
                                   "Show &Readout", "&Potential Background", "Show &Null Points"}));
 }

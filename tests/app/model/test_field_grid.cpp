@@ -20,7 +20,7 @@ struct GridRow {
 
 class GridDialog : public AppTest, public ::testing::WithParamInterface<GridRow> {};
 
-TEST_P(GridDialog, ReadsACIntegerLiteralInRange) {
+TEST_P(GridDialog, ReadsAWholeNumberInRange) {
     start();
     const GridRow& r = GetParam();
     gridWidth = 20; // a previous accepted size
@@ -35,15 +35,15 @@ TEST_P(GridDialog, ReadsACIntegerLiteralInRange) {
 
 const DialogAnswer cancelIt{std::nullopt, cancel};
 
-// The reading itself is core::readCInteger's (its own table); these rows are the dialog's rules
-// around it: the range, and text without a number keeping the current size.
+// The reading itself is core::readTypedNumber's (its own table); these rows are the dialog's rules
+// around it: the range, and text without a number refused.
 INSTANTIATE_TEST_SUITE_P(
     Entries, GridDialog,
     ::testing::Values(GridRow{"lower_limit", {{"2"}}, 2, 1, true},
                       GridRow{"below_range", {{"1"}, cancelIt}, 20, 2, false},
-                      GridRow{"upper_limit_as_c_literal", {{"0x12C"}}, 300, 1, true},
+                      GridRow{"upper_limit", {{"300"}}, 300, 1, true},
                       GridRow{"above_range", {{"301"}, cancelIt}, 20, 2, false},
-                      GridRow{"letters_keep_the_size", {{"abc"}}, 20, 1, true},
+                      GridRow{"letters_refused", {{"abc"}, cancelIt}, 20, 2, false},
                       GridRow{"retry_then_accept", {{"400"}, {"3"}}, 3, 2, true},
                       GridRow{"400_then_cancel", {{"400"}, cancelIt}, 20, 2, false},
                       GridRow{"template_text", {{std::nullopt}}, 15, 1, true}),

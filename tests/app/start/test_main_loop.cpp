@@ -181,7 +181,7 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
     bool clicked = false;
     QTimer::singleShot(50, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == "About...")
+            if (w->isVisible() && w->windowTitle() == "About Voltaris")
                 for (QPushButton* b : w->findChildren<QPushButton*>())
                     if (b->objectName() == CPDialog::buttonName(CPDialog::okButton)) {
                         b->click();
