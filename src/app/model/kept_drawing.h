@@ -41,6 +41,12 @@ struct KeptMarks {
 };
 using KeptLayer = std::variant<KeptLines, KeptMarks>;
 
+// The memory a kept drawing holds, its vectors' room counted whole (core::maxKeptBytes bounds
+// all layers together).
+std::size_t lineBytes(const LineSegments& line);
+std::size_t keptLayerBytes(const KeptLayer& layer);
+std::size_t keptLayerBytes(const std::vector<KeptLayer>& layers);
+
 // The segments of the lines, in order, as the figures of one batch of drawing.
 class LineFigures {
 public:
