@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -112,10 +113,18 @@ private:
     const int _maxSteps;
 };
 
-// The traced lines' segments drawn in order, as one batch.
+// The traced lines' segments drawn in order, in batches of whole lines of about batchSegments
+// segments, which give the pixels of one batch: the batch's memory stays small beside the lines'.
 void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
-    const LineFigures figures(lines);
-    canvas.drawFigures(figures.count(), figures);
+    constexpr std::size_t batchSegments = std::size_t{1} << 18;
+    for (std::size_t first = 0, last = 0; first < lines.size(); first = last) {
+        std::size_t segments = 0;
+        while (last < lines.size() &&
+               (segments == 0 || segments + lines[last].size() <= batchSegments))
+            segments += lines[last++].size();
+        const LineFigures figures{std::span(lines).subspan(first, last - first)};
+        canvas.drawFigures(figures.count(), figures);
+    }
 }
 
 // The room the lines' segments have in the kept drawing, taken in the order of the lines.

@@ -27,10 +27,6 @@ std::size_t bytesOf(const KeptMarks& kept) {
 
 } // namespace
 
-std::size_t lineBytes(const LineSegments& line) {
-    return sizeof line + vectorBytes(line);
-}
-
 std::size_t keptLayerBytes(const KeptLayer& layer) {
     return std::visit([](const auto& kept) { return bytesOf(kept); }, layer);
 }
@@ -41,7 +37,7 @@ std::size_t keptLayerBytes(const std::vector<KeptLayer>& layers) {
         [](std::size_t sum, const KeptLayer& l) { return sum + keptLayerBytes(l); });
 }
 
-LineFigures::LineFigures(const std::vector<LineSegments>& lines)
+LineFigures::LineFigures(std::span<const LineSegments> lines)
     : _lines(lines), _firstOf(lines.size() + 1, 0) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         _firstOf[i + 1] = _firstOf[i] + lines[i].size();
