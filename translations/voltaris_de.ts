@@ -752,6 +752,18 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
         <source>A scene holds at most %1 probes, the field grid&apos;s included.</source>
         <translation>Eine Szene enthält höchstens %1 Messpunkte, die des Feldgitters eingeschlossen.</translation>
     </message>
+    <message>
+        <source>What the long commands keep for saved and printed pictures may take at most %1 MB; what was drawn so far is shown.</source>
+        <translation>Was die langen Befehle für gespeicherte und gedruckte Bilder aufbewahren, darf höchstens %1 MB belegen; das bisher Gezeichnete wird angezeigt.</translation>
+    </message>
+    <message>
+        <source>Show Field Lines stopped after %1 of %2 lines.</source>
+        <translation>Feldlinien anzeigen hat nach %1 von %2 Linien angehalten.</translation>
+    </message>
+    <message>
+        <source>Show Equipotentials stopped after %1 of %2 columns of pixels.</source>
+        <translation>Äquipotentiallinien anzeigen hat nach %1 von %2 Pixelspalten angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -9,6 +9,7 @@
 // order. It also ends before a step where m is 0 or not finite (no direction: on a null point of
 // the field, such as the midpoint of two equal charges, which a line along their axis runs into),
 // and after a bound on its steps, which only a line that oscillates about a null point reaches.
+// The caller may end it after any step (stopped).
 #pragma once
 
 #include "core/field.h"
@@ -16,6 +17,7 @@
 #include "core/world_mapping.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace core {
 
@@ -39,7 +41,9 @@ OpenRect traceArea(const WorldRect& world);
 int maxTraceSteps(const OpenRect& area);
 
 enum class LineDirection { WithField, AgainstField };
-enum class TraceEnd { Arrived, Escaped, NoDirection, StepLimit };
+enum class TraceEnd { Arrived, Escaped, NoDirection, StepLimit, Stopped };
+// What a caller's onStep may answer.
+enum class TraceGo { On, Stop };
 
 namespace detail {
 
@@ -70,7 +74,7 @@ inline Probe probe(const ChargeArray& c, LineDirection dir, double x, double y) 
 } // namespace detail
 
 // Traces from (x, y), calling onStep(x0, y0, x1, y1, m) for every step, where m is the strength
-// at the step's first point.
+// at the step's first point. An onStep that answers TraceGo::Stop ends the trace after that step.
 template <class OnStep>
 TraceEnd traceFieldLine(const ChargeArray& c, LineDirection dir, double x, double y,
                         const OpenRect& area, int maxSteps, OnStep&& onStep) {
@@ -80,7 +84,11 @@ TraceEnd traceFieldLine(const ChargeArray& c, LineDirection dir, double x, doubl
         if (!(m > 0) || !std::isfinite(m)) return TraceEnd::NoDirection;
         const double s = lineStep / m;
         const double nx = x + s * e.x, ny = y + s * e.y;
-        onStep(x, y, nx, ny, m);
+        if constexpr (std::is_same_v<decltype(onStep(x, y, nx, ny, m)), TraceGo>) {
+            if (onStep(x, y, nx, ny, m) == TraceGo::Stop) return TraceEnd::Stopped;
+        } else {
+            onStep(x, y, nx, ny, m);
+        }
         x = nx;
         y = ny;
         if (!area.contains(x, y)) return TraceEnd::Escaped;

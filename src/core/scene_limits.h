@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every bound the program puts on a scene and on what it computes and reads: the amount and the
 // size of a charge, the size of the field grid, how many charges and probes a scene holds, a
-// charge's field factor, the values the long commands accept, the history of edits, the canvas of
-// a picture drawn from the command line and the size of a lesson and of the settings file.
+// charge's field factor, the values the long commands accept and the memory of what they keep, the
+// history of edits, the canvas of a picture drawn from the command line and the size of a lesson
+// and of the settings file.
 #pragma once
 
 #include <cstddef>
@@ -39,6 +40,10 @@ inline constexpr long long maxScanValue = 1000000;
 // The segments of the equipotentials' lines in a vector picture (some 20 MB of SVG); a scan whose
 // lines take more, such as levels a pixel apart about a charge, keeps its marks as an image.
 inline constexpr std::size_t maxEquipotentialSegments = std::size_t{1} << 20;
+// What the long commands keep for the vector pictures until the next scene redraw: the field
+// lines' segments and the equipotentials' marks and levels, all commands' together
+// (app/model/kept_drawing.h). A command that would keep more stops there and keeps what it drew.
+inline constexpr std::size_t maxKeptBytes = std::size_t{256} << 20;
 
 // The history of edits keeps at most this many steps and this much memory of scene states: some
 // twenty Open Lessons of the largest scene.

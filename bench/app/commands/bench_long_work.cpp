@@ -8,17 +8,25 @@
 //   the frozen picture, with its progress dialog.
 //   BM_FieldLinesViews/arrows/N: the same with Arrows on Field Lines; /proportion_and_arrows/N
 //   with Lines in Proportion to Charge too.
+//   BM_LikeChargeLines/N: Show Field Lines with N lines per charge over 1000 like charges that
+//   fill the window, whose lines all run out past its edges: the command stops where the kept
+//   drawing would pass core::maxKeptBytes. Counters: MB_peak, the process's peak resident memory
+//   (run it alone for the command's own); MB_before, resident memory before the first run;
+//   MB_kept, the kept drawing; lines, those drawn of the lines asked for.
 //   BM_StatusDialog: that dialog alone.
 // References, on one thread: the point-by-point scan with four evaluations at each even point,
 // and the line-by-line trace with pow and one QPainter call per segment.
 #include "bench_support.h"
 #include "program_scene.h"
+#include "resident.h"
 
 #include "app/commands/equipotentials.h"
 #include "app/commands/field_lines.h"
 #include "app/commands/status.h"
 #include "app/model/charge.h"
+#include "app/model/kept_drawing.h"
 #include "app/model/program.h"
+#include "app/model/scene_state.h"
 #include "app/views/scene.h"
 #include "core/color_scale.h"
 #include "core/field.h"
@@ -27,11 +35,16 @@
 #include "core/world_mapping.h"
 #include "platform/kit/cpwindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPen>
 #include <QThread>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cmath>
 #include <vector>
@@ -83,6 +96,56 @@ void BM_FieldLinesViews(benchmark::State& state, LineViews views) {
         drawFieldLines(scene.program, int(state.range(0)));
         showOutsideTheTiming(state);
     }
+}
+
+// 1000 charges of 1 to 7 units in 40 x 25 cells 3.1 by 3.8 units wide, over the window's world.
+class LikeCharges : public bench::ProgramScene {
+public:
+    LikeCharges() : ProgramScene({Modus::vector, bench::Probes::None}) {
+        doClearFieldAndCharges(program);
+        for (int i = 0; i < core::maxCharges; ++i)
+            program.charges.append(Charge(2 + 3.1 * (i % 40), 3 + 3.8 * (i / 40), 1 + i % 7));
+        mainLoopPass(program, Wait::No);
+    }
+};
+
+// Closes the message that the command stopped, as the user would.
+class MessageCloser {
+public:
+    MessageCloser() {
+        QObject::connect(&_timer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        _timer.start(10);
+    }
+
+private:
+    QTimer _timer;
+};
+
+double peakResidentMb() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kB on Linux
+}
+
+void BM_LikeChargeLines(benchmark::State& state) {
+    const double before = double(bench::residentKb()) / 1024.0;
+    LikeCharges scene;
+    const MessageCloser closer;
+    for (auto _ : state) {
+        drawFieldLines(scene.program, int(state.range(0)));
+        showOutsideTheTiming(state);
+        state.PauseTiming();
+        const KeptLines& kept = std::get<KeptLines>(scene.program.kept.back());
+        state.counters["MB_kept"] = double(keptLayerBytes(scene.program.kept)) / (1 << 20);
+        state.counters["lines"] = double(kept.lines.size());
+        redrawScene(scene.program); // drops the kept drawing
+        state.ResumeTiming();
+    }
+    state.counters["MB_peak"] = peakResidentMb();
+    state.counters["MB_before"] = before;
 }
 
 // The progress dialog alone, as each command builds, shows, paints and closes it: the part of the
@@ -212,6 +275,12 @@ BENCHMARK_CAPTURE(BM_FieldLinesViews, proportion_and_arrows, LineViews::Proporti
     ->Arg(30)
     ->Arg(360)
     ->Apply(timing);
+BENCHMARK(BM_LikeChargeLines)
+    ->Arg(2)
+    ->Arg(360)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_StatusDialog)->Apply(timing);
 BENCHMARK(BM_ReferenceFieldLines)->Arg(30)->Apply(timing);
 

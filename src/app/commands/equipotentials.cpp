@@ -7,16 +7,20 @@
 // A scan takes the columns a block at a time on the command's worker (long_work.h): the potential
 // of a block is evaluated on every core (core::EquipotentialScan), and Cancel is seen to before
 // the next. Meanwhile the main thread draws the marks of the columns scanned so far, in one
-// colour, so the picture is the same however the blocks fell.
+// colour, so the picture is the same however the blocks fell. The marks are kept for the vector
+// picture within the kept drawing's room (core::maxKeptBytes): at the first column whose marks
+// do not fit, the scan stops, and what it drew stays, as marks.
 #include "app/commands/equipotentials.h"
 
 #include "app/commands/ask.h"
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
+#include "app/commands/fault_text.h"
 #include "app/commands/long_work.h"
 #include "app/model/program.h"
 #include "app/views/scene_description.h"
 #include "core/equipotential_scan.h"
+#include "platform/kit/cp.h"
 #include "platform/kit/cpbitmap.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpwindow.h"
@@ -26,6 +30,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -92,19 +97,53 @@ void drawMarks(CPCanvas& canvas, const core::EquipotentialScan& scan, const Mark
     kept.boxes.insert(kept.boxes.end(), boxes.begin(), boxes.end());
 }
 
+// The room one scan's marks have in the kept drawing: the columns are taken in order, and at the
+// first whose marks do not fit the scan is full.
+class MarkRoom {
+public:
+    explicit MarkRoom(std::size_t boxes) : _boxes(boxes) {}
+
+    // The end of the columns from `first` up to `last` whose marks fit besides the kept ones,
+    // room made for them in `kept` as a vector grows, never past the room; full when that is
+    // before `last`.
+    int take(const core::EquipotentialScan& scan, int first, int last,
+             std::vector<platform::PixelBox>& kept) {
+        std::size_t count = kept.size();
+        int end = first;
+        for (; end < last; ++end) {
+            const std::size_t marks = scan.marks(end).size();
+            if (count + marks > _boxes) {
+                _full.store(true, std::memory_order_relaxed);
+                break;
+            }
+            count += marks;
+        }
+        if (count > kept.capacity())
+            kept.reserve(std::min(std::max(count, 2 * kept.capacity()), _boxes));
+        return end;
+    }
+    // Read by the worker between blocks.
+    bool isFull() const { return _full.load(std::memory_order_relaxed); }
+
+private:
+    const std::size_t _boxes;
+    std::atomic<bool> _full{false};
+};
+
 } // namespace
 
 namespace {
 
 // Scans every column, a block at a time, on the worker; reports the columns scanned before each
-// block and stops there on Cancel.
-WorkOutcome scanAll(core::EquipotentialScan& scan, WorkProgress& progress) {
+// block and stops there on Cancel, or when the marks' room is full.
+WorkOutcome scanAll(core::EquipotentialScan& scan, const MarkRoom& room, WorkProgress& progress) {
     const int columns = scan.grid().columns();
     int block = std::max(1, firstBlockPoints / std::max(1, scan.grid().rows()));
     QElapsedTimer took;
     for (int first = 0, last = 0; first < columns; first = last) {
         progress.report(first);
         if (progress.isCancelled()) return WorkOutcome::Cancelled;
+        if (room.isFull()) break;
         last = std::min(columns, first + block);
         took.start();
         scan.scan(first, last);
@@ -115,7 +154,8 @@ WorkOutcome scanAll(core::EquipotentialScan& scan, WorkProgress& progress) {
 
 } // namespace
 
-ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step) {
+ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step,
+                               std::size_t keptLimit) {
     CPCanvas& canvas = program.window()->canvas();
     const core::WorldRect& world = canvas.mapping().world();
     const core::ChargeArray sources = program.charges.array();
@@ -134,23 +174,31 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
     if (step == fullStep)
         std::get<KeptMarks>(kept.back()).levels = KeptLevels{sources, g, highest, difference};
     const std::size_t marks = kept.size() - 1;
+    const std::size_t used = keptLayerBytes(kept);
+    MarkRoom room(used < keptLimit ? (keptLimit - used) / sizeof(platform::PixelBox) : 0);
     const double percentPerColumn = 100 / (world.width() / g.dx);
     MarkRows rows;
     int drawn = 0;
-    // The columns before `scanned` are done: their marks go into the picture.
+    // The columns before `scanned` are done: their marks go into the picture, as many as fit.
     const auto drawUpTo = [&](int scanned) {
-        if (scanned <= drawn) return;
-        drawMarks(canvas, scan, pixels, drawn, scanned, step, foreground, rows,
-                  std::get<KeptMarks>(kept[marks]));
-        drawn = scanned;
+        if (scanned <= drawn || room.isFull()) return;
+        KeptMarks& into = std::get<KeptMarks>(kept[marks]);
+        const int end = room.take(scan, drawn, scanned, into.boxes);
+        drawMarks(canvas, scan, pixels, drawn, end, step, foreground, rows, into);
+        drawn = end;
     };
-    const auto scanned = [&scan](WorkProgress& progress) { return scanAll(scan, progress); };
+    const auto scanned = [&scan, &room](WorkProgress& progress) {
+        return scanAll(scan, room, progress);
+    };
     const auto percent = [percentPerColumn](int first) { return percentPerColumn * first; };
     // A cancelled scan asks for the scene redraw that erases the lines and ends the freeze.
     if (longWork.run(scanned, percent, drawUpTo) == WorkOutcome::Cancelled)
         return ScanOutcome::Cancelled;
     drawUpTo(g.columns());
+    // Stopped: the lines of the whole scan would not match its marks.
+    if (room.isFull()) std::get<KeptMarks>(kept[marks]).levels.reset();
     longWork.complete();
+    if (room.isFull()) CP::warning(equipotentialsStoppedText(drawn, g.columns()));
     return ScanOutcome::Completed;
 }
 

@@ -201,3 +201,25 @@ QString probeLimitText() {
     return SceneLimits::tr("A scene holds at most %1 probes, the field grid's included.")
         .arg(core::maxProbes);
 }
+
+namespace {
+
+QString keptLimitText() {
+    return SceneLimits::tr("What the long commands keep for saved and printed pictures may take at "
+                           "most %1 MB; what was drawn so far is shown.")
+        .arg(core::maxKeptBytes >> 20);
+}
+
+} // namespace
+
+QString fieldLinesStoppedText(std::size_t drawn, std::size_t total) {
+    return SceneLimits::tr("Show Field Lines stopped after %1 of %2 lines.").arg(drawn).arg(total) +
+           QLatin1Char(' ') + keptLimitText();
+}
+
+QString equipotentialsStoppedText(int columns, int total) {
+    return SceneLimits::tr("Show Equipotentials stopped after %1 of %2 columns of pixels.")
+               .arg(columns)
+               .arg(total) +
+           QLatin1Char(' ') + keptLimitText();
+}

@@ -12,9 +12,8 @@ LineArrows lineArrows(const Options& options) {
     return options.isLineArrowed ? LineArrows::AtTheMiddle : LineArrows::None;
 }
 
-void addArrowhead(LineSegments& line, core::LineDirection dir) {
-    if (line.empty()) return;
-    const LineSegment s = line[core::arrowStep(line.size())];
+void addArrowhead(LineSegments& line, const LineSegment& carrier, core::LineDirection dir) {
+    const LineSegment s = carrier; // line may move as it grows
     const core::Arrowhead head = core::lineArrowhead({s.x0, s.y0, s.x1, s.y1}, dir);
     const core::Segment& l = head.barbLeft;
     const core::Segment& r = head.barbRight;

@@ -15,7 +15,7 @@ enum class LineArrows { None, AtTheMiddle };
 core::LineShare lineShare(const Options& options);
 LineArrows lineArrows(const Options& options);
 
-// Appends the head's two segments to a drawn line traced in direction `dir`, in the colour of the
-// step that carries it; drawn with the line, after it, with the line's pen. A line without steps
-// gets none.
-void addArrowhead(LineSegments& line, core::LineDirection dir);
+// Appends the head's two segments to a drawn line traced in direction `dir`, on the step that
+// carries it (the middle one, core::arrowStep) and in its colour; drawn with the line, after it,
+// with the line's pen.
+void addArrowhead(LineSegments& line, const LineSegment& carrier, core::LineDirection dir);

@@ -19,11 +19,14 @@
 #include "app/commands/ask.h"
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
+#include "app/commands/fault_text.h"
 #include "app/commands/field_line_views.h"
+#include "app/commands/line_steps.h"
 #include "app/commands/long_work.h"
 #include "app/model/program.h"
 #include "app/views/scene_description.h"
 #include "core/field_line.h"
+#include "platform/kit/cp.h"
 #include "platform/kit/cpdialog.h"
 #include "platform/kit/cpwindow.h"
 
@@ -36,6 +39,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -73,15 +78,27 @@ public:
         if (q == 0) return; // traced, but never drawn
         const double x = _charges.x[source] + std::cos(a), y = _charges.y[source] + std::sin(a);
         const auto dir = q > 0 ? core::LineDirection::WithField : core::LineDirection::AgainstField;
-        const core::TraceEnd end =
-            core::traceFieldLine(_charges, dir, x, y, _area, _maxSteps,
-                                 [&](double x0, double y0, double x1, double y1, double m) {
-                                     const LineSegment s{x0, y0, x1, y1, _color(m)};
-                                     if (!beyondAnEdge(_map, s)) out.push_back(s);
-                                 });
+        LineSteps steps(out, _maxSteps);
+        const core::TraceEnd end = core::traceFieldLine(
+            _charges, dir, x, y, _area, _maxSteps,
+            [&](double x0, double y0, double x1, double y1, double m) {
+                const LineSegment s{x0, y0, x1, y1, _color(m)};
+                return steps.add(s, beyondAnEdge(_map, s) ? StepShows::No : StepShows::Yes);
+            });
+        const std::optional<LineSegment> carrier = steps.finish();
         // A line from a negative charge that does not escape belongs to the charge it reached.
-        if (q < 0 && end != core::TraceEnd::Escaped) LineSegments().swap(out);
-        if (_arrows == LineArrows::AtTheMiddle) addArrowhead(out, dir);
+        if (q < 0 && end != core::TraceEnd::Escaped) {
+            LineSegments().swap(out);
+            return;
+        }
+        if (_arrows == LineArrows::AtTheMiddle && carrier) addArrowhead(out, *carrier, dir);
+        out.shrink_to_fit(); // kept as long as it shows
+    }
+
+    // The most a line's segments take while it is traced: every step, the head, the vector's
+    // spare room as it grows, and the copy that sheds it.
+    std::size_t worstLineBytes() const {
+        return 3 * (std::size_t(_maxSteps) + 2) * sizeof(LineSegment);
     }
 
 private:
@@ -94,29 +111,79 @@ private:
     const int _maxSteps;
 };
 
-// The traced lines' segments drawn in order, as one batch.
+// The traced lines' segments drawn in order, in batches of whole lines of about batchSegments
+// segments, which give the pixels of one batch: the batch's memory stays small beside the lines'.
 void drawLines(CPCanvas& canvas, const std::vector<LineSegments>& lines) {
-    const LineFigures figures(lines);
-    canvas.drawFigures(figures.count(), figures);
+    constexpr std::size_t batchSegments = std::size_t{1} << 18;
+    for (std::size_t first = 0, last = 0; first < lines.size(); first = last) {
+        std::size_t segments = 0;
+        while (last < lines.size() &&
+               (segments == 0 || segments + lines[last].size() <= batchSegments))
+            segments += lines[last++].size();
+        const LineFigures figures{std::span(lines).subspan(first, last - first)};
+        canvas.drawFigures(figures.count(), figures);
+    }
 }
 
+// The room the lines' segments have in the kept drawing, taken in the order of the lines.
+class LineRoom {
+public:
+    LineRoom(std::size_t bytes, std::size_t worstLine) : _left(bytes), _worstLine(worstLine) {}
+
+    // How many lines may be traced at once, at most `most`: while they are, each may take the
+    // most a line takes, so the room is passed by one line at most, and only while it is traced.
+    std::size_t block(std::size_t most) const {
+        return std::clamp<std::size_t>(_left / _worstLine, 1, most);
+    }
+    // Takes lines [first, last) in order; at the first that does not fit, drops it and those
+    // after it and is full.
+    void take(std::vector<LineSegments>& lines, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last && !_fullAt; ++i) {
+            const std::size_t bytes = lines[i].capacity() * sizeof(LineSegment);
+            if (bytes <= _left)
+                _left -= bytes;
+            else
+                _fullAt = i;
+        }
+        if (_fullAt)
+            for (std::size_t i = *_fullAt; i < last; ++i)
+                LineSegments().swap(lines[i]);
+    }
+    // The first line that did not fit, if one did not.
+    std::optional<std::size_t> fullAt() const { return _fullAt; }
+
+private:
+    std::size_t _left;
+    const std::size_t _worstLine;
+    std::optional<std::size_t> _fullAt;
+};
+
 // Traces every line, a block at a time, on the worker; reports the lines traced after each block
-// and stops on Cancel.
-WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines,
+// and stops on Cancel, or where the room is full.
+WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, LineRoom& room,
                      WorkProgress& progress) {
     const std::size_t total = lines.size();
-    const std::size_t block = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
-    for (std::size_t first = 0; first < total; first += block) {
-        const std::size_t last = std::min(total, first + block);
+    const std::size_t most = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
+    for (std::size_t first = 0, last = 0; first < total; first = last) {
+        last = std::min(total, first + room.block(most));
         // After Cancel the block's lines not yet begun are left: it ends with its longest line.
         core::parallelFor(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
             for (std::size_t i = r.begin(); i != r.end() && !progress.isCancelled(); ++i)
                 tracer.trace(i, lines[i]);
         });
+        room.take(lines, first, last);
         progress.report(int(last));
         if (progress.isCancelled()) return WorkOutcome::Cancelled;
+        if (room.fullAt()) break;
     }
     return WorkOutcome::Completed;
+}
+
+// The bytes the kept drawing has left of `limit` once the new layer of `lines` lines is in it.
+std::size_t roomLeft(std::vector<KeptLayer>& kept, std::size_t lines, std::size_t limit) {
+    kept.reserve(kept.size() + 1);
+    const std::size_t used = keptLayerBytes(kept) + lines * sizeof(LineSegments);
+    return used < limit ? limit - used : 0;
 }
 
 } // namespace
@@ -126,7 +193,7 @@ void doFieldLines(Program& program) {
         drawFieldLines(program, *perCharge);
 }
 
-void drawFieldLines(Program& program, int perCharge) {
+void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
     CPCanvas& canvas = program.window()->canvas();
     canvas.penWidthM(program.options.isLineThick ? 2 : 1);
     const auto thin = qScopeGuard([&canvas] { canvas.penWidthM(1); });
@@ -135,18 +202,27 @@ void drawFieldLines(Program& program, int perCharge) {
     const core::ChargeArray sources = program.charges.array();
     const core::LineStarts starts(
         core::linesPerCharge(sources.q, perCharge, lineShare(program.options)));
-    std::vector<LineSegments> lines(starts.count());
+    const std::size_t total = starts.count();
+    const std::size_t bytes = roomLeft(program.kept, total, keptLimit);
     const Tracer tracer(sources, starts, canvas.mapping(), colorRule(program.options),
                         lineArrows(program.options));
+    LineRoom room(bytes, tracer.worstLineBytes());
+    // Not even the lines' own list fits: none is traced.
+    std::vector<LineSegments> lines(bytes > 0 ? total : 0);
     // The percentage of the last line traced, as when each line reported it.
     const double percentPerLine = 100.0 / double(std::max<std::size_t>(1, lines.size()));
-    const auto traced = [&](WorkProgress& progress) { return traceAll(tracer, lines, progress); };
+    const auto traced = [&](WorkProgress& progress) {
+        return traceAll(tracer, lines, room, progress);
+    };
     const auto percent = [percentPerLine](int reached) { return percentPerLine * (reached - 1); };
     // A cancelled run asks for the scene redraw that erases the picture and ends the freeze.
     if (longWork.run(traced, percent) == WorkOutcome::Cancelled) return;
+    const std::optional<std::size_t> fullAt = lines.size() < total ? 0 : room.fullAt();
+    if (fullAt) lines.resize(*fullAt);
     drawLines(canvas, lines);
     program.kept.emplace_back(
         KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
     longWork.complete();
+    if (fullAt) CP::warning(fieldLinesStoppedText(*fullAt, total));
     describeScene(program);
 }

@@ -3,8 +3,14 @@
 // strength.
 #pragma once
 
+#include "core/scene_limits.h"
+
+#include <cstddef>
+
 struct Program;
 
 // The lines of every charge, perCharge of them each (1 to 360), or each charge's share of them
-// with Lines in Proportion to Charge, after the count is known.
-void drawFieldLines(Program& program, int perCharge);
+// with Lines in Proportion to Charge, after the count is known. Where the kept drawing
+// (program.kept) would pass keptLimit bytes, the lines stop: those traced before are drawn and
+// kept, and a message says so.
+void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit = core::maxKeptBytes);

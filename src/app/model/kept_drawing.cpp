@@ -2,8 +2,42 @@
 #include "app/model/kept_drawing.h"
 
 #include <algorithm>
+#include <numeric>
 
-LineFigures::LineFigures(const std::vector<LineSegments>& lines)
+namespace {
+
+template <class T> std::size_t vectorBytes(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
+
+std::size_t bytesOf(const KeptLines& kept) {
+    std::size_t bytes = vectorBytes(kept.lines);
+    for (const LineSegments& line : kept.lines)
+        bytes += vectorBytes(line);
+    return bytes;
+}
+
+std::size_t bytesOf(const KeptMarks& kept) {
+    std::size_t bytes = vectorBytes(kept.boxes);
+    if (const auto& l = kept.levels)
+        bytes += vectorBytes(l->charges.x) + vectorBytes(l->charges.y) + vectorBytes(l->charges.q) +
+                 vectorBytes(l->grid.xs) + vectorBytes(l->grid.ys);
+    return bytes;
+}
+
+} // namespace
+
+std::size_t keptLayerBytes(const KeptLayer& layer) {
+    return std::visit([](const auto& kept) { return bytesOf(kept); }, layer);
+}
+
+std::size_t keptLayerBytes(const std::vector<KeptLayer>& layers) {
+    return std::accumulate(
+        layers.begin(), layers.end(), vectorBytes(layers),
+        [](std::size_t sum, const KeptLayer& l) { return sum + keptLayerBytes(l); });
+}
+
+LineFigures::LineFigures(std::span<const LineSegments> lines)
     : _lines(lines), _firstOf(lines.size() + 1, 0) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         _firstOf[i + 1] = _firstOf[i] + lines[i].size();

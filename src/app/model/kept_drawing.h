@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -41,14 +42,19 @@ struct KeptMarks {
 };
 using KeptLayer = std::variant<KeptLines, KeptMarks>;
 
+// The memory a kept drawing holds, its vectors' room counted whole (core::maxKeptBytes bounds
+// all layers together).
+std::size_t keptLayerBytes(const KeptLayer& layer);
+std::size_t keptLayerBytes(const std::vector<KeptLayer>& layers);
+
 // The segments of the lines, in order, as the figures of one batch of drawing.
 class LineFigures {
 public:
-    explicit LineFigures(const std::vector<LineSegments>& lines);
+    explicit LineFigures(std::span<const LineSegments> lines);
     std::size_t count() const { return _firstOf.back(); }
     void operator()(std::size_t first, std::size_t last, platform::WorldSegments& out) const;
 
 private:
-    const std::vector<LineSegments>& _lines;
+    std::span<const LineSegments> _lines;
     std::vector<std::size_t> _firstOf; // the first segment of each line, and one past the last
 };

@@ -4,12 +4,16 @@
 #include "app/app_fixture.h"
 
 #include "app/commands/commands.h"
+#include "app/commands/equipotentials.h"
+#include "app/model/kept_drawing.h"
 #include "core/equipotential_scan.h"
 
 #include <QApplication>
 
+#include <climits>
 #include <cstdlib>
 #include <tuple>
+#include <variant>
 
 namespace {
 
@@ -22,8 +26,9 @@ protected:
     const QImage& picture() { return wnd().canvas().image(); }
     core::ChargeArray scene() { return charges.array(); }
     // The picture a scan must leave over `before`: its marks in the foreground colour, single
-    // pixels or cells of `step` pixels, and the charges on top.
-    QImage expected(const QImage& before, double highest, double difference, int step) {
+    // pixels or cells of `step` pixels, of the first `columns` columns, and the charges on top.
+    QImage expected(const QImage& before, double highest, double difference, int step,
+                    int columns = INT_MAX) {
         CPCanvas canvas(CPSize{before.width(), before.height()});
         canvas.window(world().xmin, world().xmax, world().ymin, world().ymax);
         canvas.putPixels({0, 0}, before);
@@ -37,7 +42,7 @@ protected:
             highest, difference);
         const core::ScanGrid& g = scan.grid();
         scan.scan(0, g.columns());
-        for (int col = 0; col < g.columns(); ++col)
+        for (int col = 0; col < std::min(columns, g.columns()); ++col)
             for (const int row : scan.marks(col)) {
                 const double x = g.xs[std::size_t(col)], y = g.ys[std::size_t(row)];
                 if (step == 1)
@@ -164,6 +169,48 @@ TEST_F(Equipotentials, CancelledScanIsErasedByTheSceneRedraw) {
     EXPECT_FALSE(busy);
     EXPECT_EQ(pass(), 1);
     EXPECT_TRUE(picture() == scene);
+}
+
+} // namespace
+
+namespace {
+
+// A scan whose marks would pass the kept drawing's bound stops at a column: the marks before it
+// are drawn and kept, within the bound, as marks only, and one message says so.
+TEST_F(Equipotentials, StopsWhereTheKeptMarksWouldPassTheirBound) {
+    addCharge(40, 50, 1000);
+    addCharge(90, 45, -600);
+    pass();
+    const QImage before = picture().copy();
+    ASSERT_EQ(drawEquipotentials(program(), 50, 1, 1), ScanOutcome::Completed);
+    const std::size_t whole = keptLayerBytes(program().kept);
+    program().markForRecompute();
+    pass();
+    const std::size_t limit = whole / 2;
+    DialogScript script({});
+    ASSERT_EQ(drawEquipotentials(program(), 50, 1, 1, limit), ScanOutcome::Completed);
+    EXPECT_EQ(script.warnings(), 1);
+    EXPECT_FALSE(busy);
+    EXPECT_FALSE(wnd().canvas().isFrozen());
+    EXPECT_LE(keptLayerBytes(program().kept), limit);
+    const KeptMarks& kept = std::get<KeptMarks>(program().kept.back());
+    EXPECT_FALSE(kept.levels) << "a picture file draws the marks, not the whole scan's lines";
+    // The columns whose marks were kept.
+    const core::ChargeArray c = scene();
+    core::EquipotentialScan scan(
+        c,
+        core::scanGrid({world().xmin, world().xmax, world().ymin, world().ymax}, before.width(),
+                       before.height(), 1),
+        50, 1);
+    scan.scan(0, scan.grid().columns());
+    int columns = 0;
+    for (std::size_t marks = 0; columns < scan.grid().columns(); ++columns) {
+        marks += scan.marks(columns).size();
+        if (marks > kept.boxes.size()) break;
+    }
+    EXPECT_LT(columns, scan.grid().columns());
+    EXPECT_GT(columns, 0);
+    EXPECT_TRUE(picture() == expected(before, 50, 1, 1, columns));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/app_fixture.h"
 
 #include "app/commands/commands.h"
+#include "app/commands/field_lines.h"
 #include "app/commands/option_commands.h"
 #include "app/model/color.h"
 #include "app/model/kept_drawing.h"
@@ -13,6 +14,7 @@
 #include "support/named_rows.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <variant>
 
@@ -57,9 +59,10 @@ bool traceOneByOne(CPCanvas& canvas, const std::vector<Placed>& all, const Place
 }
 
 // The whole command drawn one call at a time over the picture `before`, lines[i] lines from
-// charge i.
+// charge i; only the first `firstLines` of them.
 QImage oneByOne(const QImage& before, const std::vector<Placed>& all, const std::vector<int>& lines,
-                int penWidth, const core::WorldRect& world, const ColorRule& color) {
+                int penWidth, const core::WorldRect& world, const ColorRule& color,
+                std::size_t firstLines = SIZE_MAX) {
     CPCanvas canvas(CPSize{before.width(), before.height()});
     canvas.window(world.xmin, world.xmax, world.ymin, world.ymax);
     canvas.putPixels({0, 0}, before);
@@ -67,7 +70,7 @@ QImage oneByOne(const QImage& before, const std::vector<Placed>& all, const std:
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Placed& s = all[i];
         const double dA = 6.283185307179586 / lines[i];
-        for (int j = 0; j < lines[i]; ++j) {
+        for (int j = 0; j < lines[i] && firstLines > 0; ++j, --firstLines) {
             const double a = j * dA;
             if (s.q > 0)
                 traceOneByOne(canvas, all, s, a, true, color);
@@ -137,6 +140,15 @@ const Placed ten[] = {{20, 25, 900},  {45, 30, -600}, {70, 22, 350}, {95, 28, -1
                       {120, 24, 500}, {18, 70, -250}, {44, 76, 800}, {69, 72, -450},
                       {96, 68, 1000}, {118, 74, -700}};
 
+// Like charges 3.1 and 3.8 units apart: some lines run into a null point between them and go
+// back and forth about it until the step limit.
+std::vector<Placed> likeLattice() {
+    std::vector<Placed> all;
+    for (int i = 0; i < 40; ++i)
+        all.push_back({50 + 3.1 * (i % 8), 40 + 3.8 * (i / 8), double(1 + i % 7)});
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, LineScenes,
     ::testing::Values(LineScene{"OnePositiveCharge", {{50, 50, 1000}}, 4, 0},
@@ -147,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineScene{"IntoTheNullPoint", {{40, 50, 1000}, {60, 50, 1000}}, 4, 0},
                       LineScene{"TenCharges", {std::begin(ten), std::end(ten)}, 30, 0},
                       LineScene{"TenChargesThick", {std::begin(ten), std::end(ten)}, 7, 1},
-                      LineScene{"OneLinePerCharge", {{40, 50, 1000}, {90, 45, -1000}}, 1, 0}),
+                      LineScene{"OneLinePerCharge", {{40, 50, 1000}, {90, 45, -1000}}, 1, 0},
+                      LineScene{"LinesAboutANullPoint", likeLattice(), 4, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One charge and N = 4: straight lines right, up, left and down from one unit off the charge
@@ -213,6 +226,30 @@ TEST_F(FieldLines, CancelLeavesNoLinesOnceTheSceneIsRedrawn) {
     EXPECT_TRUE(wnd().canvas().isFrozen()) << "the partial picture is never shown";
     EXPECT_EQ(pass(), 1);
     EXPECT_TRUE(picture() == scene);
+}
+
+// Lines whose segments would pass the kept drawing's bound stop at a line: those before it are
+// drawn and kept, within the bound, and one message says so.
+TEST_F(FieldLines, StopWhereTheKeptLinesWouldPassTheirBound) {
+    const std::vector<Placed> all(std::begin(ten), std::end(ten));
+    place(all);
+    const QImage before = picture().copy();
+    drawFieldLines(program(), 30);
+    const std::size_t whole = keptLayerBytes(program().kept);
+    program().markForRecompute();
+    pass();
+    const std::size_t limit = whole / 2;
+    DialogScript script({});
+    drawFieldLines(program(), 30, limit);
+    EXPECT_EQ(script.warnings(), 1);
+    EXPECT_FALSE(busy);
+    EXPECT_FALSE(wnd().canvas().isFrozen());
+    EXPECT_LE(keptLayerBytes(program().kept), limit);
+    const std::size_t kept = std::get<KeptLines>(program().kept.back()).lines.size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LT(kept, 300u);
+    EXPECT_TRUE(picture() == oneByOne(before, all, std::vector<int>(all.size(), 30), 1, world(),
+                                      colorRule(program().options), kept));
 }
 
 // Lines in Proportion to Charge: lines[i] from charge i, as worked out by hand from the share
