@@ -14,7 +14,7 @@ core::FileRead fileOf(QByteArray bytes) {
 TEST(RecoveryFile, ReadsBackWithTheLessonItCameFrom) {
     const core::Lesson lesson{{{{-1000, 30.25, 60}}, {{10, 20}}, core::GridShown::yes, 21},
                               core::ProbeDisplay::grains};
-    for (const QString from : {QStringLiteral("/home/ada/Dipol ä.voltaris"), QString()}) {
+    for (const QString& from : {QStringLiteral("/home/ada/Dipol ä.voltaris"), QString()}) {
         const QByteArray bytes = core::recoveryJson(lesson, from);
         const core::RecoveryRead read = core::parseRecovery(fileOf(bytes));
         ASSERT_TRUE(read.read.lesson);
