@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, checks the formatting, builds everything (warnings are errors) and
-# runs every test: clang-tidy, the translations' check and the suite in the release build, the suite again under
-# AddressSanitizer and UBSan and under ThreadSanitizer, each fuzz target for 30 seconds, and the
-# install (desktop files, the installed program started offscreen, the Debian package).
+# Installs what is missing (the program's packages and the tools of the tests), checks the
+# formatting, builds everything (warnings are errors) and runs every test: clang-tidy, the
+# translations' check and the suite in the release build, the suite again under AddressSanitizer
+# and UBSan and under ThreadSanitizer, each fuzz target for 30 seconds, and the install (desktop
+# files, the installed program started offscreen, the Debian package).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh tests
 export QT_QPA_PLATFORM=offscreen
 
 echo "== format"

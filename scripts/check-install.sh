@@ -13,6 +13,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml"
 test -s "$stage/usr/share/icons/hicolor/scalable/apps/$id.svg"
+test -s "$stage/usr/share/voltaris/examples/dipole.voltaris"
 
 # A file manager finds the lesson type from the name, and the program for it from the entry; the
 # caches are what the triggers of shared-mime-info and desktop-file-utils build on a real install.

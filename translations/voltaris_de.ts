@@ -670,6 +670,21 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>Voltaris closed unexpectedly. Restore the unsaved scene?</source>
+        <translation>Voltaris wurde unerwartet beendet. Die ungespeicherte Szene wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Voltaris closed unexpectedly. Restore the scene from “%1”?</source>
+        <translation>Voltaris wurde unerwartet beendet. Die Szene aus „%1“ wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>SceneDescription</name>
     <message>
         <source>No charges</source>

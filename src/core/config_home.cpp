@@ -41,14 +41,31 @@ QString passwordDatabaseHome() {
     return pathOfBytes(QByteArray(found->pw_dir));
 }
 
-} // namespace
-
-QString configHome(const ConfigSources& sources) {
-    if (isAbsoluteFolder(sources.xdgConfigHome)) return QDir::cleanPath(sources.xdgConfigHome);
+// The XDG folder itself when absolute, else `below` in the home.
+QString xdgFolder(const QString& xdgFolder, const ConfigSources& sources, const QString& below) {
+    if (isAbsoluteFolder(xdgFolder)) return QDir::cleanPath(xdgFolder);
     const QString home = isAbsoluteFolder(sources.home)           ? sources.home
                          : isAbsoluteFolder(sources.passwordHome) ? sources.passwordHome
                                                                   : QString();
-    return home.isEmpty() ? QString() : QDir::cleanPath(home + QStringLiteral("/.config"));
+    return home.isEmpty() ? QString() : QDir::cleanPath(home + below);
+}
+
+} // namespace
+
+QString configHome(const ConfigSources& sources) {
+    return xdgFolder(sources.xdgConfigHome, sources, QStringLiteral("/.config"));
+}
+
+QString stateHome(const QString& xdgStateHome, const ConfigSources& sources) {
+    return xdgFolder(xdgStateHome, sources, QStringLiteral("/.local/state"));
+}
+
+QString currentStateHome() {
+    const QString xdgStateHome = environmentPath("XDG_STATE_HOME");
+    ConfigSources sources{{}, environmentPath("HOME"), {}};
+    if (!isAbsoluteFolder(xdgStateHome) && !isAbsoluteFolder(sources.home))
+        sources.passwordHome = passwordDatabaseHome();
+    return stateHome(xdgStateHome, sources);
 }
 
 ConfigSources currentConfigSources() {

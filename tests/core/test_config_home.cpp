@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user's configuration folder by the XDG rules: the environment and the password
+// The user's configuration and state folders by the XDG rules: the environment and the password
 // database's home in, the folder out, never a relative one.
 #include "core/config_home.h"
 #include "support/named_rows.h"
@@ -25,6 +25,16 @@ TEST_P(ConfigHome, FollowsTheXdgRules) {
     const core::ConfigSources sources{QString::fromUtf8(r.xdgConfigHome), QString::fromUtf8(r.home),
                                       QString::fromUtf8(r.passwordHome)};
     EXPECT_EQ(core::configHome(sources).toStdString(), r.folder);
+}
+
+// The same rules with $XDG_STATE_HOME and .local/state in the home.
+TEST_P(ConfigHome, StateFolderFollowsTheSameRules) {
+    const HomeRow& r = GetParam();
+    const core::ConfigSources sources{
+        {}, QString::fromUtf8(r.home), QString::fromUtf8(r.passwordHome)};
+    QString folder = QString::fromUtf8(r.folder);
+    folder.replace(QLatin1String("/.config"), QLatin1String("/.local/state"));
+    EXPECT_EQ(core::stateHome(QString::fromUtf8(r.xdgConfigHome), sources), folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

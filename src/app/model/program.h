@@ -12,6 +12,7 @@
 #include "app/model/mouse_state.h"
 #include "app/model/options.h"
 #include "app/model/probes.h"
+#include "app/model/recovery_state.h"
 #include "core/lesson.h"
 #include "core/null_points.h"
 #include "core/scene_limits.h"
@@ -73,6 +74,7 @@ struct Program {
     HistoryState history;
     MouseState mouse;
     BusyState busyMenu;
+    RecoveryState recovery;
 
     // The main window and its handlers while the program runs.
     MainObjects objects;

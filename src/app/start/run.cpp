@@ -10,7 +10,9 @@
 int gmain(const StartCommand& command) {
     if (command.run == Run::Picture) return drawLessonPicture(command);
     Program program;
-    startUp(program, {StartAbout::Show, {}, StartMode::Window, std::nullopt, command.lesson});
+    startUp(
+        program,
+        {StartAbout::Show, {}, StartMode::Window, std::nullopt, command.lesson, KeepRecovery::yes});
     while (!program.quit)
         mainLoopPass(program, Wait::UntilEvent);
     shutDown(program);

@@ -15,6 +15,7 @@
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/start/command_line.h"
+#include "app/start/recovery.h"
 #include "app/views/readout.h"
 #include "app/views/scene.h"
 #include "app/views/scene_description.h"
@@ -34,6 +35,7 @@
 #include "platform/kit/cpwindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cfenv>
 #include <memory>
 
@@ -115,11 +117,17 @@ void startUp(Program& program, const StartOptions& options) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
     if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
+    if (options.recovery == KeepRecovery::yes) {
+        if (!options.lesson.isEmpty())
+            program.recovery.lesson = QFileInfo(options.lesson).absoluteFilePath();
+        startRecovery(program);
+    }
 }
 
 int mainLoopPass(Program& program, Wait wait) {
     CP::dispatchPending();
     if (!program.recalc) {
+        recoveryPass(program, Recomputed::no);
         // Idle: sleep until the next event rather than poll.
         if (wait == Wait::UntilEvent && !program.quit) CP::waitForEvents();
         return 0;
@@ -127,6 +135,7 @@ int mainLoopPass(Program& program, Wait wait) {
     program.recalc = false;
     scenePass(program);
     describeScene(program);
+    recoveryPass(program, Recomputed::yes);
     // The values under a pointer at rest may have changed.
     if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();
     return 1;
@@ -140,6 +149,7 @@ void scenePass(Program& program) {
 }
 
 void shutDown(Program& program) {
+    endRecovery(program);
     // The last chance for option changes whose save failed.
     savePendingOptions(program);
     doClearFieldAndCharges(program);

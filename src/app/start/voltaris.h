@@ -14,6 +14,9 @@ enum class StartAbout { Show, Skip };
 // Window: the window on the screen. Picture: a window that is never shown, one canvas pixel a
 // logical pixel, for a picture file; the settings file is only read.
 enum class StartMode { Window, Picture };
+// Whether the scene is kept for a start after a crash (app/start/recovery.h): the program's
+// window keeps it, a picture and a test do not.
+enum class KeepRecovery { no, yes };
 
 struct StartOptions {
     StartAbout about = StartAbout::Show;
@@ -21,6 +24,7 @@ struct StartOptions {
     StartMode mode = StartMode::Window;
     std::optional<core::PixelSize> canvas = {}; // none: the canvas that fits the screen
     QString lesson = {};                        // opened last, as Open Lesson opens it; empty: none
+    KeepRecovery recovery = KeepRecovery::no;
 };
 
 // voltaris.ini in the user's configuration folder for an installed program; beside the
@@ -39,6 +43,6 @@ int mainLoopPass(Program& program, Wait wait);
 // The field at every probe recomputed and the scene redrawn, on the pass's threads.
 void scenePass(Program& program);
 
-// Saves the options still pending, deletes the scene and destroys the window and handlers in
-// reverse order of creation.
+// Removes the recovery file, saves the options still pending, deletes the scene and destroys the
+// window and handlers in reverse order of creation.
 void shutDown(Program& program);
