@@ -247,7 +247,8 @@ std::size_t updateChanged(const ChargeArray& charges, const WorldMapping& map,
                     bound[j] = p.bound;
                     ++inDouble;
                 }
-                pixels[j] = colors[std::size_t(potentialStep(phi[j]) + potentialSteps)];
+                const int index = potentialStep(phi[j]) + potentialSteps;
+                pixels[j] = colors[std::size_t(index)];
             }
         }
         doubted += inDouble;
