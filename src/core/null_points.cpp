@@ -2,12 +2,14 @@
 #include "core/null_points.h"
 
 #include "core/parallel_for.h"
+#include "core/simd.h"
 
 #include <tbb/blocked_range.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -66,29 +68,107 @@ struct CornerGrid {
     }
 };
 
-// Newton's method from the centre of cell (i, j), kept within the cell enlarged by one cell on
-// each side; each step at most a cell long.
-std::optional<NullPoint> newton(const ChargeArray& c, const CornerGrid& g, std::size_t i,
-                                std::size_t j) {
-    const double left = g.x0 + (double(i) - 1) * g.w, bottom = g.y0 + (double(j) - 1) * g.h;
-    const WorldRect reach{left, left + 3 * g.w, bottom, bottom + 3 * g.h};
-    const double maxStep = std::min(g.w, g.h);
-    double x = left + 1.5 * g.w, y = bottom + 1.5 * g.h;
-    for (int step = 0; step < maxNewtonSteps; ++step) {
-        const FieldJacobian jac = fieldJacobianAt(c, x, y);
-        const double det = jac.xx * jac.yy - jac.xy * jac.xy;
-        if (!(det != 0) || !std::isfinite(det)) return std::nullopt;
-        double dx = (jac.xy * jac.e.y - jac.yy * jac.e.x) / det;
-        double dy = (jac.xy * jac.e.x - jac.xx * jac.e.y) / det;
-        const double length = std::hypot(dx, dy);
-        if (!std::isfinite(length)) return std::nullopt;
-        if (length > maxStep) dx *= maxStep / length, dy *= maxStep / length;
-        x += dx;
-        y += dy;
-        if (!reach.contains(x, y)) return std::nullopt;
-        if (length <= nullPointTolerance) return NullPoint{x, y};
+// Newton's method from the centres of many cells at once: each of `lanes` slots holds one cell's
+// search, and the Jacobians of all slots are summed together in vector registers, charges outer, so
+// each point still sums its charges in array order: every search takes the steps it takes alone.
+constexpr std::size_t lanes = 8;
+
+struct alignas(64) LanePoints {
+    double x[lanes], y[lanes];
+};
+
+struct alignas(64) LaneJacobians {
+    double ex[lanes], ey[lanes], xx[lanes], xy[lanes], yy[lanes];
+};
+
+// fieldJacobianAt at every slot's point, with the same operations in the same order. A plain loop
+// that g++ vectorises (simd.h).
+VOLTARIS_ALSO_AVX2 void jacobiansAt(const ChargeArray& c, const LanePoints& p, LaneJacobians& j) {
+    std::fill(std::begin(j.ex), std::end(j.ex), 0.0);
+    std::fill(std::begin(j.ey), std::end(j.ey), 0.0);
+    std::fill(std::begin(j.xx), std::end(j.xx), 0.0);
+    std::fill(std::begin(j.xy), std::end(j.xy), 0.0);
+    std::fill(std::begin(j.yy), std::end(j.yy), 0.0);
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const double cx = c.x[i], cy = c.y[i], kq = c.q[i] * fieldConstant;
+        for (std::size_t l = 0; l < lanes; ++l) {
+            const double dx = p.x[l] - cx, dy = p.y[l] - cy, r2 = dx * dx + dy * dy;
+            double f = kq / (r2 * std::sqrt(r2)); // chargeFactor, as selects
+            f = r2 == 0.0 ? maxFactor : f;
+            f = f > maxFactor ? maxFactor : f;
+            const double g = f == maxFactor ? 0.0 : -3.0 * f / r2;
+            j.ex[l] += f * dx;
+            j.ey[l] += f * dy;
+            j.xx[l] += f + g * dx * dx;
+            j.xy[l] += g * dx * dy;
+            j.yy[l] += f + g * dy * dy;
+        }
     }
-    return std::nullopt;
+}
+
+// One cell's search: where it stands, within which reach, after how many steps.
+struct Search {
+    std::size_t cell = 0;
+    WorldRect reach;
+    double maxStep = 0;
+    int steps = 0;
+};
+
+Search searchFrom(const CornerGrid& g, std::size_t cell, std::size_t i, std::size_t j,
+                  LanePoints& p, std::size_t lane) {
+    const double left = g.x0 + (double(i) - 1) * g.w, bottom = g.y0 + (double(j) - 1) * g.h;
+    p.x[lane] = left + 1.5 * g.w;
+    p.y[lane] = bottom + 1.5 * g.h;
+    return {cell, {left, left + 3 * g.w, bottom, bottom + 3 * g.h}, std::min(g.w, g.h), 0};
+}
+
+enum class Outcome { Going, Found, Lost };
+
+// One Newton step of a slot, each step at most a cell long, kept within the cell enlarged by one
+// cell on each side.
+Outcome step(const LaneJacobians& jac, std::size_t l, Search& s, LanePoints& p) {
+    const double det = jac.xx[l] * jac.yy[l] - jac.xy[l] * jac.xy[l];
+    if (!(det != 0) || !std::isfinite(det)) return Outcome::Lost;
+    double dx = (jac.xy[l] * jac.ey[l] - jac.yy[l] * jac.ex[l]) / det;
+    double dy = (jac.xy[l] * jac.ex[l] - jac.xx[l] * jac.ey[l]) / det;
+    const double length = std::hypot(dx, dy);
+    if (!std::isfinite(length)) return Outcome::Lost;
+    if (length > s.maxStep) dx *= s.maxStep / length, dy *= s.maxStep / length;
+    p.x[l] += dx;
+    p.y[l] += dy;
+    if (!s.reach.contains(p.x[l], p.y[l])) return Outcome::Lost;
+    if (length <= nullPointTolerance) return Outcome::Found;
+    return ++s.steps < maxNewtonSteps ? Outcome::Going : Outcome::Lost;
+}
+
+// The searches of cells[first, last) into ends, a slot taking the next cell when its own ends.
+void newton(const ChargeArray& c, const CornerGrid& g,
+            const std::vector<std::pair<std::size_t, std::size_t>>& cells, std::size_t first,
+            std::size_t last, std::vector<std::optional<NullPoint>>& ends) {
+    LanePoints p{};
+    LaneJacobians jac;
+    Search slot[lanes];
+    bool busy[lanes] = {};
+    std::size_t next = first, active = 0;
+    const auto fill = [&](std::size_t l) {
+        busy[l] = next < last;
+        if (!busy[l]) return;
+        slot[l] = searchFrom(g, next, cells[next].first, cells[next].second, p, l);
+        ++next, ++active;
+    };
+    for (std::size_t l = 0; l < lanes; ++l)
+        fill(l);
+    while (active > 0) {
+        jacobiansAt(c, p, jac);
+        for (std::size_t l = 0; l < lanes; ++l) {
+            if (!busy[l]) continue;
+            const Outcome o = step(jac, l, slot[l], p);
+            if (o == Outcome::Going) continue;
+            if (o == Outcome::Found) ends[slot[l].cell] = NullPoint{p.x[l], p.y[l]};
+            --active;
+            fill(l);
+        }
+    }
 }
 
 double distance2(double dx, double dy) {
@@ -121,8 +201,7 @@ std::vector<NullPoint> findNullPoints(const ChargeArray& c, const WorldRect& wor
     std::vector<std::optional<NullPoint>> ends(cells.size());
     parallelFor(tbb::blocked_range<std::size_t>(0, cells.size()),
                 [&](const tbb::blocked_range<std::size_t>& part) {
-                    for (std::size_t k = part.begin(); k != part.end(); ++k)
-                        ends[k] = newton(c, grid, cells[k].first, cells[k].second);
+                    newton(c, grid, cells, part.begin(), part.end(), ends);
                 });
     for (const std::optional<NullPoint>& p : ends)
         if (p && world.contains(p->x, p->y) && !nearCharge(c, *p) && !foundBefore(found, *p))

@@ -24,6 +24,13 @@
 // point kept lies within `nullPointTolerance` of the zero of E as summed; rounding moves that zero
 // by about 1e-16 times the sum of the terms' magnitudes over the Jacobian's, a tiny part of a
 // pixel.
+//
+// A speed trick (bench_null_points BM_NullPoints/largest, and BM_LargestLesson/views in
+// bench_main_loop: 46 ms before, 22 ms after, on two cores): eight cells' searches run side by
+// side, their Jacobians summed together in vector registers, charges outer, each lane a point
+// summing its charges in array order with fieldJacobianAt's operations. A search that ends hands
+// its lane to the next cell. Each search takes exactly the steps it takes alone, so the points
+// are the same to the bit; the error is the one above.
 #pragma once
 
 #include "core/field.h"

@@ -5,12 +5,14 @@
 
 #include "core/parallel_for.h"
 #include "core/potential.h"
+#include "core/potential_memo.h"
 #include "core/simd.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -20,9 +22,18 @@ namespace core {
 namespace {
 
 constexpr double unit = 0x1p-24;            // single precision's unit roundoff
+constexpr double doubleUnit = 0x1p-53;      // double precision's
 constexpr float smallestSquare = 0x1p-100f; // below this a square loses the bound's precision
 constexpr float maxDistance = 2;            // the bound under which steps differ by one at most
 constexpr std::int32_t doubtful = -1;
+// A changed charge costs two terms in double at every pixel: the memo is updated while at most one
+// charge in this many has changed, and summed anew otherwise.
+constexpr std::size_t chargesPerChange = 8;
+
+struct PixelSum {
+    double phi;
+    float bound;
+};
 
 // Columns of a row summed together: the sums of a tile stay in the core's first cache.
 constexpr std::size_t tileWidth = 256;
@@ -87,8 +98,10 @@ VOLTARIS_ALSO_AVX2 void sumTile(const Terms& t, const float* dxSquared, const fl
 }
 
 // The colour index of each pixel of the tile (its step + potentialSteps), or doubtful where the
-// bound does not hold. NaN fails every comparison: such a pixel is doubtful.
-VOLTARIS_ALSO_AVX2 void indexTile(const Sums& s, float largestSum, std::int32_t* index) {
+// bound does not hold; and each pixel's phi and bound (margin S') for the memo. NaN fails every
+// comparison: such a pixel is doubtful.
+VOLTARIS_ALSO_AVX2 void indexTile(const Sums& s, float largestSum, float margin,
+                                  std::int32_t* index, double* phi, float* bound) {
     for (std::size_t j = 0; j < tileWidth; ++j) {
         const float magnitude = std::fabs(s.phi[j]);
         std::int32_t step = 0;
@@ -97,44 +110,76 @@ VOLTARIS_ALSO_AVX2 void indexTile(const Sums& s, float largestSum, std::int32_t*
         const std::int32_t signedStep = s.phi[j] < 0 ? -step : step;
         const bool sure = s.magnitudes[j] < largestSum && s.nearest[j] >= smallestSquare;
         index[j] = sure ? signedStep + potentialSteps : doubtful;
+        phi[j] = double(s.phi[j]);
+        bound[j] = s.magnitudes[j] * margin;
     }
 }
 
-// The largest S' for which d stays below maxDistance with n charges (enlarged for the rounding of
-// S' itself and of the bound), rounded down.
-float largestSumFor(std::size_t n) {
+// The bound's factor (n + 7) u for n charges, enlarged for the rounding of S' itself and of the
+// bound's own product.
+double marginFor(std::size_t n) {
     const double k = double(n) + 7;
-    const double margin = k * unit / (1 - 4 * k * unit) * (1 + 0x1p-20);
-    return std::nextafter(float(maxDistance / margin), 0.0f);
+    return k * unit / (1 - 4 * k * unit) * (1 + 0x1p-20);
 }
 
-} // namespace
+// The largest S' for which d stays below maxDistance with n charges, rounded down.
+float largestSumFor(std::size_t n) {
+    return std::nextafter(float(maxDistance / marginFor(n)), 0.0f);
+}
 
-std::size_t potentialPixels(const ChargeArray& charges, const WorldMapping& map,
-                            const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride) {
+// A bound computed in double, as a float no smaller.
+float roundedUp(double b) {
+    return float(b * (1 + 0x1p-22));
+}
+
+// phi at (x, y) in double precision as potentialAt sums it, and its bound: each term within
+// 7 units 2^-53 of q / r, and the sum adding at most n - 1 of them times S.
+PixelSum summedInDouble(const ChargeArray& c, double x, double y) {
+    double magnitudes = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const double dx = x - c.x[i], dy = y - c.y[i];
+        const double r = std::sqrt(dx * dx + dy * dy);
+        if (r != 0) magnitudes += std::fabs(c.q[i] / r);
+    }
+    const double k = double(c.size()) + 7;
+    return {potentialAt(c, x, y), roundedUp(k * doubleUnit * magnitudes * (1 + 0x1p-20))};
+}
+
+// Every pixel summed anew, in single precision where the bound allows, into the memo and the
+// picture.
+std::size_t sumEveryPixel(const ChargeArray& charges, const WorldMapping& map,
+                          const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride,
+                          PotentialMemo& memo) {
+    memo.startOver(charges, map);
     const Terms t = termsOf(charges, map);
     const float largestSum = largestSumFor(t.charges);
+    const float margin = roundedUp(marginFor(t.charges));
     const auto width = std::size_t(map.width());
     std::atomic<std::size_t> doubted = 0;
     parallelFor(tbb::blocked_range<int>(0, map.height()), [&](const tbb::blocked_range<int>& rows) {
         Sums s;
         alignas(32) std::int32_t index[tileWidth];
+        alignas(32) double phi[tileWidth];
+        alignas(32) float bound[tileWidth];
         std::size_t inDouble = 0;
         for (int row = rows.begin(); row != rows.end(); ++row) {
             std::uint32_t* pixels = bits + std::ptrdiff_t(row) * stride;
+            const std::size_t at = std::size_t(row) * width;
             const float* dySquared = t.dySquared.data() + std::size_t(row) * t.charges;
             for (std::size_t first = 0; first < width; first += tileWidth) {
                 sumTile(t, t.dxSquared.data() + first, dySquared, s);
-                indexTile(s, largestSum, index);
+                indexTile(s, largestSum, margin, index, phi, bound);
                 const std::size_t count = std::min(tileWidth, width - first);
                 for (std::size_t j = 0; j < count; ++j) {
                     std::int32_t i = index[j];
+                    PixelSum p{phi[j], bound[j]};
                     if (i == doubtful) {
-                        const double phi =
-                            potentialAt(charges, t.xs[first + j], t.ys[std::size_t(row)]);
-                        i = potentialStep(phi) + potentialSteps;
+                        p = summedInDouble(charges, t.xs[first + j], t.ys[std::size_t(row)]);
+                        i = potentialStep(p.phi) + potentialSteps;
                         ++inDouble;
                     }
+                    memo.phi[at + first + j] = p.phi;
+                    memo.bound[at + first + j] = p.bound;
                     pixels[first + j] = colors[std::size_t(i)];
                 }
             }
@@ -142,6 +187,100 @@ std::size_t potentialPixels(const ChargeArray& charges, const WorldMapping& map,
         doubted += inDouble;
     });
     return doubted;
+}
+
+// One charge's old term taken out of phi along a row and its new one put in. The bound grows by
+// the two terms' errors (7 units 2^-53 each, as above) and the two additions' (one unit of each
+// result): at most 16 units 2^-53 of |phi| + |old term| + |new term|.
+struct TermChange {
+    double oldX, oldY, oldQ, newX, newY, newQ;
+};
+
+VOLTARIS_ALSO_AVX2 void changeTerm(const TermChange& m, const double* xs, double y,
+                                   std::size_t width, double* phi, float* bound) {
+    const double oldDy = y - m.oldY, newDy = y - m.newY;
+    for (std::size_t j = 0; j < width; ++j) {
+        const double oldDx = xs[j] - m.oldX, newDx = xs[j] - m.newX;
+        const double oldR = std::sqrt(oldDx * oldDx + oldDy * oldDy);
+        const double newR = std::sqrt(newDx * newDx + newDy * newDy);
+        const double oldTerm = oldR != 0 ? m.oldQ / oldR : 0.0;
+        const double newTerm = newR != 0 ? m.newQ / newR : 0.0;
+        const double before = phi[j];
+        phi[j] = before - oldTerm + newTerm;
+        const double grown =
+            double(bound[j]) +
+            16 * doubleUnit * (std::fabs(before) + std::fabs(oldTerm) + std::fabs(newTerm));
+        bound[j] = float(grown * (1 + 0x1p-22));
+    }
+}
+
+// The memo's pixels after the changed charges' terms have been exchanged, into the picture: a
+// pixel whose bound has grown to maxDistance, or whose phi is not finite, is summed anew in double
+// precision.
+std::size_t updateChanged(const ChargeArray& charges, const WorldMapping& map,
+                          const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride,
+                          PotentialMemo& memo, const std::vector<std::size_t>& changed) {
+    const auto width = std::size_t(map.width());
+    std::vector<double> xs(width), ys(std::size_t(map.height()));
+    for (std::size_t col = 0; col < width; ++col)
+        xs[col] = (map.worldX(int(col)) + map.worldX(int(col) + 1)) / 2;
+    for (std::size_t row = 0; row < ys.size(); ++row)
+        ys[row] = (map.worldY(int(row)) + map.worldY(int(row) + 1)) / 2;
+    std::atomic<std::size_t> doubted = 0;
+    parallelFor(tbb::blocked_range<int>(0, map.height()), [&](const tbb::blocked_range<int>& rows) {
+        std::size_t inDouble = 0;
+        for (int row = rows.begin(); row != rows.end(); ++row) {
+            const std::size_t at = std::size_t(row) * width;
+            double* phi = memo.phi.data() + at;
+            float* bound = memo.bound.data() + at;
+            const double y = ys[std::size_t(row)];
+            for (const std::size_t i : changed) {
+                const TermChange m{memo.charges.x[i], memo.charges.y[i], memo.charges.q[i],
+                                   charges.x[i],      charges.y[i],      charges.q[i]};
+                changeTerm(m, xs.data(), y, width, phi, bound);
+            }
+            std::uint32_t* pixels = bits + std::ptrdiff_t(row) * stride;
+            for (std::size_t j = 0; j < width; ++j) {
+                if (!(bound[j] < maxDistance) || !std::isfinite(phi[j])) {
+                    const PixelSum p = summedInDouble(charges, xs[j], y);
+                    phi[j] = p.phi;
+                    bound[j] = p.bound;
+                    ++inDouble;
+                }
+                const int index = potentialStep(phi[j]) + potentialSteps;
+                pixels[j] = colors[std::size_t(index)];
+            }
+        }
+        doubted += inDouble;
+    });
+    for (const std::size_t i : changed) {
+        memo.charges.x[i] = charges.x[i];
+        memo.charges.y[i] = charges.y[i];
+        memo.charges.q[i] = charges.q[i];
+    }
+    return doubted;
+}
+
+// The memo of the last picture, for every caller.
+struct SharedMemo {
+    std::mutex lock;
+    PotentialMemo memo;
+};
+
+SharedMemo& sharedMemo() {
+    static SharedMemo shared;
+    return shared;
+}
+
+} // namespace
+
+std::size_t potentialPixels(const ChargeArray& charges, const WorldMapping& map,
+                            const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride) {
+    SharedMemo& shared = sharedMemo();
+    const std::lock_guard<std::mutex> hold(shared.lock);
+    const auto changed = shared.memo.changed(charges, map, charges.size() / chargesPerChange);
+    if (!changed) return sumEveryPixel(charges, map, colors, bits, stride, shared.memo);
+    return updateChanged(charges, map, colors, bits, stride, shared.memo, *changed);
 }
 
 } // namespace core

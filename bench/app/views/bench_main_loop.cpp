@@ -130,12 +130,17 @@ void BM_ReferencePotentialPixels(benchmark::State& state) {
 }
 
 // The largest scene a lesson holds: the most charges, spread over the world, and the most probes,
-// the 300 x 300 grid and probes placed by hand after it.
-void BM_LargestLesson(benchmark::State& state, Modus mode) {
+// the 300 x 300 grid and probes placed by hand after it; with the heavy views (Potential
+// Background and Show Null Points) on, or off.
+enum class HeavyViews { Off, On };
+
+void BM_LargestLesson(benchmark::State& state, Modus mode, HeavyViews views) {
     constexpr int columns = 40, rows = core::maxCharges / columns;
     constexpr int handProbes = core::maxProbes - bench::gridSize * bench::gridSize;
     static_assert(columns * rows == core::maxCharges && handProbes >= 0);
     Scene scene({mode, bench::Probes::Grid, columns, rows, handProbes});
+    scene.program.options.isPotentialShown = views == HeavyViews::On;
+    scene.program.options.isNullPointShown = views == HeavyViews::On;
     for (auto _ : state) {
         scene.nudge();
         scenePass(scene.program);
@@ -286,8 +291,9 @@ BENCHMARK_CAPTURE(BM_Pass, grain, Modus::grain)->Apply(timing);
 BENCHMARK_CAPTURE(BM_PassPotential, vector, Modus::vector)->Apply(timing);
 BENCHMARK(BM_PotentialPixels)->Apply(timing);
 BENCHMARK(BM_ReferencePotentialPixels)->Apply(timing);
-BENCHMARK_CAPTURE(BM_LargestLesson, vector, Modus::vector)->Apply(timing);
-BENCHMARK_CAPTURE(BM_LargestLesson, grain, Modus::grain)->Apply(timing);
+BENCHMARK_CAPTURE(BM_LargestLesson, vector, Modus::vector, HeavyViews::Off)->Apply(timing);
+BENCHMARK_CAPTURE(BM_LargestLesson, grain, Modus::grain, HeavyViews::Off)->Apply(timing);
+BENCHMARK_CAPTURE(BM_LargestLesson, views, Modus::vector, HeavyViews::On)->Apply(timing);
 BENCHMARK_CAPTURE(BM_MainLoopPass, vector, Modus::vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_MainLoopPass, grain, Modus::grain)->Apply(timing);
 BENCHMARK(BM_RecomputeField)->Apply(timing);
