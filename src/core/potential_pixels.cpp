@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -261,26 +260,14 @@ std::size_t updateChanged(const ChargeArray& charges, const WorldMapping& map,
     return doubted;
 }
 
-// The memo of the last picture, for every caller.
-struct SharedMemo {
-    std::mutex lock;
-    PotentialMemo memo;
-};
-
-SharedMemo& sharedMemo() {
-    static SharedMemo shared;
-    return shared;
-}
-
 } // namespace
 
 std::size_t potentialPixels(const ChargeArray& charges, const WorldMapping& map,
-                            const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride) {
-    SharedMemo& shared = sharedMemo();
-    const std::lock_guard<std::mutex> hold(shared.lock);
-    const auto changed = shared.memo.changed(charges, map, charges.size() / chargesPerChange);
-    if (!changed) return sumEveryPixel(charges, map, colors, bits, stride, shared.memo);
-    return updateChanged(charges, map, colors, bits, stride, shared.memo, *changed);
+                            const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride,
+                            PotentialMemo& memo) {
+    const auto changed = memo.changed(charges, map, charges.size() / chargesPerChange);
+    if (!changed) return sumEveryPixel(charges, map, colors, bits, stride, memo);
+    return updateChanged(charges, map, colors, bits, stride, memo, *changed);
 }
 
 } // namespace core

@@ -37,6 +37,7 @@
 #pragma once
 
 #include "core/field.h"
+#include "core/potential_memo.h"
 #include "core/potential_scale.h"
 #include "core/world_mapping.h"
 
@@ -51,9 +52,11 @@ using StepColors = std::array<std::uint32_t, 2 * potentialSteps + 1>;
 
 // Every pixel of a picture of map.width() x map.height() pixels, its rows `stride` words apart
 // from `bits` on, in its step's colour. The rows are shared among the cores (parallelFor).
-// Returns how many pixels were evaluated in double precision. Safe to call on several threads:
-// the calls take turns with the one memo.
+// Returns how many pixels were evaluated in double precision. The memo is the caller's: the
+// last picture drawn with it, whose sums the next one keeps where it may; a fresh memo sums every
+// pixel.
 std::size_t potentialPixels(const ChargeArray& charges, const WorldMapping& map,
-                            const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride);
+                            const StepColors& colors, std::uint32_t* bits, std::ptrdiff_t stride,
+                            PotentialMemo& memo);
 
 } // namespace core

@@ -70,7 +70,8 @@ enum class Compare { Yes, No };
 
 // The picture of the case, every pixel within one step of the reference and at most a thousandth
 // one step apart; returns how many pixels were summed in double precision.
-std::size_t drawAndCompare(const PictureCase& p, Compare compare = Compare::Yes) {
+std::size_t drawAndCompare(const PictureCase& p, core::PotentialMemo& memo,
+                           Compare compare = Compare::Yes) {
     const core::WorldMapping map(p.width, p.height, p.world);
     core::StepColors colors{}; // each step's word is its index
     for (std::size_t i = 0; i < colors.size(); ++i)
@@ -80,7 +81,7 @@ std::size_t drawAndCompare(const PictureCase& p, Compare compare = Compare::Yes)
     std::vector<std::uint32_t> pixels(std::size_t(stride * p.height), untouched);
 
     const std::size_t inDouble =
-        core::potentialPixels(p.charges, map, colors, pixels.data(), stride);
+        core::potentialPixels(p.charges, map, colors, pixels.data(), stride, memo);
     if (compare == Compare::No) return inDouble;
 
     int apart = 0;
@@ -106,7 +107,8 @@ class PotentialPixels : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(PotentialPixels, WithinOneStepOfTheDoubleSum) {
     const PictureCase& p = GetParam();
-    EXPECT_GE(drawAndCompare(p), p.leastInDouble);
+    core::PotentialMemo fresh;
+    EXPECT_GE(drawAndCompare(p, fresh), p.leastInDouble);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PotentialPixels, testing::ValuesIn(pictureCases),
@@ -145,7 +147,8 @@ class DraggedCharges : public testing::TestWithParam<DragCase> {};
 
 TEST_P(DraggedCharges, StayWithinOneStepOfTheDoubleSum) {
     PictureCase p = GetParam().scene;
-    drawAndCompare(p);
+    core::PotentialMemo memo; // one for the whole drag, as the redraw keeps it
+    drawAndCompare(p, memo);
     constexpr int steps = 60;
     for (int step = 1; step <= steps; ++step) {
         for (std::size_t i = 0; i < GetParam().moved; ++i) {
@@ -158,7 +161,7 @@ TEST_P(DraggedCharges, StayWithinOneStepOfTheDoubleSum) {
                 p.charges.y[i] = p.charges.y[i + 3];
             }
         }
-        drawAndCompare(p, step % 20 == 0 ? Compare::Yes : Compare::No);
+        drawAndCompare(p, memo, step % 20 == 0 ? Compare::Yes : Compare::No);
         if (HasFailure()) return;
     }
 }
@@ -192,7 +195,9 @@ TEST(PotentialPixels, CentreOnAChargeSkipsIt) {
         colors[i] = std::uint32_t(i);
     std::vector<std::uint32_t> pixels(64 * 48);
     // Pixel (10, 27) has its centre on the charge: the single sum is not finite there.
-    EXPECT_EQ(core::potentialPixels(charges({{10, 20, 500}}), map, colors, pixels.data(), 64), 1u);
+    core::PotentialMemo fresh;
+    EXPECT_EQ(
+        core::potentialPixels(charges({{10, 20, 500}}), map, colors, pixels.data(), 64, fresh), 1u);
     EXPECT_EQ(int(pixels[27 * 64 + 10]) - core::potentialSteps, 0) << "the charge on its pixel";
     EXPECT_EQ(int(pixels[27 * 64 + 11]) - core::potentialSteps, 6) << "phi = 500 beside it";
 }

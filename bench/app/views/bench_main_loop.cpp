@@ -78,7 +78,7 @@ public:
         _charges.y.front() = p.y;
     }
     void draw() {
-        core::potentialPixels(_charges, _map, _colors, _pixels.data(), bench::canvasWidth);
+        core::potentialPixels(_charges, _map, _colors, _pixels.data(), bench::canvasWidth, _memo);
     }
     // Pixel by pixel in double precision, with pow, the rows shared among the cores.
     void drawReference() {
@@ -108,6 +108,7 @@ private:
     core::ChargeArray _charges;
     core::StepColors _colors;
     std::vector<std::uint32_t> _pixels;
+    core::PotentialMemo _memo; // kept from pass to pass, as the redraw keeps it
     std::int64_t _pass = 0;
 };
 

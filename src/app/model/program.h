@@ -15,6 +15,7 @@
 #include "app/model/recovery_state.h"
 #include "core/lesson.h"
 #include "core/null_points.h"
+#include "core/potential_memo.h"
 #include "core/scene_limits.h"
 #include "core/world_mapping.h"
 
@@ -53,6 +54,8 @@ struct Program {
     std::vector<KeptLayer> kept;
     // The null points the last redraw found and marked (Show Null Points).
     std::vector<core::NullPoint> nullPoints;
+    // What the last redraw's potential background summed, for the next one to keep.
+    core::PotentialMemo potentialMemo;
 
     // World <-> pixel of the window's canvas: the only source of the world, set by fitWorld. The
     // canvas draws through it.

@@ -59,14 +59,15 @@ core::StepColors stepColors(const Options& options) {
     return colors;
 }
 
-void drawBackground(const core::ChargeArray& charges, const Options& options, CPCanvas& canvas) {
+void drawBackground(const core::ChargeArray& charges, const Options& options,
+                    core::PotentialMemo& memo, CPCanvas& canvas) {
     if (!options.isPotentialShown) {
         canvas.clear(backgroundColor(options));
         return;
     }
     const core::StepColors colors = stepColors(options);
     canvas.paintPixels([&](const platform::Scanlines& pixels) {
-        core::potentialPixels(charges, canvas.mapping(), colors, pixels.bits, pixels.stride);
+        core::potentialPixels(charges, canvas.mapping(), colors, pixels.bits, pixels.stride, memo);
     });
 }
 
@@ -85,9 +86,10 @@ void paintBackground(const core::ChargeArray& charges, const Options& options,
         return;
     }
     QImage background(map.width(), map.height(), QImage::Format_RGB32);
+    core::PotentialMemo fresh; // a picture of its own: every pixel summed
     core::potentialPixels(charges, map, stepColors(options),
                           reinterpret_cast<std::uint32_t*>(background.bits()),
-                          background.bytesPerLine() / 4);
+                          background.bytesPerLine() / 4, fresh);
     painter.drawImage(QRectF(QPointF(0, 0), platform::pageOf(map)), background);
 }
 

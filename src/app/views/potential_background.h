@@ -13,8 +13,10 @@ class CPCanvas;
 class QPainter;
 struct Options;
 
-// The whole picture in the background colour, or in the potential's colours.
-void drawBackground(const core::ChargeArray& charges, const Options& options, CPCanvas& canvas);
+// The whole picture in the background colour, or in the potential's colours, keeping from the
+// memo what the last picture summed.
+void drawBackground(const core::ChargeArray& charges, const Options& options,
+                    core::PotentialMemo& memo, CPCanvas& canvas);
 // The legend into the picture, when the option is on.
 void drawPotentialLegend(const Options& options, CPCanvas& canvas);
 

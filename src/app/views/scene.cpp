@@ -12,7 +12,7 @@ void redrawScene(Program& program) {
     CPWindow& window = *program.window();
     window.freeze(true);
     CPCanvas& canvas = window.canvas();
-    drawBackground(program.charges.array(), program.options, canvas);
+    drawBackground(program.charges.array(), program.options, program.potentialMemo, canvas);
     program.kept.clear();
     showVectors(canvas, program.probes, program.modus, grainLength(program),
                 colorRule(program.options));
