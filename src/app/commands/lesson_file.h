@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: reading one, and opening one as File > Open Lesson does, for the menu, the lesson
-// given at start and a file dropped on the window.
+// given at start, a file dropped on the window, the recent lessons and the examples; saving the
+// scene as its lesson.
 #pragma once
 
 #include "core/lesson.h"
+#include "platform/kit/cpsave.h"
 
 struct Program;
 class QString;
@@ -12,6 +14,17 @@ class QString;
 core::LessonRead readLessonFile(const QString& path);
 // The lesson made the scene, as one step of the history, and shown in its display mode.
 void showLesson(const core::Lesson& lesson, Program& program);
-// Reads the file and shows its lesson; a file that is not a lesson changes nothing and is told,
-// naming the file and its first fault.
-void openLessonFile(Program& program, const QString& path);
+// Reads the file and shows its lesson, which becomes the document, remembered among the recent
+// lessons; a file that is not a lesson changes nothing and is told, naming the file and its first
+// fault.
+enum class Opened { Yes, No };
+Opened openLessonFile(Program& program, const QString& path);
+// The same after asking about unsaved changes: a dropped file, a recent lesson.
+void openLessonAsked(Program& program, const QString& path);
+// An example: a lesson without a file, under its title. It is not remembered, and Save asks for
+// a name, so the example itself is never overwritten.
+void openExampleAsked(Program& program, const QString& path, const QString& title);
+
+// Save Lesson and Save Lesson As; Yes once the lesson is in its file.
+CP::Saved saveLesson(Program& program);
+CP::Saved saveLessonAs(Program& program);

@@ -5,6 +5,7 @@
 #include "app/commands/command_table.h"
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
+#include "app/commands/document.h"
 #include "app/commands/fault_text.h"
 #include "app/commands/history.h"
 #include "app/commands/lesson_file.h"
@@ -67,7 +68,7 @@ void connectHandlers(Program& program) {
     // A lesson dropped on the window waits for no long work: it would change the charges under
     // it.
     program.window()->view()->setFileDrop(
-        [&program](const QString& path) { openLessonFile(program, path); },
+        [&program](const QString& path) { openLessonAsked(program, path); },
         [&program] {
             return program.busy ? CanvasView::Drops::Refused : CanvasView::Drops::Taken;
         });
@@ -119,6 +120,7 @@ void startUp(Program& program, const StartOptions& options) {
 
 int mainLoopPass(Program& program, Wait wait) {
     CP::dispatchPending();
+    askAfterStoppedWork(program);
     if (!program.recalc) {
         // Idle: sleep until the next event rather than poll.
         if (wait == Wait::UntilEvent && !program.quit) CP::waitForEvents();
