@@ -72,7 +72,8 @@ void rememberLesson(Program& program, const QString& path) {
 }
 
 void fillRecentMenu(Program& program) {
-    QMenu* menu = program.objects.menu ? program.objects.menu->submenu(MenuId::openRecent) : nullptr;
+    QMenu* menu =
+        program.objects.menu ? program.objects.menu->submenu(MenuId::openRecent) : nullptr;
     if (!menu) return;
     menu->clear();
     const QStringList list = recentLessons(program);
@@ -85,8 +86,7 @@ void fillRecentMenu(Program& program) {
     menu->addSeparator();
     QAction* clear = menu->addAction(QCoreApplication::translate("Menu", "&Clear List"));
     clear->setEnabled(!list.isEmpty());
-    QObject::connect(clear, &QAction::triggered, menu,
-                     [&program] { clearRecentLessons(program); });
+    QObject::connect(clear, &QAction::triggered, menu, [&program] { clearRecentLessons(program); });
 }
 
 void openRecentLesson(Program& program, const QString& path) {

@@ -28,10 +28,9 @@ void CPMenuBase::registerMenuItem(CPItemId id, Callback callback, GrayFlag grayF
     QAction* a = action(id);
     if (!a) return;
     if (auto* sub = a->menu<QMenu*>()) {
-        QObject::connect(sub, &QMenu::aboutToShow, a,
-                         [this, id, callback = std::move(callback)] {
-                             run(id.value, callback, keepState);
-                         });
+        QObject::connect(sub, &QMenu::aboutToShow, a, [this, id, callback = std::move(callback)] {
+            run(id.value, callback, keepState);
+        });
         return;
     }
     QObject::connect(a, &QAction::triggered, a,
