@@ -39,7 +39,8 @@ CPWindow::~CPWindow() {
 
 void CPWindow::showDocument(const QString& name, Changes changes) {
     setWindowTitle(name.isEmpty() ? _title : name + QStringLiteral("[*]"));
-    setWindowModified(changes == Changes::Unsaved);
+    // The window's own title has no place for the mark.
+    setWindowModified(!name.isEmpty() && changes == Changes::Unsaved);
 }
 
 QString CPWindow::caption() const {

@@ -41,7 +41,7 @@ public:
     static double screenPixelRatio();
 
     // The document the window shows: its name in the title, marked while it has changes that are
-    // not saved (Qt's window-modified mark); an empty name shows the window's own title.
+    // not saved (Qt's window-modified mark); an empty name shows the window's own title, unmarked.
     enum class Changes { Saved, Unsaved };
     void showDocument(const QString& name, Changes changes);
     // The title as the window shows it, without the mark: for captions and message boxes.
