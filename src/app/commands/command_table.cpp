@@ -5,7 +5,7 @@
 #include "app/commands/examples.h"
 #include "app/commands/history.h"
 #include "app/commands/option_commands.h"
-#include "app/commands/recent_lessons.h"
+#include "app/commands/recent_menu.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/views/scene.h"

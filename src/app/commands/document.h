@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scene as a lesson document: the window's title names the lesson, marked while the scene
-// differs from its file, and the program asks before such changes are lost.
+// differs from its file (the history's saved state: Undo back to it takes the mark away).
 #pragma once
 
 class QString;
@@ -16,12 +16,3 @@ void showDocument(Program& program);
 void takeDocument(Program& program, const QString& path, const QString& title);
 // The lesson's name in the title and the question: its file's name, an example's title, or none.
 QString documentName(const Program& program);
-
-// Before the scene is replaced or the program ends: with unsaved changes, asks whether to save
-// them. Go on after Save (once saved) or Discard; Stop after Cancel or a save that did not happen.
-enum class Leave { GoOn, Stop };
-Leave settleUnsavedChanges(Program& program);
-
-// File > Exit (commands.h) asks too; while long work runs, the work stops first and the question
-// comes once it has: from the main loop, here.
-void askAfterStoppedWork(Program& program);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/examples.h"
 
-#include "app/commands/lesson_file.h"
 #include "app/commands/menu_ids.h"
+#include "app/commands/unsaved_changes.h"
 #include "app/commands/version.h"
 #include "app/model/program.h"
 #include "core/installation.h"

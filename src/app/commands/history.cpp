@@ -54,16 +54,6 @@ void endHistory(Program& program) {
     h.menu = nullptr;
 }
 
-void markSceneSaved(Program& program) {
-    recordDragEnd(program);
-    if (program.history.stack) program.history.stack->markSaved();
-}
-
-bool isSceneSaved(const Program& program) {
-    const HistoryState& h = program.history;
-    return !h.stack || (h.stack->isSaved() && !h.drag);
-}
-
 int undoableSteps(const Program& program) {
     return program.history.stack ? int(program.history.stack->index()) : 0;
 }

@@ -25,10 +25,6 @@ void endHistory(Program& program);
 int undoableSteps(const Program& program);
 // Undo and Redo grayed when there is nothing to undo or redo, unless long work runs.
 void showHistoryStates(Program& program);
-// The scene as it stands is the lesson's file: Undo and Redo back to here reach it again.
-void markSceneSaved(Program& program);
-// Whether the scene is the one last marked saved (at start: the empty scene), no drag open.
-bool isSceneSaved(const Program& program);
 
 // The mouse's edits, recorded by its handler as they happen.
 void recordChargePlaced(Program& program); // the tail charge

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// File > Open Lesson, Save Lesson and Save Lesson As: the scene and the display mode in a lesson
-// file. A file that cannot be read as a lesson changes nothing; the message names it and its first
-// fault.
+// Lesson files opened and saved (Save Lesson, Save Lesson As): the scene and the display mode in
+// a lesson file. A file that cannot be read as a lesson changes nothing; the message names it and
+// its first fault.
 #include "app/commands/lesson_file.h"
 
 #include "app/commands/commands.h"
@@ -25,28 +25,12 @@
 
 namespace {
 
-QString lessonFiles() {
-    return QCoreApplication::translate("Lesson", "Lessons (*.voltaris)|*.voltaris|");
-}
-
 // The display mode is a setting: it is not part of the step.
 void showAs(core::ProbeDisplay display, Program& program) {
     if (display == core::ProbeDisplay::arrows)
         doFieldAsVector(program);
     else
         doFieldAsGrain(program);
-}
-
-// The lesson in the file shown, or the fault told.
-Opened readAndShow(Program& program, const QString& path) {
-    const core::LessonRead read = readLessonFile(path);
-    if (!read.lesson) {
-        CP::warning(QCoreApplication::translate("Lesson", "The lesson %1 could not be opened:\n%2")
-                        .arg(QDir::toNativeSeparators(path), faultText(read.fault)));
-        return Opened::No;
-    }
-    showLesson(*read.lesson, program);
-    return Opened::Yes;
 }
 
 CP::Saved saveTo(Program& program, const QString& path) {
@@ -62,6 +46,21 @@ CP::Saved saveTo(Program& program, const QString& path) {
 
 } // namespace
 
+QString lessonFileTypes() {
+    return QCoreApplication::translate("Lesson", "Lessons (*.voltaris)|*.voltaris|");
+}
+
+Opened showLessonFile(Program& program, const QString& path) {
+    const core::LessonRead read = readLessonFile(path);
+    if (!read.lesson) {
+        CP::warning(QCoreApplication::translate("Lesson", "The lesson %1 could not be opened:\n%2")
+                        .arg(QDir::toNativeSeparators(path), faultText(read.fault)));
+        return Opened::No;
+    }
+    showLesson(*read.lesson, program);
+    return Opened::Yes;
+}
+
 core::LessonRead readLessonFile(const QString& path) {
     return core::parseLesson(core::readSmallFile(path, core::maxLessonBytes));
 }
@@ -74,33 +73,16 @@ void showLesson(const core::Lesson& lesson, Program& program) {
 }
 
 Opened openLessonFile(Program& program, const QString& path) {
-    if (readAndShow(program, path) == Opened::No) return Opened::No;
+    if (showLessonFile(program, path) == Opened::No) return Opened::No;
     takeDocument(program, path, {});
     rememberLesson(program, path);
     return Opened::Yes;
 }
 
-void openLessonAsked(Program& program, const QString& path) {
-    if (settleUnsavedChanges(program) == Leave::GoOn) openLessonFile(program, path);
-}
-
-void openExampleAsked(Program& program, const QString& path, const QString& title) {
-    if (settleUnsavedChanges(program) == Leave::Stop) return;
-    if (readAndShow(program, path) == Opened::Yes) takeDocument(program, {}, title);
-}
-
-void doOpenLesson(Program& program) {
-    if (settleUnsavedChanges(program) == Leave::Stop) return;
-    CPPath path;
-    const QString title = QCoreApplication::translate("Lesson", "Open Lesson");
-    if (path.openFileDialog(program.window(), title, lessonFiles()) == CPPath::cancelled) return;
-    openLessonFile(program, path.str());
-}
-
 CP::Saved saveLessonAs(Program& program) {
     CPPath path;
     const QString title = QCoreApplication::translate("Lesson", "Save Lesson As");
-    if (path.saveFileDialog(program.window(), title, lessonFiles(), program.document.path,
+    if (path.saveFileDialog(program.window(), title, lessonFileTypes(), program.document.path,
                             CPPath::DefaultExtension::OfFileType) == CPPath::cancelled)
         return CP::Saved::No;
     return saveTo(program, path.str());

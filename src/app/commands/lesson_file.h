@@ -14,16 +14,15 @@ class QString;
 core::LessonRead readLessonFile(const QString& path);
 // The lesson made the scene, as one step of the history, and shown in its display mode.
 void showLesson(const core::Lesson& lesson, Program& program);
-// Reads the file and shows its lesson, which becomes the document, remembered among the recent
-// lessons; a file that is not a lesson changes nothing and is told, naming the file and its first
-// fault.
+// Reads the file and shows its lesson; a file that is not a lesson changes nothing and is told,
+// naming the file and its first fault.
 enum class Opened { Yes, No };
+Opened showLessonFile(Program& program, const QString& path);
+// The same, the lesson then the document, remembered among the recent lessons. Asks nothing
+// (unsaved_changes.h asks first).
 Opened openLessonFile(Program& program, const QString& path);
-// The same after asking about unsaved changes: a dropped file, a recent lesson.
-void openLessonAsked(Program& program, const QString& path);
-// An example: a lesson without a file, under its title. It is not remembered, and Save asks for
-// a name, so the example itself is never overwritten.
-void openExampleAsked(Program& program, const QString& path, const QString& title);
+// The file dialogs' type of lesson files.
+QString lessonFileTypes();
 
 // Save Lesson and Save Lesson As; Yes once the lesson is in its file.
 CP::Saved saveLesson(Program& program);

@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/recent_lessons.h"
 
-#include "app/commands/lesson_file.h"
-#include "app/commands/menu_ids.h"
 #include "app/model/program.h"
 #include "core/ini_file.h"
-#include "platform/kit/cp.h"
-#include "platform/kit/cpmenu.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QMenu>
 #include <string>
 
 namespace {
@@ -37,19 +29,6 @@ void writeList(const Program& program, const QStringList& now) {
     }
 }
 
-void forgetLesson(Program& program, const QString& path) {
-    QStringList list = recentLessons(program);
-    list.removeAll(path);
-    writeList(program, list);
-}
-
-// "&1 dipole.voltaris": the number chooses it; an ampersand of the name is shown as one.
-QString itemText(int index, const QString& path) {
-    QString name = QFileInfo(path).fileName();
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
-}
-
 } // namespace
 
 QStringList recentLessons(const Program& program) {
@@ -71,34 +50,10 @@ void rememberLesson(Program& program, const QString& path) {
     writeList(program, list.mid(0, maxRecentLessons));
 }
 
-void fillRecentMenu(Program& program) {
-    QMenu* menu =
-        program.objects.menu ? program.objects.menu->submenu(MenuId::openRecent) : nullptr;
-    if (!menu) return;
-    menu->clear();
-    const QStringList list = recentLessons(program);
-    for (int i = 0; i < list.size(); ++i) {
-        QAction* item = menu->addAction(itemText(i, list[i]));
-        item->setStatusTip(QDir::toNativeSeparators(list[i]));
-        QObject::connect(item, &QAction::triggered, menu,
-                         [&program, path = list[i]] { openRecentLesson(program, path); });
-    }
-    menu->addSeparator();
-    QAction* clear = menu->addAction(QCoreApplication::translate("Menu", "&Clear List"));
-    clear->setEnabled(!list.isEmpty());
-    QObject::connect(clear, &QAction::triggered, menu, [&program] { clearRecentLessons(program); });
-}
-
-void openRecentLesson(Program& program, const QString& path) {
-    if (program.busy) return;
-    if (!QFileInfo(path).isFile()) {
-        forgetLesson(program, path);
-        CP::warning(QCoreApplication::translate(
-                        "Lesson", "The lesson %1 no longer exists. It is removed from the list.")
-                        .arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    openLessonAsked(program, path);
+void forgetLesson(Program& program, const QString& path) {
+    QStringList list = recentLessons(program);
+    list.removeAll(path);
+    writeList(program, list);
 }
 
 void clearRecentLessons(Program& program) {

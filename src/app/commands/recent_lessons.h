@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <string_view>
 
-class QMenu;
 struct Program;
 
 inline constexpr int maxRecentLessons = 8;
@@ -17,8 +16,5 @@ inline constexpr std::string_view recentLessonsSection = "RecentLessons";
 QStringList recentLessons(const Program& program);
 // The lesson first, once, and the oldest beyond the bound gone.
 void rememberLesson(Program& program, const QString& path);
-// Each lesson's item, and Clear List: filled each time the submenu opens.
-void fillRecentMenu(Program& program);
-// A lesson of the list chosen: one that no longer exists leaves the list, and that is told.
-void openRecentLesson(Program& program, const QString& path);
+void forgetLesson(Program& program, const QString& path);
 void clearRecentLessons(Program& program);

@@ -8,6 +8,7 @@
 #include "app/commands/history.h"
 #include "app/commands/lesson_file.h"
 #include "app/commands/recent_lessons.h"
+#include "app/commands/recent_menu.h"
 #include "app/model/scene_state.h"
 #include "core/lesson.h"
 #include "support/named_rows.h"
