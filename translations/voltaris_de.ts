@@ -131,6 +131,17 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Save the changes to the scene?</source>
+        <translation>Die Änderungen an der Szene speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the lesson “%1”?</source>
+        <translation>Die Änderungen an der Unterrichtsdatei „%1“ speichern?</translation>
+    </message>
+</context>
+<context>
     <name>Equipotentials</name>
     <message>
         <source>Show Equipotentials</source>
@@ -155,6 +166,41 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Example</name>
+    <message>
+        <source>Dipole</source>
+        <translation>Dipol</translation>
+    </message>
+    <message>
+        <source>Two like charges</source>
+        <translation>Zwei gleichnamige Ladungen</translation>
+    </message>
+    <message>
+        <source>Parallel-plate capacitor</source>
+        <translation>Plattenkondensator</translation>
+    </message>
+    <message>
+        <source>Quadrupole</source>
+        <translation>Quadrupol</translation>
+    </message>
+    <message>
+        <source>Gauss&apos;s law: +2q and −q</source>
+        <translation>Gaußsches Gesetz: +2q und −q</translation>
+    </message>
+    <message>
+        <source>Three charges on a triangle</source>
+        <translation>Drei Ladungen im Dreieck</translation>
+    </message>
+    <message>
+        <source>Ring of charges</source>
+        <translation>Ladungsring</translation>
+    </message>
+    <message>
+        <source>Charge beside a grounded plane (image charge)</source>
+        <translation>Ladung vor einer geerdeten Ebene (Spiegelladung)</translation>
     </message>
 </context>
 <context>
@@ -456,6 +502,10 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>Save Lesson As</source>
         <translation>Unterrichtsdatei speichern unter</translation>
     </message>
+    <message>
+        <source>The lesson %1 no longer exists. It is removed from the list.</source>
+        <translation>Die Unterrichtsdatei %1 gibt es nicht mehr. Sie wird aus der Liste entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>LessonPicture</name>
@@ -606,6 +656,30 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>Export To &amp;Mathematica...</source>
         <translation>Nach &amp;Mathematica exportieren...</translation>
     </message>
+    <message>
+        <source>No examples found</source>
+        <translation>Keine Beispiele gefunden</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Open E&amp;xample</source>
+        <translation>Beispie&amp;l öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Lesson</source>
+        <translation>Unterrichtsdatei speic&amp;hern</translation>
+    </message>
+    <message>
+        <source>Export Probe &amp;Values...</source>
+        <translation>Werte der Messpunkte e&amp;xportieren...</translation>
+    </message>
 </context>
 <context>
     <name>Mouse</name>
@@ -640,6 +714,17 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeValues</name>
+    <message>
+        <source>Comma-separated values (*.csv)|*.csv|</source>
+        <translation>Kommagetrennte Werte (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>Export Probe Values</source>
+        <translation>Werte der Messpunkte exportieren</translation>
     </message>
 </context>
 <context>

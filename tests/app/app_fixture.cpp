@@ -139,7 +139,9 @@ void DialogScript::answerBox(QMessageBox* box, const DialogAnswer& a) {
     _lastSeen = box->text().toStdString();
     using Role = QMessageBox::ButtonRole;
     const std::array<Role, 2> roles = a.button == ok ? std::array{Role::AcceptRole, Role::YesRole}
-                                                     : std::array{Role::RejectRole, Role::NoRole};
+                                      : a.button == discard
+                                          ? std::array{Role::DestructiveRole, Role::DestructiveRole}
+                                          : std::array{Role::RejectRole, Role::NoRole};
     for (QAbstractButton* b : box->buttons())
         for (QMessageBox::ButtonRole role : roles)
             if (box->buttonRole(b) == role) return b->click();

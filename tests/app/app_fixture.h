@@ -36,10 +36,10 @@ class QTextBrowser;
 
 // One answer to a modal dialog: the text to type into its (first) edit field, or the file name to
 // choose in a file dialog (none: leave it), and the button to press: OK or Cancel, or in a message
-// box a button of the role that accepts or rejects. Dialogs with more controls also take the texts
-// of edit fields by name (dialog_controls.h), the state of their check box and a radio button to
-// choose, by name; a name the dialog lacks fails the test. The text is set, or typed as keys into
-// the field that has the keyboard.
+// box a button of the role that accepts, rejects or (discard) destroys. Dialogs with more controls
+// also take the texts of edit fields by name (dialog_controls.h), the state of their check box and
+// a radio button to choose, by name; a name the dialog lacks fails the test. The text is set, or
+// typed as keys into the field that has the keyboard.
 enum class Entry { Set, Typed };
 struct DialogAnswer {
     std::optional<std::string> text;
@@ -50,6 +50,8 @@ struct DialogAnswer {
     QString choose = {}; // none: choose nothing
 };
 inline constexpr int ok = CPDialog::okButton, cancel = CPDialog::cancelButton;
+// In a message box, the button that discards (Discard of Save, Discard and Cancel).
+inline constexpr int discard = 3;
 
 // Answers the modal dialogs that open while it lives, in order: the program's own, file dialogs
 // and message boxes. A dialog that opens when no answer is left is cancelled and counted as

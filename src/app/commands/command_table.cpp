@@ -2,8 +2,10 @@
 #include "app/commands/command_table.h"
 
 #include "app/commands/commands.h"
+#include "app/commands/examples.h"
 #include "app/commands/history.h"
 #include "app/commands/option_commands.h"
+#include "app/commands/recent_menu.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/views/scene.h"
@@ -47,6 +49,11 @@ constexpr std::array fixedRows{
     Command{MenuId::switchLanguage, doSwitchLanguage, gray, Busy::Allowed, Undo::None},
     Command{MenuId::openLesson, doOpenLesson, gray, Busy::Refused, Undo::ByHandler},
     Command{MenuId::saveLessonAs, doSaveLessonAs, gray, Busy::Refused, Undo::None},
+    Command{MenuId::saveLesson, doSaveLesson, gray, Busy::Refused, Undo::None},
+    // Submenus: their handlers fill them as they open; their items open lessons.
+    Command{MenuId::openRecent, fillRecentMenu, keep, Busy::Refused, Undo::ByHandler},
+    Command{MenuId::openExample, fillExampleMenu, keep, Busy::Refused, Undo::ByHandler},
+    Command{MenuId::exportProbeValues, doExportProbeValues, gray, Busy::Refused, Undo::None},
     Command{MenuId::undoCommand, doUndo, keep, Busy::Refused, Undo::None},
     Command{MenuId::redoCommand, doRedo, keep, Busy::Refused, Undo::None},
     Command{MenuId::printPicture, print, gray, Busy::Refused, Undo::None},
@@ -79,10 +86,6 @@ void run(Program& program, const Command& c) {
 }
 
 } // namespace
-
-void doExit(Program& program) {
-    program.quit = true;
-}
 
 std::span<const Command> commands() {
     return table;

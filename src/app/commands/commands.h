@@ -14,13 +14,18 @@ void doExport(Program& program);
 // File > Open Lesson and Save Lesson As.
 void doOpenLesson(Program& program);
 void doSaveLessonAs(Program& program);
+// File > Save Lesson: to the lesson's file; without one, as Save Lesson As.
+void doSaveLesson(Program& program);
+// File > Export Probe Values: the readout's values at every probe as a CSV file.
+void doExportProbeValues(Program& program);
 
 // Edit > Undo and Redo. Either ends a hover or a drag of the mouse: the charge under the pointer
 // may have gone or moved.
 void doUndo(Program& program);
 void doRedo(Program& program);
 
-// File > Exit, and the window closed: the main loop ends.
+// File > Exit, and the window closed: the main loop ends, once unsaved changes are settled
+// (document.h).
 void doExit(Program& program);
 
 // Help.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export To Mathematica: the potential of the charges as a notebook, written to the file
-// the user chooses. Cancel writes nothing; a failed write is reported and the old file kept.
+// the user chooses, ".nb" added to a name without extension. Cancel writes nothing; a failed write
+// is reported and the old file kept.
 #include "app/commands/commands.h"
 #include "app/model/program.h"
 #include "core/notebook.h"
@@ -15,7 +16,9 @@ void doExport(Program& program) {
     CPPath path;
     const QString notebooks = QCoreApplication::translate("Export", "Notebooks (*.nb)|*.nb|");
     const QString title = QCoreApplication::translate("Export", "Export To Mathematica");
-    if (path.saveFileDialog(&window, title, notebooks) == CPPath::cancelled) return;
+    if (path.saveFileDialog(&window, title, notebooks, {}, CPPath::DefaultExtension::OfFileType) ==
+        CPPath::cancelled)
+        return;
     const std::string text =
         core::notebookText(program.charges.array(), window.canvas().mapping().world());
     CP::saveChosenFile(&window, path.str(), QByteArrayView(text.data(), qsizetype(text.size())));

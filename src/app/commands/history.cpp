@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/history.h"
 
+#include "app/commands/document.h"
 #include "app/commands/menu_ids.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
@@ -20,6 +21,12 @@ ChargeMoved* dragMove(Program& program, const core::ScenePoint& to, QUndoCommand
     return drag.from == to ? nullptr : new ChargeMoved(program, drag.index, drag.from, to, parent);
 }
 
+// The menu's Undo and Redo, and the window's modified mark.
+void historyChanged(Program& program) {
+    showHistoryStates(program);
+    showDocument(program);
+}
+
 } // namespace
 
 void showHistoryStates(Program& program) {
@@ -36,7 +43,7 @@ void startHistory(Program& program, CPMenuBase& menu) {
     HistoryState& h = program.history;
     h.stack = std::make_unique<BoundedHistory>(historyBound);
     h.menu = &menu;
-    h.stack->onChange([&program] { showHistoryStates(program); });
+    h.stack->onChange([&program] { historyChanged(program); });
 }
 
 void endHistory(Program& program) {
@@ -68,7 +75,7 @@ void recordDragMove(Program& program, std::size_t index) {
     if (program.history.drag) return;
     const Charge c = program.charges.at(index);
     program.history.drag = HistoryState::OpenDrag{index, {c.x(), c.y()}};
-    showHistoryStates(program);
+    historyChanged(program);
 }
 
 void recordDragEnd(Program& program) {
@@ -80,7 +87,7 @@ void recordDragEnd(Program& program) {
         if (ChargeMoved* moved = dragMove(program, {c.x(), c.y()}, nullptr)) push(program, moved);
     }
     h.drag.reset();
-    showHistoryStates(program);
+    historyChanged(program);
 }
 
 void recordChargeDeleted(Program& program, std::size_t index, const core::SceneCharge& charge) {

@@ -30,4 +30,8 @@ enum class MenuId {
     printPicture = 117,
     savePicture = 118,
     copyPicture = 119,
+    openRecent = 140,  // a submenu
+    openExample = 141, // a submenu
+    saveLesson = 142,
+    exportProbeValues = 143,
 };

@@ -28,6 +28,7 @@ void BoundedHistory::redo() {
 }
 
 void BoundedHistory::dropFrom(std::size_t first) {
+    if (_saved && *_saved > first) _saved.reset();
     while (_steps.size() > first) {
         _bytes -= _steps.back().bytes;
         _steps.pop_back();
@@ -38,4 +39,5 @@ void BoundedHistory::dropOldest() {
     _bytes -= _steps.front().bytes;
     _steps.pop_front();
     --_index;
+    if (_saved) _saved = *_saved == 0 ? std::nullopt : std::optional(*_saved - 1);
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BoundedHistory {
 public:
@@ -34,6 +35,14 @@ public:
     std::size_t count() const { return _steps.size(); }
     std::size_t bytes() const { return _bytes; }
 
+    // The saved state: the index now. isSaved while the index is there again; never once the
+    // steps to it have gone.
+    void markSaved() {
+        _saved = _index;
+        changed();
+    }
+    bool isSaved() const { return _saved == _index; }
+
     // Called after every change of index or count.
     void onChange(std::function<void()> changed) { _changed = std::move(changed); }
 
@@ -51,5 +60,6 @@ private:
     Bound _bound;
     std::deque<Kept> _steps;
     std::size_t _index = 0, _bytes = 0;
+    std::optional<std::size_t> _saved = 0;
     std::function<void()> _changed;
 };

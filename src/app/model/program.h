@@ -7,6 +7,7 @@
 #include "app/model/busy_state.h"
 #include "app/model/charge.h"
 #include "app/model/color.h"
+#include "app/model/document_state.h"
 #include "app/model/history_state.h"
 #include "app/model/kept_drawing.h"
 #include "app/model/mouse_state.h"
@@ -74,6 +75,7 @@ struct Program {
     void markForRecompute() { recalc = true; }
 
     SettingsFile settings;
+    DocumentState document;
     HistoryState history;
     MouseState mouse;
     BusyState busyMenu;

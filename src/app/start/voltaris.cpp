@@ -10,6 +10,7 @@
 #include "app/commands/lesson_file.h"
 #include "app/commands/mouse.h"
 #include "app/commands/option_commands.h"
+#include "app/commands/unsaved_changes.h"
 #include "app/commands/version.h"
 #include "app/model/probe_field.h"
 #include "app/model/program.h"
@@ -69,7 +70,7 @@ void connectHandlers(Program& program) {
     // A lesson dropped on the window waits for no long work: it would change the charges under
     // it.
     program.window()->view()->setFileDrop(
-        [&program](const QString& path) { openLessonFile(program, path); },
+        [&program](const QString& path) { openLessonAsked(program, path); },
         [&program] {
             return program.busy ? CanvasView::Drops::Refused : CanvasView::Drops::Taken;
         });
@@ -126,6 +127,7 @@ void startUp(Program& program, const StartOptions& options) {
 
 int mainLoopPass(Program& program, Wait wait) {
     CP::dispatchPending();
+    askAfterStoppedWork(program);
     if (!program.recalc) {
         recoveryPass(program, Recomputed::no);
         // Idle: sleep until the next event rather than poll.

@@ -27,6 +27,12 @@ QAction* CPMenuBase::action(CPItemId id) const {
 void CPMenuBase::registerMenuItem(CPItemId id, Callback callback, GrayFlag grayFlag) {
     QAction* a = action(id);
     if (!a) return;
+    if (auto* sub = a->menu<QMenu*>()) {
+        QObject::connect(sub, &QMenu::aboutToShow, a, [this, id, callback = std::move(callback)] {
+            run(id.value, callback, keepState);
+        });
+        return;
+    }
     QObject::connect(a, &QAction::triggered, a,
                      [this, id, callback = std::move(callback), grayFlag](bool) {
                          run(id.value, callback, grayFlag);
@@ -135,6 +141,12 @@ QAction* newItem(QMenu& menu, QAction* before, const QString& text) {
     return a;
 }
 
+// A submenu item: its text translated, its letters chosen as in any popup.
+QAction* newSubmenu(QMenu& menu, const QString& text) {
+    auto* sub = new platform::LetterMenu(translated(text.split('\t').value(0)), &menu);
+    return menu.addMenu(sub);
+}
+
 } // namespace
 
 CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
@@ -156,7 +168,9 @@ CPMenu::CPMenu(const CPResourceId& name) : _bar(new QMenuBar) {
             if (item.value(QStringLiteral("separator")).toBool()) {
                 a = menu->addSeparator();
             } else {
-                a = newItem(*menu, nullptr, item.value(QStringLiteral("text")).toString());
+                const QString text = item.value(QStringLiteral("text")).toString();
+                a = item.value(QStringLiteral("submenu")).toBool() ? newSubmenu(*menu, text)
+                                                                   : newItem(*menu, nullptr, text);
                 if (item.value(QStringLiteral("state")).toString() == QLatin1String("grayed"))
                     a->setEnabled(false);
                 addAction(item.value(QStringLiteral("id")).toInt(), a);
@@ -179,4 +193,9 @@ void CPMenu::addMenuItem(const QString& place, CPItemId id, const char* text) {
         CP::fatalError(QStringLiteral("CPMenu::addMenuItem()"),
                        QStringLiteral("The menu has no place '%1'.").arg(place));
     addAction(id, newItem(*it->second.menu, it->second.before, QString::fromUtf8(text)));
+}
+
+QMenu* CPMenu::submenu(CPItemId id) const {
+    const QAction* a = action(id);
+    return a ? a->menu<QMenu*>() : nullptr;
 }

@@ -6,7 +6,9 @@
 // the shortcut, which also becomes the action's key sequence. The texts are translated in the
 // context "Menu"; the shortcuts are not. Every letter an item's text marks
 // with '&' chooses it in its open menu (platform/kit/letter_menu.h). A {"place": "name"} entry
-// is where the program adds items of its own (CPMenu::addMenuItem).
+// is where the program adds items of its own (CPMenu::addMenuItem). An item {"id": 140, "text":
+// "Open &Recent", "submenu": true} opens a submenu that the program fills (CPMenu::submenu); its
+// callback runs each time the submenu is about to show.
 #pragma once
 
 #include "platform/kit/cp.h"
@@ -56,7 +58,7 @@ public:
     virtual ~CPMenuBase() = default;
 
     // grayWhileRunning grays the item while its handler runs and enables it afterwards. A grayed
-    // item does nothing when chosen.
+    // item does nothing when chosen. A submenu's handler runs when the submenu is about to show.
     void registerMenuItem(CPItemId id, Callback callback, GrayFlag grayFlag);
     // checked and unchecked set the item's mark and make it checkable for good, so that it reads
     // as an option even when off; grayed and enabled leave the mark as it is. A click never moves
@@ -97,6 +99,9 @@ public:
     // Adds an item at a place the resource names, after the items added there before. Its text
     // is read as a resource item's: translated in the context "Menu", a shortcut after a tab.
     void addMenuItem(const QString& place, CPItemId id, const char* text);
+    // The submenu of a {"submenu": true} item, which the program fills: its items are the
+    // program's own actions. Null for an id without one.
+    QMenu* submenu(CPItemId id) const;
 
 private:
     // Where a place's items go: before the entry that follows it, or at its popup's end.

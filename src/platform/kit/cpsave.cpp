@@ -26,7 +26,9 @@ Saved saveChosenFile(QWidget* owner, const QString& path, QByteArrayView bytes) 
 }
 
 void reportWriteFailure(QWidget* owner, const QString& path, const core::SaveFault& fault) {
-    const QString title = owner ? owner->window()->windowTitle() : QString();
+    // The title without the window's modified mark.
+    const QString title =
+        owner ? owner->window()->windowTitle().remove(QStringLiteral("[*]")) : QString();
     QMessageBox::warning(
         owner, title,
         QCoreApplication::translate("platform", "The file %1 could not be written:\n%2")

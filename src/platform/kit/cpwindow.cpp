@@ -15,7 +15,7 @@ CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosi
                    Showing showing)
     : _canvas(std::make_unique<CPCanvas>(clientSize,
                                          showing == Showing::OnScreen ? screenPixelRatio() : 1.0)),
-      _menu(menu) {
+      _menu(menu), _title(title) {
     setWindowTitle(title);
     _view = new CanvasView(*_canvas, this);
     setCentralWidget(_view);
@@ -35,6 +35,16 @@ CPWindow::~CPWindow() {
     // The view shows the canvas, so it goes first.
     delete takeCentralWidget();
     _view = nullptr;
+}
+
+void CPWindow::showDocument(const QString& name, Changes changes) {
+    setWindowTitle(name.isEmpty() ? _title : name + QStringLiteral("[*]"));
+    // The window's own title has no place for the mark.
+    setWindowModified(!name.isEmpty() && changes == Changes::Unsaved);
+}
+
+QString CPWindow::caption() const {
+    return windowTitle().remove(QStringLiteral("[*]"));
 }
 
 CPMenuBase* CPWindow::menu() const {

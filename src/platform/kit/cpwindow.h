@@ -40,6 +40,13 @@ public:
     // Device pixels to one logical pixel on the primary screen: 2 on a 4K screen at 200 %.
     static double screenPixelRatio();
 
+    // The document the window shows: its name in the title, marked while it has changes that are
+    // not saved (Qt's window-modified mark); an empty name shows the window's own title, unmarked.
+    enum class Changes { Saved, Unsaved };
+    void showDocument(const QString& name, Changes changes);
+    // The title as the window shows it, without the mark: for captions and message boxes.
+    QString caption() const;
+
     void registerClose(std::function<void()> callback) { _onClose = std::move(callback); }
     void attach(CPKeyboard& keyboard);
     void activate();
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<CPCanvas> _canvas;
     CanvasView* _view = nullptr;
     CPMenu* _menu = nullptr;
+    QString _title;
     std::function<void()> _onClose;
     platform::PicturePainter _vectorPicture;
 };

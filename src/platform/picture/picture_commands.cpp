@@ -77,7 +77,7 @@ struct PictureBytes {
 QByteArray drawing(CPWindow& window, PictureType type) {
     if (!window.vectorPicture()) return {};
     return vectorPicture(type == PictureType::Svg ? VectorFormat::Svg : VectorFormat::Pdf,
-                         pageOf(window.canvas().mapping()), window.windowTitle(),
+                         pageOf(window.canvas().mapping()), window.caption(),
                          window.vectorPicture());
 }
 

@@ -123,7 +123,7 @@ void printOn(QPrinter& printer, CPWindow& window, PageTurn turn) {
     const Picture picture = pictureOf(window);
     if (turn == PageTurn::ToThePicture) printer.setPageOrientation(orientationOf(picture.size));
     const bool titled = CPWindow::printFrame().caption == CPWindow::Caption::Title;
-    const QString caption = titled ? window.windowTitle() : QString();
+    const QString caption = titled ? window.caption() : QString();
     if (!printer.outputFileName().isEmpty()) {
         // The same page, written into memory first and then saved as any file is, never by the
         // printer itself: a printer of the system given a file writes a PDF there too.
@@ -140,13 +140,13 @@ void printOn(QPrinter& printer, CPWindow& window, PageTurn turn) {
     }
     if (!paintPage(printer, picture, caption))
         QMessageBox::warning(
-            &window, window.windowTitle(),
+            &window, window.caption(),
             QCoreApplication::translate("Print", "The picture could not be printed."));
 }
 
 void printPicture(CPWindow& window) {
     QPrinter printer(CPPrinter::printerMode());
-    printer.setDocName(window.windowTitle());
+    printer.setDocName(window.caption());
     // The dialog shows the page turned to the picture; a teacher may still turn it there.
     printer.setPageOrientation(orientationOf(sizeOf(window.canvas())));
     QPrintDialog dialog(&printer, &window);

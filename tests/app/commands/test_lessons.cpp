@@ -5,6 +5,7 @@
 
 #include "app/commands/busy.h"
 #include "app/commands/commands.h"
+#include "app/commands/document.h"
 #include "app/commands/history.h"
 #include "app/commands/lesson_file.h"
 #include "app/commands/option_commands.h"
@@ -49,13 +50,17 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // Unsaved changes are discarded when asked.
     int open(const QString& path) {
-        DialogScript script({{path.toStdString(), ok}});
+        std::deque<DialogAnswer> answers{{path.toStdString(), ok}};
+        const bool asks = hasUnsavedChanges(program());
+        if (asks) answers.push_front({std::nullopt, discard});
+        DialogScript script(answers);
         doOpenLesson(program());
         pass();
         _told = script.lastWarning();
-        _warnings = script.warnings();
-        return script.shown();
+        _warnings = script.warnings() - (asks ? 1 : 0);
+        return script.shown() - (asks ? 1 : 0); // the file dialog
     }
     void save(const QString& path) {
         DialogScript script({{path.toStdString(), ok}});
@@ -265,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The options are the user's own: a lesson neither holds nor changes them, and using lessons and
-// the history leaves the settings file as it was, byte for byte.
+// the history leaves the settings file as it was, byte for byte, but for the recent lessons.
 class LessonSettings : public AppTest {};
 
 TEST_F(LessonSettings, SettingsFileStaysByteForByte) {
@@ -286,7 +291,7 @@ TEST_F(LessonSettings, SettingsFileStaysByteForByte) {
     pass();
     EXPECT_EQ(colors, 0);
     EXPECT_EQ(isBackgroundWhite, 1);
-    EXPECT_EQ(readIni(), ini);
+    EXPECT_EQ(readIni(), ini + "\r\n[RecentLessons]\r\nLesson1=" + path + "\r\n");
 }
 
 } // namespace

@@ -95,15 +95,20 @@ const ItemRow items[] = {
      [](const Program& p) { return p.options.isNullPointShown && p.recalc; }},
     {"open_lesson", MenuId::openLesson, nothing, "Open Lesson", cancel, dialogOnly},
     {"save_lesson_as", MenuId::saveLessonAs, nothing, "Save Lesson As", cancel, dialogOnly},
+    {"save_lesson_unnamed", MenuId::saveLesson, nothing, "Save Lesson As", cancel, dialogOnly},
+    {"export_probe_values", MenuId::exportProbeValues, nothing, "Export Probe Values", cancel,
+     dialogOnly},
     {"undo", MenuId::undoCommand, clearAsStep, std::nullopt, ok,
      [](const Program& p) { return p.probes.count() == 1; }},
     {"redo", MenuId::redoCommand, clearAsStepUndone, std::nullopt, ok,
      [](const Program& p) { return p.probes.isEmpty(); }},
 };
 
-// Every command of the table has its row here, or with the pictures.
+// Every command of the table has its row here, or with the pictures, or with the documents
+// (test_document: the submenus).
 TEST(CommandTable, EveryCommandIsTested) {
-    std::set<MenuId> tested{MenuId::printPicture, MenuId::savePicture, MenuId::copyPicture};
+    std::set<MenuId> tested{MenuId::printPicture, MenuId::savePicture, MenuId::copyPicture,
+                            MenuId::openRecent, MenuId::openExample};
     for (const ItemRow& r : items)
         EXPECT_TRUE(tested.insert(r.id).second) << r.name << " twice";
     std::set<MenuId> inTable;

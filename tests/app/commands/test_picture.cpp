@@ -59,7 +59,7 @@ TEST_P(SavePicture, FileHoldsThePicturePixelForPixel) {
     const SaveRow& r = GetParam();
     drawScene();
     DialogScript script({{_out.filePath(r.typed).toStdString(), ok}});
-    key(Qt::Key_S);
+    QTest::keyClick(wnd().view(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(script.shown(), 1);
     EXPECT_EQ(QDir(_out.path()).entryList(QDir::Files), QStringList{r.saved});
     QImage saved(_out.filePath(r.saved), r.format);

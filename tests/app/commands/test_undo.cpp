@@ -4,6 +4,7 @@
 #include "app/app_fixture.h"
 
 #include "app/commands/commands.h"
+#include "app/commands/document.h"
 #include "app/commands/history.h"
 #include "app/commands/option_commands.h"
 #include "app/model/scene_state.h"
@@ -92,7 +93,10 @@ protected:
             menuItem(MenuId::clearFieldAndCharges)->trigger();
             break;
         case Edit::openLesson: {
-            DialogScript script({{lessonPath().toStdString(), ok}});
+            // The changes so far are discarded when asked.
+            std::deque<DialogAnswer> answers{{lessonPath().toStdString(), ok}};
+            if (hasUnsavedChanges(program())) answers.push_front({std::nullopt, discard});
+            DialogScript script(answers);
             menuItem(MenuId::openLesson)->trigger();
             break;
         }
