@@ -48,7 +48,7 @@ SaveTarget saveTargetOf(const QString& path) {
             if (errno == ENOENT) return {.path = place};
             return failedWith(errno);
         }
-        if (S_ISREG(info.st_mode)) return {.path = place, .mode = info.st_mode & 07777};
+        if (S_ISREG(info.st_mode)) return {.path = place};
         if (!S_ISLNK(info.st_mode)) return refused(SaveFault::Kind::notRegularFile);
         if (info.st_uid != ::geteuid()) return refused(SaveFault::Kind::linkNotOwned, place);
         const std::optional<QString> next = linkTarget(place);

@@ -14,8 +14,7 @@ namespace core {
 
 struct SaveTarget {
     SaveFault fault = {};
-    QString path = {};               // the regular file, or the free place, the bytes go to
-    std::optional<mode_t> mode = {}; // the file's permissions when one stands there
+    QString path = {}; // the regular file, or the free place, the bytes go to
 };
 
 // The path itself when nothing stands there or a regular file does; through a chain of the user's

@@ -23,8 +23,6 @@ struct RecoveryState {
     // state folder).
     QString file;
     std::unique_ptr<QLockFile> lock;
-    // The lesson file the scene came from; empty: none.
-    QString lesson;
     // The scene when the program started: no file is kept while it is shown.
     RecoveredScene start;
     // What the file holds; none: there is no file.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/start/recovery.h"
 
+#include "app/commands/document.h"
 #include "app/commands/lesson_file.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
@@ -72,6 +73,16 @@ std::optional<Orphan> newestOrphan(const QString& folder) {
     return std::nullopt;
 }
 
+// The locks of programs that ended before their first change left no file: taken and so removed.
+void sweepLeftLocks(const QString& folder) {
+    const QString pattern = core::recoveryLockPath(core::recoveryFilePattern());
+    for (const QFileInfo& each : QDir(folder).entryInfoList({pattern}, QDir::Files)) {
+        const QString file = each.filePath().chopped(core::recoveryLockPath({}).size());
+        if (QFileInfo::exists(file)) continue;
+        if (const std::unique_ptr<QLockFile> lock = lockOf(file)) lock->unlock();
+    }
+}
+
 // Closed without an answer, the file waits for the next start.
 enum class Answer { restore, discard, later };
 
@@ -93,10 +104,9 @@ Answer ask(Program& program, const QString& from) {
                                                                    : Answer::later;
 }
 
-bool save(RecoveryState& state, const RecoveredScene& scene) {
+bool save(RecoveryState& state, const RecoveredScene& scene, const QString& from) {
     const core::Lesson lesson{scene.scene, scene.display};
-    if (!core::saveFileAtomically(state.file, core::recoveryJson(lesson, state.lesson)))
-        return false;
+    if (!core::saveFileAtomically(state.file, core::recoveryJson(lesson, from))) return false;
     state.written = scene;
     return true;
 }
@@ -114,8 +124,10 @@ void offer(Program& program, Orphan orphan) {
     const Answer answer = read.read.lesson ? ask(program, read.from) : Answer::discard;
     if (answer == Answer::restore) {
         showLesson(*read.read.lesson, program);
-        program.recovery.lesson = read.from;
-        save(program.recovery, shownScene(program));
+        // The lesson it came from, with the changes not in its file: Save Lesson writes there.
+        program.document.path = read.from;
+        showDocument(program);
+        save(program.recovery, shownScene(program), program.document.path);
     }
     if (answer != Answer::later) QFile::remove(orphan.file);
     orphan.lock->unlock();
@@ -143,6 +155,7 @@ void startRecovery(Program& program) {
     state.lock = lockOf(own);
     if (!state.lock) return;
     state.file = own;
+    sweepLeftLocks(folder);
     if (std::optional<Orphan> orphan = newestOrphan(folder)) offer(program, std::move(*orphan));
 }
 
@@ -161,7 +174,7 @@ void recoveryPass(Program& program, Recomputed recomputed) {
     if (shown == state.start)
         removeFile(state);
     else if (shown != state.written)
-        save(state, shown); // a failed save is tried again after the next change
+        save(state, shown, program.document.path); // a failed save is tried again later
 }
 
 void endRecovery(Program& program) {

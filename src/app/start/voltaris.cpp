@@ -118,11 +118,7 @@ void startUp(Program& program, const StartOptions& options) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
     if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
-    if (options.recovery == KeepRecovery::yes) {
-        if (!options.lesson.isEmpty())
-            program.recovery.lesson = QFileInfo(options.lesson).absoluteFilePath();
-        startRecovery(program);
-    }
+    if (options.recovery == KeepRecovery::yes) startRecovery(program);
 }
 
 int mainLoopPass(Program& program, Wait wait) {

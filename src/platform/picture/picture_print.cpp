@@ -117,6 +117,11 @@ bool paintPage(QPagedPaintDevice& device, const Picture& picture, const QString&
     return painter.end();
 }
 
+void tellNotPrinted(CPWindow& window) {
+    QMessageBox::warning(&window, window.caption(),
+                         QCoreApplication::translate("Print", "The picture could not be printed."));
+}
+
 } // namespace
 
 void printOn(QPrinter& printer, CPWindow& window, PageTurn turn) {
@@ -136,12 +141,11 @@ void printOn(QPrinter& printer, CPWindow& window, PageTurn turn) {
         writer.setCreator(printer.creator());
         if (paintPage(writer, picture, caption))
             CP::saveChosenFile(&window, printer.outputFileName(), pdf.data());
+        else
+            tellNotPrinted(window);
         return;
     }
-    if (!paintPage(printer, picture, caption))
-        QMessageBox::warning(
-            &window, window.caption(),
-            QCoreApplication::translate("Print", "The picture could not be printed."));
+    if (!paintPage(printer, picture, caption)) tellNotPrinted(window);
 }
 
 void printPicture(CPWindow& window) {

@@ -12,10 +12,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <chrono>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -149,6 +154,24 @@ TEST_F(Recovery, ARunningProgramsFileIsNotTaken) {
     EXPECT_EQ(answer.asked(), 0);
     EXPECT_TRUE(charges.isEmpty());
     EXPECT_EQ(recoveryFiles(), childs);
+}
+
+// A program that ended before its first change left only its lock: the next start removes it.
+TEST_F(Recovery, ALockLeftWithoutItsFileIsRemoved) {
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString left = QDir(folder()).filePath(core::recoveryFileName(1, 1));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(core::recoveryLockPath(left));
+        ::_exit(lock.tryLock(0) ? 0 : 1); // no destructor: the lock stays behind its process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(core::recoveryLockPath(left)));
+    startKeepingRecovery();
+    EXPECT_FALSE(QFileInfo::exists(core::recoveryLockPath(left)));
 }
 
 // The scene is kept a moment after a change, and the file goes when the scene is the start's
