@@ -37,9 +37,11 @@ cpu_set_t setOf(const std::vector<int>& cpus, int except = -1) {
 }
 
 // For the pass, the calling thread stays on the processor it runs on, and the worker may run on
-// any other; afterwards the calling thread may go anywhere again. The scheduler still chooses the
-// worker's processor, so a busy one is avoided. Only the workers inside the arena are kept, so a
-// pass costs the same system calls however often they came and went before.
+// any other; afterwards the calling thread, and a worker as it leaves the arena, may go anywhere
+// again: a worker left kept off the pass's processor shared the other one with the long
+// commands' thread (BM_Equipotentials/after_pass). The scheduler still chooses the worker's
+// processor, so a busy one is avoided. Only the workers inside the arena are kept, so a pass
+// costs the same system calls however often they came and went before.
 class Placement : public tbb::task_scheduler_observer {
 public:
     Placement(tbb::task_arena& arena, std::vector<int> cpus)
@@ -71,6 +73,7 @@ public:
         const std::lock_guard<std::mutex> lock(_mutex);
         if (worker) {
             std::erase_if(_workers, [](pthread_t w) { return pthread_equal(w, pthread_self()); });
+            pthread_setaffinity_np(pthread_self(), sizeof _all, &_all);
             return;
         }
         if (_passCpu < 0) return;
@@ -106,6 +109,12 @@ void runPass(const std::function<void()>& pass) {
     // arena, and TBB frees the observer's record of it only when that worker is done.
     static PassThreads* const threads = new PassThreads;
     threads->arena.execute(pass);
+}
+
+void runOnEveryProcessor(const std::function<void()>& work) {
+    // Kept until the process ends, as the pass's threads are.
+    static tbb::task_arena* const arena = new tbb::task_arena;
+    arena->execute(work);
 }
 
 } // namespace core

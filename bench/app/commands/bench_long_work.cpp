@@ -3,7 +3,8 @@
 // run on two cores (taskset -c 0,1).
 //   BM_Equipotentials/full: one whole scan with H = 50 and D = 5, step 1, into the frozen
 //   picture, with its progress dialog, the worker that scans and the wait for it; /preview the
-//   same with step 7.
+//   same with step 7; /after_pass the full scan over the probe grid, each after a pass of the
+//   main loop (not timed) has moved a charge and drawn the arrows on the pass's threads.
 //   BM_FieldLines/N: Show Field Lines with N lines per charge, traced on the worker and drawn into
 //   the frozen picture, with its progress dialog.
 //   BM_FieldLinesViews/arrows/N: the same with Arrows on Field Lines; /proportion_and_arrows/N
@@ -27,6 +28,7 @@
 #include "app/model/kept_drawing.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
+#include "app/start/voltaris.h"
 #include "app/views/scene.h"
 #include "core/color_scale.h"
 #include "core/field.h"
@@ -51,10 +53,11 @@
 
 namespace {
 
-// The window and the ten charges, without probes.
+// The window and the ten charges, without probes unless asked.
 class Scene : public bench::ProgramScene {
 public:
-    Scene() : ProgramScene({Modus::vector, bench::Probes::None}) {}
+    explicit Scene(bench::Probes probes = bench::Probes::None)
+        : ProgramScene({Modus::vector, probes}) {}
 };
 
 // The window paints the finished picture when events are next dispatched, as after a pass of
@@ -73,6 +76,19 @@ void BM_Equipotentials(benchmark::State& state, int step) {
     Scene scene;
     for (auto _ : state) {
         drawEquipotentials(scene.program, 50, 5, step);
+        showOutsideTheTiming(state);
+    }
+}
+
+// As the user meets the command: the main loop's passes ran just before it.
+void BM_EquipotentialsAfterPass(benchmark::State& state) {
+    Scene scene(bench::Probes::Grid);
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.nudge();
+        mainLoopPass(scene.program, Wait::No);
+        state.ResumeTiming();
+        drawEquipotentials(scene.program, 50, 5, 1);
         showOutsideTheTiming(state);
     }
 }
@@ -268,6 +284,7 @@ void timing(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_CAPTURE(BM_Equipotentials, full, 1)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Equipotentials, preview, 7)->Apply(timing);
+BENCHMARK(BM_EquipotentialsAfterPass)->Name("BM_Equipotentials/after_pass")->Apply(timing);
 BENCHMARK(BM_ReferenceEquipotentials)->Apply(timing);
 BENCHMARK(BM_FieldLines)->Arg(30)->Arg(360)->Apply(timing);
 BENCHMARK_CAPTURE(BM_FieldLinesViews, arrows, LineViews::Arrows)->Arg(30)->Arg(360)->Apply(timing);

@@ -4,6 +4,7 @@
 #include "app/commands/busy.h"
 #include "app/model/program.h"
 #include "app/views/charge_view.h"
+#include "core/pass_threads.h"
 #include "platform/kit/cpwindow.h"
 
 #include <QEventLoop>
@@ -52,7 +53,7 @@ WorkOutcome LongWork::run(const Work& work, const Percent& percent, const Done& 
         ticks.start(tickMs);
         // The worker's end wakes the loop; joining it hands over all it wrote.
         std::thread worker([&] {
-            outcome = work(progress);
+            core::runOnEveryProcessor([&] { outcome = work(progress); });
             QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
         });
         loop.exec();
