@@ -4,7 +4,7 @@
 // the allocator (mallinfo2), which every repetition measures alike:
 //   MB          after the probes, one recomputeField and one redrawScene (the field's gathered
 //               arrays and the drawing's strokes included)
-//   MB_vectors  after the probes alone
+//   MB_probes   after the probes alone
 //   MB_field    after the probes and the recomputation
 // and MB_resident, the growth of VmRSS over the same steps. Each repetition deletes its probes
 // again. The first one, the default run, is what a fresh program takes, scratch memory that the
@@ -53,13 +53,13 @@ void BM_ProbeMemory(benchmark::State& state) {
         const long long before = heldKb(), residentBefore = bench::residentKb();
         for (const bench::Point& p : grid)
             newProbe(p.x, p.y, program);
-        const long long withVectors = heldKb();
+        const long long withProbes = heldKb();
         recomputeField(program);
         const long long withField = heldKb();
         redrawScene(program);
         const long long drawn = heldKb();
         state.counters["MB"] = megabytes(drawn - before);
-        state.counters["MB_vectors"] = megabytes(withVectors - before);
+        state.counters["MB_probes"] = megabytes(withProbes - before);
         state.counters["MB_field"] = megabytes(withField - before);
         state.counters["MB_resident"] = megabytes(bench::residentKb() - residentBefore);
         state.counters["probes"] = double(program.probes.count());

@@ -174,8 +174,7 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
     if (step == fullStep)
         std::get<KeptMarks>(kept.back()).levels = KeptLevels{sources, g, highest, difference};
     const std::size_t marks = kept.size() - 1;
-    const std::size_t used = keptLayerBytes(kept);
-    MarkRoom room(used < keptLimit ? (keptLimit - used) / sizeof(platform::PixelBox) : 0);
+    MarkRoom room(keptRoomLeft(kept, 0, keptLimit) / sizeof(platform::PixelBox));
     const double percentPerColumn = 100 / (world.width() / g.dx);
     MarkRows rows;
     int drawn = 0;

@@ -179,13 +179,6 @@ WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Lin
     return WorkOutcome::Completed;
 }
 
-// The bytes the kept drawing has left of `limit` once the new layer of `lines` lines is in it.
-std::size_t roomLeft(std::vector<KeptLayer>& kept, std::size_t lines, std::size_t limit) {
-    kept.reserve(kept.size() + 1);
-    const std::size_t used = keptLayerBytes(kept) + lines * sizeof(LineSegments);
-    return used < limit ? limit - used : 0;
-}
-
 } // namespace
 
 void doFieldLines(Program& program) {
@@ -203,7 +196,9 @@ void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
     const core::LineStarts starts(
         core::linesPerCharge(sources.q, perCharge, lineShare(program.options)));
     const std::size_t total = starts.count();
-    const std::size_t bytes = roomLeft(program.kept, total, keptLimit);
+    // The room the new layer of `total` lines will take in the kept drawing counts too.
+    program.kept.reserve(program.kept.size() + 1);
+    const std::size_t bytes = keptRoomLeft(program.kept, total * sizeof(LineSegments), keptLimit);
     const Tracer tracer(sources, starts, canvas.mapping(), colorRule(program.options),
                         lineArrows(program.options));
     LineRoom room(bytes, tracer.worstLineBytes());

@@ -36,8 +36,8 @@ template <std::size_t row> void toggleOptionRow(Program& program) {
 void doFieldAsVector(Program& program);
 void doFieldAsGrain(Program& program);
 
-// The toggles under their commands' names, for the program's other callers; a new option needs
-// none.
+// The toggles under their commands' names, for the tests that run a command by its name; a new
+// option needs none.
 inline void doUseColors(Program& program) {
     toggleOption(program, &Options::colors);
 }

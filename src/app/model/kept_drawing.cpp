@@ -59,3 +59,9 @@ void LineFigures::operator()(std::size_t first, std::size_t last,
         out.kind[o] = platform::WorldSegments::Line;
     }
 }
+
+std::size_t keptRoomLeft(const std::vector<KeptLayer>& layers, std::size_t extra,
+                         std::size_t limit) {
+    const std::size_t used = keptLayerBytes(layers) + extra;
+    return used < limit ? limit - used : 0;
+}

@@ -46,6 +46,9 @@ using KeptLayer = std::variant<KeptLines, KeptMarks>;
 // all layers together).
 std::size_t keptLayerBytes(const KeptLayer& layer);
 std::size_t keptLayerBytes(const std::vector<KeptLayer>& layers);
+// The bytes of `limit` left once `extra` more are kept beside the layers.
+std::size_t keptRoomLeft(const std::vector<KeptLayer>& layers, std::size_t extra,
+                         std::size_t limit);
 
 // The segments of the lines, in order, as the figures of one batch of drawing.
 class LineFigures {

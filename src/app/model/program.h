@@ -88,5 +88,6 @@ struct Program {
 };
 
 // The world of the window's canvas as its logical size makes it (core::worldFor), with the
-// canvas drawing through it from now on: at start-up, and whenever the canvas changes size.
+// canvas drawing through it from now on; start-up calls it, and so must whatever changes the
+// canvas's size.
 void fitWorld(Program& program);
