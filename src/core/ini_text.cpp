@@ -223,8 +223,10 @@ std::u16string toUtf16(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toStdU16String();
 }
 
+// The units as they stand: QString::fromUtf16 would take a leading U+FFFE for a swapped
+// byte-order mark and read the rest byte-swapped, line breaks appearing in a value.
 std::string toUtf8(std::u16string_view units) {
-    return QString::fromUtf16(units.data(), qsizetype(units.size())).toUtf8().toStdString();
+    return QStringView(units.data(), qsizetype(units.size())).toUtf8().toStdString();
 }
 
 // Runs an edit on the file's code units and gives back the file's bytes.

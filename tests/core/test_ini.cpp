@@ -148,6 +148,14 @@ const IniCase iniCases[] = {
      "Gr\xC3\xBC\xC3\x9F"
      "e",
      {}},
+    // A value that starts with U+FFFE is no byte-order mark: the rest is not read byte-swapped.
+    {"Utf16ValueStartingWithASwappedMark",
+     utf16(u"[S]\r\nName=\uFFFE\u0A00\u6100\r\n"),
+     Op::Query,
+     "S",
+     "Name",
+     "\xEF\xBF\xBE\xE0\xA8\x80\xE6\x84\x80",
+     {}},
     {"Utf16WriteStaysUtf16", utf16(u"[Options]\r\nUseColors=true\r\n"), Op::Set, "Options",
      "UseColors", "false", utf16(u"[Options]\r\nUseColors=false\r\n")},
     {"Utf16NewKeyAndOtherLinesKept", utf16(u"[Options]\nA=\xD800\u00E9\n[T]\n"), Op::Set, "Options",
