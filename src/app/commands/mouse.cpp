@@ -4,6 +4,7 @@
 
 #include "app/commands/fault_text.h"
 #include "app/commands/history.h"
+#include "app/commands/keyboard.h"
 #include "app/commands/new_charge.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
@@ -43,6 +44,8 @@ void hoverTest(Program& program, CPMouse& mouse, double x, double y) {
     program.mouse.mouseOver = under.has_value();
 }
 
+} // namespace
+
 // The dialog places at most one charge, at the tail.
 void placeCharge(Program& program, double x, double y) {
     const std::size_t before = program.charges.count();
@@ -61,8 +64,6 @@ void placeProbe(Program& program, double x, double y) {
     recordProbePlaced(program);
 }
 
-} // namespace
-
 void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
     program.mouse.mouseOver = program.mouse.grab = false;
     mouse.setCursor(CPMouse::Cursor::Arrow);
@@ -70,6 +71,7 @@ void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
 
 void evMouse(Program& program, CPMouse& mouse) {
     if (program.busy) return;
+    mouseUsed(program);
     MouseState& m = program.mouse;
     const double x = mouse.userX(), y = mouse.userY();
     if (!onCharge(program)) m.mouseOver = m.grab = false;
