@@ -3,7 +3,7 @@
 
 #include "app/commands/commands.h"
 #include "app/commands/history.h"
-#include "app/commands/mouse.h"
+#include "app/commands/place.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/views/keyboard_marks.h"

@@ -10,12 +10,6 @@ struct Program;
 
 void evMouse(Program& program, CPMouse& mouse);
 
-// What a click on empty space does, at a world point, each one step of the history: the right
-// button asks for a charge (new_charge.h), the left places a probe (with the most probes a scene
-// holds, warns instead).
-void placeCharge(Program& program, double x, double y);
-void placeProbe(Program& program, double x, double y);
-
 // Back to idle, with the arrow cursor; the next move runs the hover test. After an undo or redo,
 // which may have taken away or moved the charge under the pointer.
 void forgetHoverAndDrag(Program& program, CPMouse& mouse);
