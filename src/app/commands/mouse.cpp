@@ -2,17 +2,13 @@
 // The oldest charge within reach (distance < core::chargeRadius) is the one under the pointer.
 #include "app/commands/mouse.h"
 
-#include "app/commands/fault_text.h"
 #include "app/commands/history.h"
-#include "app/commands/new_charge.h"
+#include "app/commands/keyboard.h"
+#include "app/commands/place.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
-#include "core/scene_limits.h"
-#include "platform/kit/cp.h"
 #include "platform/kit/cpmouse.h"
 #include "platform/kit/cpwindow.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -43,24 +39,6 @@ void hoverTest(Program& program, CPMouse& mouse, double x, double y) {
     program.mouse.mouseOver = under.has_value();
 }
 
-// The dialog places at most one charge, at the tail.
-void placeCharge(Program& program, double x, double y) {
-    const std::size_t before = program.charges.count();
-    newCharge(x, y, program);
-    if (program.charges.count() > before) recordChargePlaced(program);
-}
-
-// With the most probes a scene holds, the grid's included, warns instead.
-void placeProbe(Program& program, double x, double y) {
-    if (program.probes.count() >= std::size_t(core::maxProbes)) {
-        CP::warning(QCoreApplication::translate("Mouse", "No more probes can be placed. %1")
-                        .arg(probeLimitText()));
-        return;
-    }
-    newProbe(x, y, program);
-    recordProbePlaced(program);
-}
-
 } // namespace
 
 void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
@@ -70,6 +48,7 @@ void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
 
 void evMouse(Program& program, CPMouse& mouse) {
     if (program.busy) return;
+    mouseUsed(program);
     MouseState& m = program.mouse;
     const double x = mouse.userX(), y = mouse.userY();
     if (!onCharge(program)) m.mouseOver = m.grab = false;

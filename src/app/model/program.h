@@ -10,6 +10,7 @@
 #include "app/model/document_state.h"
 #include "app/model/history_state.h"
 #include "app/model/kept_drawing.h"
+#include "app/model/keyboard_state.h"
 #include "app/model/mouse_state.h"
 #include "app/model/options.h"
 #include "app/model/probes.h"
@@ -78,6 +79,7 @@ struct Program {
     DocumentState document;
     HistoryState history;
     MouseState mouse;
+    KeyboardState keyboard;
     BusyState busyMenu;
     RecoveryState recovery;
 

@@ -17,6 +17,7 @@
 #include "app/model/scene_state.h"
 #include "app/start/command_line.h"
 #include "app/start/recovery.h"
+#include "app/views/keyboard_marks.h"
 #include "app/views/readout.h"
 #include "app/views/scene.h"
 #include "app/views/scene_description.h"
@@ -133,6 +134,8 @@ int mainLoopPass(Program& program, Wait wait) {
     program.recalc = false;
     scenePass(program);
     describeScene(program);
+    // The selected charge may have moved or gone.
+    showKeyboardMarks(program);
     recoveryPass(program, Recomputed::yes);
     // The values under a pointer at rest may have changed.
     if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();

@@ -45,6 +45,8 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     painter.drawImage(shown, _canvas.image(), QRectF(shown.topLeft() * r, shown.size() * r));
     if (!_note.isEmpty() && event->rect().intersects(_noteArea))
         platform::paintNote(painter, _noteArea, _note);
+    if (hasFocus() && !_marks.empty())
+        platform::paintMarks(painter, _marks, _canvas.mapping(), _canvas.pixelRatio());
     _canvas.markShown();
 }
 
@@ -58,6 +60,22 @@ void CanvasView::setNote(const QString& text) {
     update(area);
     _note = area.isEmpty() ? QString() : text;
     _noteArea = area;
+}
+
+void CanvasView::setMarks(std::vector<platform::CanvasMark> marks) {
+    if (marks == _marks) return;
+    _marks = std::move(marks);
+    update();
+}
+
+void CanvasView::focusInEvent(QFocusEvent* event) {
+    if (!_marks.empty()) update();
+    QWidget::focusInEvent(event);
+}
+
+void CanvasView::focusOutEvent(QFocusEvent* event) {
+    if (!_marks.empty()) update();
+    QWidget::focusOutEvent(event);
 }
 
 void CanvasView::describe(const QString& name, const QString& description) {
@@ -110,6 +128,19 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
 }
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
     forward(event, MouseAction::Move);
+}
+
+// Tab and Shift+Tab go to the key sink first; what it leaves moves the focus, as in any widget.
+bool CanvasView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && _key && _key(key, true)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget that shows a canvas: it paints from the backing picture and forwards mouse and key
-// events. Of its own it draws only the note beside the pointer, over the picture on the screen.
+// events. Of its own it draws only the note beside the pointer and the marks its owner sets, over
+// the picture on the screen.
 // A screen reader hears it as a canvas, with the name and description its owner gives.
 #pragma once
+
+#include "platform/kit/canvas_marks.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CPCanvas;
 class QMimeData;
@@ -17,7 +21,7 @@ public:
     enum class Button { Left, Right };
     enum class MouseAction { Move, Press, Release };
     using MouseSink = std::function<void(MouseAction, Button, QPoint pixel)>;
-    // Returns true when the key was handled.
+    // Returns true when the key was handled. Tab and Shift+Tab come here too, not to the focus.
     using KeySink = std::function<bool(QKeyEvent*, bool press)>;
     // A single local file dropped on the view; its path goes to the sink once the drop is over.
     using FileDropSink = std::function<void(const QString& path)>;
@@ -36,6 +40,10 @@ public:
     void setNote(const QString& text);
     const QString& note() const { return _note; }
 
+    // Marks at world points (canvas_marks.h), shown while the view has the keyboard focus.
+    void setMarks(std::vector<platform::CanvasMark> marks);
+    const std::vector<platform::CanvasMark>& marks() const { return _marks; }
+
     // What a screen reader tells of the picture: its name and what it shows. Accessibility
     // clients hear of each change (NameChanged, DescriptionChanged); the same texts again are no
     // change.
@@ -45,6 +53,7 @@ public:
     std::optional<QPoint> pointerPixel() const { return _pointerPixel; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -53,6 +62,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -70,5 +81,6 @@ private:
     DropGate _dropGate;
     QString _note;
     QRect _noteArea;
+    std::vector<platform::CanvasMark> _marks;
     std::optional<QPoint> _pointer, _pointerPixel;
 };

@@ -11,6 +11,7 @@ unsigned CPKeyboard::virtualKey(int qtKey) {
     case Qt::Key_Backspace:
         return 0x08;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         return 0x09;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -57,7 +58,10 @@ int CPKeyboard::deliver(Event event, unsigned key, unsigned flag, CPWindow& wind
 
 int CPKeyboard::deliver(QKeyEvent* event, bool press, CPWindow& window) {
     const bool alt = event->modifiers() & Qt::AltModifier;
-    const unsigned flag = event->isAutoRepeat() ? 0x4000 : 0;
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const unsigned flag = (event->isAutoRepeat() ? repeated : 0u) |
+                          (held & Qt::ShiftModifier ? shiftHeld : 0u) |
+                          (held & Qt::ControlModifier ? controlHeld : 0u);
     const unsigned vk = virtualKey(event->key());
     if (!press) return deliver(alt ? altKeyUp : keyUp, vk, flag, window);
     int handled = deliver(alt ? altKeyDown : keyDown, vk, flag, window);

@@ -17,6 +17,12 @@ public:
         altKeyUp = 0x105,
         altChar = 0x106,
     };
+    // Bits of a key's flag: the key repeats as it is held; Shift, Ctrl held with it.
+    enum Flag : unsigned {
+        shiftHeld = 0x1000,
+        controlHeld = 0x2000,
+        repeated = 0x4000,
+    };
     using Callback = std::function<int(Event event, unsigned key, unsigned flag, CPWindow& window)>;
 
     void registerEvent(Callback callback) { _callback = std::move(callback); }
@@ -25,7 +31,7 @@ public:
     int deliver(QKeyEvent* event, bool press, CPWindow& window);
     int deliver(Event event, unsigned key, unsigned flag, CPWindow& window);
 
-    // The virtual-key code of a Qt key (0 for keys without one).
+    // The virtual-key code of a Qt key (0 for keys without one); Shift+Tab's is Tab's.
     static unsigned virtualKey(int qtKey);
 
 private:

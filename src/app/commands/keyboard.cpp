@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commands/keyboard.h"
+
+#include "app/commands/commands.h"
+#include "app/commands/history.h"
+#include "app/commands/place.h"
+#include "app/model/program.h"
+#include "app/model/scene_state.h"
+#include "app/views/keyboard_marks.h"
+#include "platform/kit/cpkeyboard.h"
+#include "platform/kit/cpwindow.h"
+
+#include <algorithm>
+
+namespace {
+
+// The virtual-key codes of the canvas's keys.
+enum Vk : unsigned {
+    tab = 0x09,
+    escape = 0x1B,
+    pageUp = 0x21,
+    pageDown = 0x22,
+    end = 0x23,
+    home = 0x24,
+    left = 0x25,
+    up = 0x26,
+    right = 0x27,
+    down = 0x28,
+    insert = 0x2D,
+    del = 0x2E,
+    letterN = 'N',
+    letterP = 'P',
+    f1 = 0x70,
+};
+
+// World units a cursor key moves.
+constexpr double step = 1.0, fineStep = 0.1, farStep = 10.0;
+
+enum class Direction { Forward, Backward };
+
+double stepFor(unsigned flag) {
+    if (flag & CPKeyboard::controlHeld) return farStep;
+    if (flag & CPKeyboard::shiftHeld) return fineStep;
+    return step;
+}
+
+const core::WorldRect& worldOf(const Program& program) {
+    return program.window()->canvas().mapping().world();
+}
+
+// The cursor, at first in the world's middle.
+core::ScenePoint cursorOf(Program& program) {
+    std::optional<core::ScenePoint>& cursor = program.keyboard.cursor;
+    if (!cursor) {
+        const core::WorldRect& w = worldOf(program);
+        cursor = core::ScenePoint{(w.xmin + w.xmax) / 2, (w.ymin + w.ymax) / 2};
+    }
+    return *cursor;
+}
+
+// Where a cursor key takes the cursor, within the world; none for other keys.
+std::optional<core::ScenePoint> cursorMoved(unsigned key, unsigned flag, core::ScenePoint at,
+                                            const core::WorldRect& world) {
+    const double d = stepFor(flag);
+    switch (key) {
+    case left:
+        at.x -= d;
+        break;
+    case right:
+        at.x += d;
+        break;
+    case up:
+        at.y += d;
+        break;
+    case down:
+        at.y -= d;
+        break;
+    case pageUp:
+        at.y += farStep;
+        break;
+    case pageDown:
+        at.y -= farStep;
+        break;
+    case home:
+        at.x = world.xmin;
+        break;
+    case end:
+        at.x = world.xmax;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return core::ScenePoint{std::clamp(at.x, world.xmin, world.xmax),
+                            std::clamp(at.y, world.ymin, world.ymax)};
+}
+
+// The cursor goes there, and the selected charge with it.
+void moveCursor(Program& program, core::ScenePoint to) {
+    program.keyboard.cursor = to;
+    const std::optional<std::size_t> selected = program.keyboard.selectedCharge(program.charges);
+    if (!selected) return;
+    recordDragMove(program, *selected);
+    program.charges.moveTo(*selected, to.x, to.y);
+    program.markForRecompute();
+}
+
+void select(Program& program, std::optional<std::size_t> index) {
+    program.keyboard.selected = index;
+    program.keyboard.selectedIn = program.charges.generation();
+    if (!index) return;
+    const Charge c = program.charges.at(*index);
+    program.keyboard.cursor = core::ScenePoint{c.x(), c.y()};
+}
+
+// Oldest first, round the list.
+void selectNext(Program& program, Direction direction) {
+    const std::size_t n = program.charges.count();
+    if (n == 0) return;
+    const std::optional<std::size_t> now = program.keyboard.selectedCharge(program.charges);
+    const bool forward = direction == Direction::Forward;
+    if (!now)
+        select(program, forward ? 0 : n - 1);
+    else
+        select(program, forward ? (*now + 1) % n : (*now + n - 1) % n);
+}
+
+void deleteSelected(Program& program) {
+    const std::optional<std::size_t> index = program.keyboard.selectedCharge(program.charges);
+    if (!index) return;
+    recordChargeDeleted(program, *index, stateOf(program.charges.at(*index)));
+    deleteCharge(*index, program);
+    select(program, std::nullopt);
+}
+
+bool actsOn(unsigned key) {
+    switch (key) {
+    case insert:
+    case letterN:
+    case letterP:
+    case tab:
+    case escape:
+    case del:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key that acts ends a run of moves first; Shift or Ctrl alone ends none.
+void otherKey(Program& program, unsigned key, unsigned flag) {
+    if (!actsOn(key)) return;
+    recordDragEnd(program);
+    program.keyboard.lastUsed = LastUsed::Keyboard;
+    const core::ScenePoint at = cursorOf(program);
+    const bool plain = !(flag & CPKeyboard::controlHeld);
+    if ((key == insert || key == letterN) && plain)
+        placeCharge(program, at.x, at.y);
+    else if (key == letterP && plain)
+        placeProbe(program, at.x, at.y);
+    else if (key == tab)
+        selectNext(program,
+                   flag & CPKeyboard::shiftHeld ? Direction::Backward : Direction::Forward);
+    else if (key == escape)
+        select(program, std::nullopt);
+    else if (key == del)
+        deleteSelected(program);
+}
+
+void canvasKey(Program& program, unsigned key, unsigned flag) {
+    const std::optional<core::ScenePoint> moved =
+        cursorMoved(key, flag, cursorOf(program), worldOf(program));
+    if (moved) {
+        moveCursor(program, *moved);
+        program.keyboard.lastUsed = LastUsed::Keyboard;
+    } else {
+        otherKey(program, key, flag);
+    }
+    showKeyboardMarks(program);
+}
+
+} // namespace
+
+void mouseUsed(Program& program) {
+    // The mouse's own drag is open while it holds a charge.
+    if (!program.mouse.grab) recordDragEnd(program);
+    if (program.keyboard.lastUsed == LastUsed::Mouse) return;
+    program.keyboard.lastUsed = LastUsed::Mouse;
+    showKeyboardMarks(program);
+}
+
+int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned flag) {
+    if (event != CPKeyboard::keyDown) return 1;
+    if (key == f1)
+        doHelpContents(program);
+    else if (!program.busy && !program.mouse.grab)
+        canvasKey(program, key, flag);
+    return 1;
+}
