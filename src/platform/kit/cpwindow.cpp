@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <utility>
 
 CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position,
                    Showing showing)
@@ -88,7 +89,17 @@ void CPWindow::showOn(Screen screen) {
     showFullScreen();
 }
 
+void CPWindow::redraw() {
+    _canvas->redraw();
+    if (const std::optional<CPSize> size = std::exchange(_pendingSize, std::nullopt))
+        resizeCanvas(*size);
+}
+
 void CPWindow::resizeCanvas(CPSize logical) {
+    if (_canvas->isFrozen()) {
+        _pendingSize = logical;
+        return;
+    }
     if (_canvas->resize(logical) == CPCanvas::Resized::Unchanged) return;
     if (_onResize) _onResize();
 }

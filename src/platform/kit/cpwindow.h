@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CanvasView;
 class CPKeyboard;
@@ -32,7 +33,7 @@ public:
 
     // freeze(true): drawing goes to the picture only; redraw() ends the freeze and shows it.
     void freeze(bool on) { _canvas->freeze(on); }
-    void redraw() { _canvas->redraw(); }
+    void redraw();
 
     // Client size of a full-screen window on the primary screen.
     static int maxWidth();
@@ -55,7 +56,8 @@ public:
     Screen shownOn() const { return _shownOn; }
     // The canvas gets a new picture of this logical size, at its pixel ratio, and the resize
     // handler hears of it; nothing when the picture has this size already. The view calls it when
-    // it is laid out anew.
+    // it is laid out anew. While the canvas is frozen (long work may draw into it), the new size
+    // waits for the redraw that ends the freeze.
     void resizeCanvas(CPSize logical);
     void registerResize(std::function<void()> callback) { _onResize = std::move(callback); }
 
@@ -87,5 +89,6 @@ private:
     std::function<void()> _onClose, _onResize;
     Screen _shownOn = Screen::Window;
     CPSize _windowSize; // the canvas's logical size in the window
+    std::optional<CPSize> _pendingSize;
     platform::PicturePainter _vectorPicture;
 };

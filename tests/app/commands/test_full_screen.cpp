@@ -95,6 +95,20 @@ TEST_P(FullScreenMapping, PictureHasTheCanvasSizeAsItStands) {
               QSize(GetParam().full.width, GetParam().full.height));
 }
 
+// Long work draws into the frozen canvas: a new size waits until the freeze ends.
+TEST_P(FullScreenMapping, NewSizeWaitsForTheFrozenCanvas) {
+    const SizeRow& r = GetParam();
+    wnd().freeze(true);
+    wnd().resizeCanvas(CPSize{r.full.width, r.full.height});
+    EXPECT_EQ(wnd().canvas().width(), r.window.width);
+    EXPECT_EQ(map().width(), r.window.width);
+    EXPECT_FALSE(recalc);
+    wnd().redraw();
+    EXPECT_EQ(wnd().canvas().width(), r.full.width);
+    EXPECT_EQ(map().width(), r.full.width);
+    EXPECT_TRUE(recalc);
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, FullScreenMapping,
                          ::testing::Values(SizeRow{"wide", {1163, 838}, {1920, 1080}},
                                            SizeRow{"four_by_three", {800, 600}, {1280, 1024}}),
