@@ -680,6 +680,14 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>Export Probe &amp;Values...</source>
         <translation>Werte der Messpunkte e&amp;xportieren...</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>Mouse</name>

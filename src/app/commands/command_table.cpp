@@ -3,6 +3,7 @@
 
 #include "app/commands/commands.h"
 #include "app/commands/examples.h"
+#include "app/commands/full_screen.h"
 #include "app/commands/history.h"
 #include "app/commands/option_commands.h"
 #include "app/commands/recent_menu.h"
@@ -59,6 +60,7 @@ constexpr std::array fixedRows{
     Command{MenuId::printPicture, print, gray, Busy::Refused, Undo::None},
     Command{MenuId::savePicture, savePictureAs, gray, Busy::Refused, Undo::None},
     Command{MenuId::copyPicture, copy, gray, Busy::Refused, Undo::None},
+    Command{MenuId::fullScreen, doFullScreen, gray, Busy::Refused, Undo::None},
 };
 
 // An option's command, from its row.

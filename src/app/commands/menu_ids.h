@@ -34,4 +34,5 @@ enum class MenuId {
     openExample = 141, // a submenu
     saveLesson = 142,
     exportProbeValues = 143,
+    fullScreen = 150,
 };

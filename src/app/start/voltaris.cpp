@@ -6,6 +6,7 @@
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
 #include "app/commands/fault_text.h"
+#include "app/commands/full_screen.h"
 #include "app/commands/history.h"
 #include "app/commands/lesson_file.h"
 #include "app/commands/mouse.h"
@@ -65,6 +66,7 @@ void connectHandlers(Program& program) {
                                          CPWindow&) { return evKey(program, event, key, flag); });
     program.window()->attach(*o.keyboard);
     program.window()->registerClose([&program] { doExit(program); });
+    program.window()->registerResize([&program] { fitSceneToCanvas(program); });
     program.window()->setVectorPicture([&program](QPainter& painter, platform::PictureUse use) {
         paintScene(program, painter, use);
     });

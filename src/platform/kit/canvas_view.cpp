@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QUrl>
 #include <cmath>
 
@@ -89,6 +90,11 @@ void CanvasView::leaveEvent(QEvent* event) {
     _pointerPixel.reset();
     setNote({});
     QWidget::leaveEvent(event);
+}
+
+void CanvasView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (_resized) _resized(event->size());
 }
 
 // The canvas's pixels are the device's.

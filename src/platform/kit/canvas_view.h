@@ -29,10 +29,14 @@ public:
     // Whether a drop is taken now: asked as a drag enters and moves, and again before the sink.
     using DropGate = std::function<Drops()>;
 
+    // The view's new size in logical pixels, after its layout gave it one.
+    using ResizeSink = std::function<void(QSize logical)>;
+
     explicit CanvasView(CPCanvas& canvas, QWidget* parent = nullptr);
 
     void setMouseSink(MouseSink sink) { _mouse = std::move(sink); }
     void setKeySink(KeySink sink) { _key = std::move(sink); }
+    void setResizeSink(ResizeSink sink) { _resized = std::move(sink); }
     void setFileDrop(FileDropSink sink, DropGate gate);
 
     // The note beside the pointer (platform/kit/pointer_note.h); an empty text shows none. It goes
@@ -64,6 +68,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -77,6 +82,7 @@ private:
     CPCanvas& _canvas;
     MouseSink _mouse;
     KeySink _key;
+    ResizeSink _resized;
     FileDropSink _fileDrop;
     DropGate _dropGate;
     QString _note;

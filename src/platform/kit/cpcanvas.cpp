@@ -38,6 +38,17 @@ CPCanvas::CPCanvas(CPSize size, double ratio)
     setPenWidth(1);
 }
 
+CPCanvas::Resized CPCanvas::resize(CPSize size) {
+    QImage picture = devicePicture(size, _ratio);
+    if (picture.size() == _image.size()) return Resized::Unchanged;
+    _image = std::move(picture);
+    _raster = platform::Raster(&_image);
+    _clearTo = _lastClear;
+    window(0, width() - 1, 0, height() - 1);
+    changed();
+    return Resized::Yes;
+}
+
 CPSize CPCanvas::logicalSize() const {
     return {int(std::lround(width() / _ratio)), int(std::lround(height() / _ratio))};
 }
@@ -98,6 +109,7 @@ void CPCanvas::putPixel(double x, double y, CPColor color) {
 
 void CPCanvas::clear(CPColor color) {
     _clearTo = color.isTransparent() ? qRgb(0, 0, 0) : color.rgb();
+    _lastClear = *_clearTo;
     changed();
 }
 

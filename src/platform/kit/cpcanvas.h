@@ -68,6 +68,12 @@ public:
     QImage copyPixels(const QRect& rect) const;
     void putPixels(QPoint at, const QImage& pixels);
 
+    // A new picture of `size` logical pixels at the same ratio, cleared to the colour of the last
+    // clear; drawing goes through the canvas's own mapping again until it is given one for the
+    // new size. Unchanged: the picture's device size is already this.
+    enum class Resized { Unchanged, Yes };
+    Resized resize(CPSize size);
+
     // The picture's size in device pixels.
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
@@ -105,6 +111,7 @@ private:
     mutable QImage _image;
     mutable platform::Raster _raster;
     mutable std::optional<QRgb> _clearTo; // a clear not yet carried out
+    QRgb _lastClear = qRgb(0, 0, 0);
     core::WorldMapping _ownMap;
     const core::WorldMapping* _map = &_ownMap;
     double _curU = 0, _curV = 0;

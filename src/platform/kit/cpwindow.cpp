@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <utility>
 
 CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosition position,
                    Showing showing)
@@ -24,6 +25,10 @@ CPWindow::CPWindow(const QString& title, CPMenu* menu, CPSize clientSize, CPPosi
         _menu->setWindow(this);
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    _windowSize = _canvas->logicalSize();
+    _view->setResizeSink([this](QSize logical) {
+        resizeCanvas(CPSize{logical.width(), logical.height()});
+    });
     if (!position.isDontCare()) move(position.x, position.y);
     if (showing == Showing::PictureOnly) return;
     show();
@@ -64,6 +69,39 @@ int CPWindow::maxWidth() {
 int CPWindow::maxHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().height() : 480;
+}
+
+void CPWindow::showOn(Screen screen) {
+    if (screen == _shownOn) return;
+    _shownOn = screen;
+    if (screen == Screen::Window) {
+        showNormal();
+        _view->setFixedSize(_windowSize.width, _windowSize.height);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        return;
+    }
+    // The fixed size goes, so that the layout gives the view all the screen's room.
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    _view->setMinimumSize(1, 1);
+    _view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+}
+
+void CPWindow::redraw() {
+    _canvas->redraw();
+    if (const std::optional<CPSize> size = std::exchange(_pendingSize, std::nullopt))
+        resizeCanvas(*size);
+}
+
+void CPWindow::resizeCanvas(CPSize logical) {
+    if (_canvas->isFrozen()) {
+        _pendingSize = logical;
+        return;
+    }
+    if (_canvas->resize(logical) == CPCanvas::Resized::Unchanged) return;
+    if (_onResize) _onResize();
 }
 
 void CPWindow::attach(CPKeyboard& keyboard) {

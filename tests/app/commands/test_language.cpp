@@ -116,7 +116,8 @@ TEST_F(InGerman, EveryMenuIsGermanWithLettersOfItsOwn) {
             }
         }
     }
-    EXPECT_EQ(titles, (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(titles,
+              (QStringList{"&Datei", "&Bearbeiten", "B&ild", "&Ansicht", "&Optionen", "&Hilfe"}));
     EXPECT_EQ(menuItem(MenuId::showFieldLines)->text(), "Feld&linien anzeigen...");
     EXPECT_EQ(menuItem(MenuId::openLesson)->shortcut(), QKeySequence("Ctrl+O")) << "shortcuts kept";
 }

@@ -102,6 +102,8 @@ const ItemRow items[] = {
      [](const Program& p) { return p.probes.count() == 1; }},
     {"redo", MenuId::redoCommand, clearAsStepUndone, std::nullopt, ok,
      [](const Program& p) { return p.probes.isEmpty(); }},
+    {"full_screen", MenuId::fullScreen, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.window()->shownOn() == CPWindow::Screen::Full; }},
 };
 
 // Every command of the table has its row here, or with the pictures, or with the documents

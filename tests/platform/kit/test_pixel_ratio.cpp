@@ -87,3 +87,20 @@ TEST(Ratio1, CanvasIsTheLogicalSize) {
     EXPECT_EQ(canvas.height(), logical.height);
     EXPECT_EQ(canvas.image().devicePixelRatio(), 1.0);
 }
+
+// A canvas given a new size (full screen) keeps the device's pixels: the new picture has twice
+// the logical size, cleared as the last clear was, drawn through the canvas's own mapping again.
+TEST_F(Ratio2, ResizeKeepsTheDevicePixelsAndTheLastClear) {
+    const core::WorldMapping held(80, 60, {0, 10, 0, 10});
+    canvas.useMapping(held);
+    canvas.clear(pen);
+    ASSERT_EQ(canvas.resize(CPSize{64, 36}), CPCanvas::Resized::Yes);
+    EXPECT_EQ(canvas.width(), 128);
+    EXPECT_EQ(canvas.height(), 72);
+    EXPECT_EQ(canvas.image().deviceIndependentSize(), QSizeF(64, 36));
+    EXPECT_NE(&canvas.mapping(), &held);
+    EXPECT_EQ(canvas.mapping().width(), 128);
+    EXPECT_EQ(canvas.mapping().column(127), 127);
+    EXPECT_EQ(canvas.image().pixel(127, 71), pen.rgb());
+    EXPECT_EQ(canvas.resize(CPSize{64, 36}), CPCanvas::Resized::Unchanged);
+}
