@@ -7,19 +7,12 @@
 #include "platform/kit/cpmenu.h"
 #include "platform/kit/cpwindow.h"
 
-#include <QAction>
-#include <QKeySequence>
-
 void doFullScreen(Program& program) {
     CPWindow& window = *program.window();
     const bool toFull = window.shownOn() == CPWindow::Screen::Window;
     window.showOn(toFull ? CPWindow::Screen::Full : CPWindow::Screen::Window);
     CPMenuBase& menu = *window.menu();
     menu.setMenuItemState(MenuId::fullScreen, toFull ? CPMenuBase::checked : CPMenuBase::unchecked);
-    // Escape leaves full screen only; refused while busy as the item is.
-    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
-    if (toFull) keys.append(QKeySequence(Qt::Key_Escape));
-    if (QAction* item = menu.action(MenuId::fullScreen)) item->setShortcuts(keys);
 }
 
 void fitSceneToCanvas(Program& program) {

@@ -4,7 +4,8 @@
 
 struct Program;
 
-// Between the window's size and full screen; in full screen, Escape returns too.
+// Between the window's size and full screen; in full screen, Escape on the canvas returns too,
+// when it has no selection to end (app/commands/keyboard.h).
 void doFullScreen(Program& program);
 
 // After the canvas took a new size: the world is fitted to it (its height kept, its width the

@@ -2,6 +2,7 @@
 #include "app/commands/keyboard.h"
 
 #include "app/commands/commands.h"
+#include "app/commands/full_screen.h"
 #include "app/commands/history.h"
 #include "app/commands/place.h"
 #include "app/model/program.h"
@@ -132,6 +133,14 @@ void deleteSelected(Program& program) {
     select(program, std::nullopt);
 }
 
+// Escape ends the selection; with none, it leaves full screen.
+void escapeKey(Program& program) {
+    const bool selecting = program.keyboard.selectedCharge(program.charges).has_value();
+    if (!selecting && program.window()->shownOn() == CPWindow::Screen::Full)
+        return doFullScreen(program);
+    select(program, std::nullopt);
+}
+
 bool actsOn(unsigned key) {
     switch (key) {
     case insert:
@@ -161,7 +170,7 @@ void otherKey(Program& program, unsigned key, unsigned flag) {
         selectNext(program,
                    flag & CPKeyboard::shiftHeld ? Direction::Backward : Direction::Forward);
     else if (key == escape)
-        select(program, std::nullopt);
+        escapeKey(program);
     else if (key == del)
         deleteSelected(program);
 }

@@ -146,15 +146,21 @@ TEST_F(FullScreen, F11FillsTheScreenAndEscapeReturns) {
     EXPECT_EQ(map().width(), room.width());
     EXPECT_EQ(map().height(), room.height());
     EXPECT_EQ(world().ymax, 100.0);
-    EXPECT_TRUE(item->shortcuts().contains(QKeySequence(Qt::Key_Escape)));
 
+    // Escape ends a selection first, and leaves full screen only when nothing is selected.
+    QTest::keyClick(wnd().view(), Qt::Key_Tab);
+    ASSERT_TRUE(program().keyboard.selectedCharge(charges));
+    QTest::keyClick(wnd().view(), Qt::Key_Escape);
+    EXPECT_FALSE(program().keyboard.selectedCharge(charges));
+    EXPECT_EQ(wnd().shownOn(), CPWindow::Screen::Full);
     QTest::keyClick(wnd().view(), Qt::Key_Escape);
     EXPECT_EQ(wnd().shownOn(), CPWindow::Screen::Window);
     EXPECT_FALSE(item->isChecked());
     ASSERT_TRUE(waitForCanvas(wnd(), QSize(400, 300)));
     EXPECT_EQ(wnd().view()->size(), QSize(400, 300));
-    EXPECT_EQ(item->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F11)});
     EXPECT_EQ(charges.at(0).x(), 10.0);
+    QTest::keyClick(wnd().view(), Qt::Key_Escape);
+    EXPECT_EQ(wnd().shownOn(), CPWindow::Screen::Window) << "Escape does not enter full screen";
 }
 
 TEST_F(FullScreen, RefusedWhileBusy) {
