@@ -142,6 +142,13 @@ Geschrieben in C++ mit Qt 6.</translation>
     </message>
 </context>
 <context>
+    <name>EmptySceneHint</name>
+    <message>
+        <source>Right-click to place a charge · Left-click to place a probe · F1 for help</source>
+        <translation>Rechtsklick setzt eine Ladung · Linksklick setzt einen Messpunkt · F1 für die Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>Equipotentials</name>
     <message>
         <source>Show Equipotentials</source>

@@ -18,6 +18,7 @@
 #include "app/model/scene_state.h"
 #include "app/start/command_line.h"
 #include "app/start/recovery.h"
+#include "app/views/empty_scene_hint.h"
 #include "app/views/keyboard_marks.h"
 #include "app/views/readout.h"
 #include "app/views/scene.h"
@@ -53,6 +54,8 @@ void showStartAbout(Program& program) {
     about.showModeless(
         CPPosition{(maxw - about.frameWidth()) / 2, (maxh - about.frameHeight()) / 2});
     about.putTimedDialog(3);
+    // The keyboard goes on to the canvas, where the first charge is placed.
+    if (CPWindow* window = program.window()) window->activate();
 }
 
 void connectHandlers(Program& program) {
@@ -113,6 +116,7 @@ void startUp(Program& program, const StartOptions& options) {
     fitWorld(program);
 
     describeScene(program);
+    showEmptySceneHint(program);
     if (options.about == StartAbout::Show) showStartAbout(program);
 
     connectHandlers(program);
@@ -138,6 +142,7 @@ int mainLoopPass(Program& program, Wait wait) {
     describeScene(program);
     // The selected charge may have moved or gone.
     showKeyboardMarks(program);
+    showEmptySceneHint(program);
     recoveryPass(program, Recomputed::yes);
     // The values under a pointer at rest may have changed.
     if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();

@@ -23,6 +23,16 @@ QAccessibleInterface* canvasAccess(const QString& className, QObject* object) {
     return new QAccessibleWidget(view, QAccessible::Canvas);
 }
 
+// A grey that reads on a black and on a white picture alike (about 4 : 1 against either).
+constexpr QRgb mutedGrey = qRgb(0x80, 0x80, 0x80);
+
+void paintCentreText(QPainter& painter, const QRect& area, const QString& text) {
+    painter.save();
+    painter.setPen(QColor(mutedGrey));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.restore();
+}
+
 } // namespace
 
 CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
@@ -44,6 +54,7 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     const QRectF shown(event->rect());
     const double r = _canvas.pixelRatio();
     painter.drawImage(shown, _canvas.image(), QRectF(shown.topLeft() * r, shown.size() * r));
+    if (!_centreText.isEmpty()) paintCentreText(painter, rect(), _centreText);
     if (!_note.isEmpty() && event->rect().intersects(_noteArea))
         platform::paintNote(painter, _noteArea, _note);
     if (hasFocus() && !_marks.empty())
@@ -61,6 +72,12 @@ void CanvasView::setNote(const QString& text) {
     update(area);
     _note = area.isEmpty() ? QString() : text;
     _noteArea = area;
+}
+
+void CanvasView::setCentreText(const QString& text) {
+    if (text == _centreText) return;
+    _centreText = text;
+    update();
 }
 
 void CanvasView::setMarks(std::vector<platform::CanvasMark> marks) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget that shows a canvas: it paints from the backing picture and forwards mouse and key
-// events. Of its own it draws only the note beside the pointer and the marks its owner sets, over
-// the picture on the screen.
+// events. Of its own it draws only the note beside the pointer, the marks and the centre text its
+// owner sets, over the picture on the screen.
 // A screen reader hears it as a canvas, with the name and description its owner gives.
 #pragma once
 
@@ -48,6 +48,10 @@ public:
     void setMarks(std::vector<platform::CanvasMark> marks);
     const std::vector<platform::CanvasMark>& marks() const { return _marks; }
 
+    // A text in the middle of the view, in a muted grey; an empty text shows none.
+    void setCentreText(const QString& text);
+    const QString& centreText() const { return _centreText; }
+
     // What a screen reader tells of the picture: its name and what it shows. Accessibility
     // clients hear of each change (NameChanged, DescriptionChanged); the same texts again are no
     // change.
@@ -88,5 +92,6 @@ private:
     QString _note;
     QRect _noteArea;
     std::vector<platform::CanvasMark> _marks;
+    QString _centreText;
     std::optional<QPoint> _pointer, _pointerPixel;
 };

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <optional>
@@ -176,7 +177,7 @@ TEST(FatalErrorDeathTest, MissingTemplateShowsTheErrorAndExitsWithOne) {
         "Error in 'CPDialog\\(\\)'\nDialog resource 'NoSuchDialog' not found.");
 }
 
-TEST(StartAbout, OkEndsTheWaitAtOnce) {
+TEST(StartAbout, OkEndsTheWaitAtOnceAndTheCanvasHasTheKeyboard) {
     QTemporaryDir dir;
     bool clicked = false;
     QTimer::singleShot(50, [&] {
@@ -195,6 +196,10 @@ TEST(StartAbout, OkEndsTheWaitAtOnce) {
     EXPECT_TRUE(clicked);
     EXPECT_LT(waited.elapsed(), 2000) << "the box stays for three seconds only without OK";
     ASSERT_NE(program.objects.mouse.get(), nullptr) << "start-up went on";
+    // The window system hands the keyboard on with the next events.
+    CanvasView* view = program.window()->view();
+    EXPECT_TRUE(QTest::qWaitFor([view] { return view->hasFocus(); }, 1000))
+        << "the keyboard goes to the canvas";
     shutDown(program);
 }
 
