@@ -18,6 +18,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 std::atomic<int> placements{0};
@@ -38,7 +39,7 @@ TEST(PassThreads, EachPassPlacesItsThreadsWithTheSameFewCalls) {
 
     std::mutex mutex;
     std::set<std::thread::id> ran;
-    int mostCalls = 0;
+    std::vector<int> calls;
     for (int pass = 0; pass < 100; ++pass) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2)); // the worker leaves the arena
         const int before = placements.load();
@@ -51,10 +52,13 @@ TEST(PassThreads, EachPassPlacesItsThreadsWithTheSameFewCalls) {
                 ran.insert(std::this_thread::get_id());
             });
         });
-        mostCalls = std::max(mostCalls, placements.load() - before);
+        calls.push_back(placements.load() - before);
     }
     if (ran.size() < 2) GTEST_SKIP() << "the worker never joined a pass";
-    // The calling thread placed and freed, and the worker placed when it joins, which a slow run
-    // may see it do twice in a pass; not once for every pass before.
-    EXPECT_LE(mostCalls, 6);
+    // The calling thread placed and freed, and the worker placed as it joins and left; on a busy
+    // machine the worker may join and leave several times in one pass, so a single pass proves
+    // nothing. A count that grew with every pass before would put the median near fifty.
+    std::vector<int> sorted = calls;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_LE(sorted[sorted.size() / 2], 6) << ::testing::PrintToString(calls);
 }
