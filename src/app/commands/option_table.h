@@ -58,9 +58,8 @@ inline constexpr std::array optionRows{
     OptionRow{"ShowNullPoints", &Options::isNullPointShown, MenuId::showNullPoints,
               QT_TRANSLATE_NOOP("Menu", "Show &Null Points"), OptionPlace::TeachingViews,
               AtFirstStart::OnlyWhenToggled, OptionEffect::Recompute},
-    OptionRow{"LabelEquipotentials", &Options::isEquipotentialLabelled,
-              MenuId::labelEquipotentials, QT_TRANSLATE_NOOP("Menu", "Label &Equipotentials"),
-              OptionPlace::TeachingViews, AtFirstStart::OnlyWhenToggled,
-              OptionEffect::NextEquipotentials},
+    OptionRow{"LabelEquipotentials", &Options::isEquipotentialLabelled, MenuId::labelEquipotentials,
+              QT_TRANSLATE_NOOP("Menu", "Label &Equipotentials"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::NextEquipotentials},
 };
 inline constexpr std::size_t optionCount = optionRows.size();

@@ -44,11 +44,11 @@ std::vector<platform::PixelBox> zeroLevelBoxes(const std::vector<core::LevelPiec
              core::contourMarks(piece.grid, g.columns(), g.rows(), shape)) {
             const std::size_t c = std::size_t(m.column), r = std::size_t(m.row);
             if (shape == core::MarkShape::Points)
-                boxes.push_back({map.column(g.xs[c]), map.row(g.ys[r]), map.column(g.xs[c]),
-                                 map.row(g.ys[r])});
+                boxes.push_back(
+                    {map.column(g.xs[c]), map.row(g.ys[r]), map.column(g.xs[c]), map.row(g.ys[r])});
             else
-                boxes.push_back({map.column(g.xs[c]), map.row(g.ys[r + 1]),
-                                 map.column(g.xs[c + 1]), map.row(g.ys[r])});
+                boxes.push_back({map.column(g.xs[c]), map.row(g.ys[r + 1]), map.column(g.xs[c + 1]),
+                                 map.row(g.ys[r])});
         }
     }
     return boxes;
@@ -109,12 +109,11 @@ void labelEquipotentials(CPCanvas& canvas, const Options& options, const core::C
     const QFont font = labelFont(letters);
     const QFontMetrics metrics(font);
     const auto sizeOf = [&](double level) {
-        const int width = metrics.horizontalAdvance(levelText(level)) +
-                          2 * int(std::lround(sidePadding * ratio));
+        const int width =
+            metrics.horizontalAdvance(levelText(level)) + 2 * int(std::lround(sidePadding * ratio));
         return core::LabelSize{width * perPixel, metrics.height() * perPixel};
     };
-    const core::LabelBounds bounds{charges,
-                                   core::chargeRadius + discMargin * ratio * perPixel,
+    const core::LabelBounds bounds{charges, core::chargeRadius + discMargin * ratio * perPixel,
                                    map.world()};
     std::vector<core::LevelLabel> labels =
         core::placeLevelLabels(*pieces, sizeOf, bounds, spacingPixels * ratio * perPixel);
