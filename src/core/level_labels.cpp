@@ -65,6 +65,7 @@ public:
             _at[i] = _at[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
     }
     double length() const { return _at.empty() ? 0 : _at.back(); }
+    double lengthUpTo(std::size_t point) const { return _at[point]; }
     WorldPoint at(double s) const {
         const auto next = std::upper_bound(_at.begin(), _at.end(), s);
         if (next == _at.begin()) return _line.front();
@@ -116,18 +117,38 @@ private:
     std::vector<LevelLabel> _placed;
 };
 
-// The first point of the piece, from its middle outwards, where the label fits.
+// Where the points tried begin: a closed line's highest point, so that the labels of nested
+// curves stand in a column above what they enclose; an open line's middle.
+struct Start {
+    double at;
+    bool closed;
+};
+Start startOf(const WorldLine& line, const AlongLine& along) {
+    const bool closed =
+        line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
+    if (!closed) return {along.length() / 2, false};
+    std::size_t top = 0;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (line[i].y > line[top].y) top = i;
+    return {along.lengthUpTo(top), true};
+}
+
+// The first point of the piece, from its start outwards, where the label fits.
 std::optional<LevelLabel> firstFit(const Placement& placement, const WorldLine& line,
                                    LabelSize size, double level, double spacing) {
     const AlongLine along(line);
     const double length = along.length();
     if (length < size.width) return std::nullopt;
     const double step = std::max(spacing, length / mostTries);
-    const double middle = length / 2;
+    const Start start = startOf(line, along);
+    // Either way from the start: half way round a closed line, to the ends of an open one.
+    const double reach = length / 2;
     for (int k = 0;; ++k) {
         const double off = step * ((k + 1) / 2) * (k % 2 == 1 ? 1 : -1);
-        if (std::fabs(off) > middle) return std::nullopt;
-        const LevelLabel label{level, along.at(middle + off), size};
+        if (std::fabs(off) > reach) return std::nullopt;
+        double s = start.at + off;
+        if (start.closed) s = s < 0 ? s + length : (s > length ? s - length : s);
+        const LevelLabel label{level, along.at(s), size};
         if (placement.fits(label)) return label;
     }
 }
