@@ -117,37 +117,34 @@ private:
     std::vector<LevelLabel> _placed;
 };
 
-// Where the points tried begin: a closed line's highest point, so that the labels of nested
-// curves stand in a column above what they enclose; an open line's middle.
-struct Start {
-    double at;
-    bool closed;
-};
-Start startOf(const WorldLine& line, const AlongLine& along) {
-    const bool closed =
-        line.size() > 2 && line.front().x == line.back().x && line.front().y == line.back().y;
-    if (!closed) return {along.length() / 2, false};
+// Where the points tried begin: the piece's highest point (the first of them), so that the labels
+// of nested curves stand in a column above what they enclose.
+double startOf(const WorldLine& line, const AlongLine& along) {
     std::size_t top = 0;
     for (std::size_t i = 1; i < line.size(); ++i)
         if (line[i].y > line[top].y) top = i;
-    return {along.lengthUpTo(top), true};
+    return along.lengthUpTo(top);
 }
 
-// The first point of the piece, from its start outwards, where the label fits.
+// The first point of the piece, from its start outwards, where the label fits: half way round a
+// closed line either way, to the ends of an open one.
 std::optional<LevelLabel> firstFit(const Placement& placement, const WorldLine& line,
                                    LabelSize size, double level, double spacing) {
     const AlongLine along(line);
     const double length = along.length();
     if (length < size.width) return std::nullopt;
     const double step = std::max(spacing, length / mostTries);
-    const Start start = startOf(line, along);
-    // Either way from the start: half way round a closed line, to the ends of an open one.
-    const double reach = length / 2;
+    const double start = startOf(line, along);
+    const bool closed = line.front().x == line.back().x && line.front().y == line.back().y;
+    const double reach = closed ? length / 2 : std::max(start, length - start);
     for (int k = 0;; ++k) {
         const double off = step * ((k + 1) / 2) * (k % 2 == 1 ? 1 : -1);
         if (std::fabs(off) > reach) return std::nullopt;
-        double s = start.at + off;
-        if (start.closed) s = s < 0 ? s + length : (s > length ? s - length : s);
+        double s = start + off;
+        if (closed)
+            s = s < 0 ? s + length : (s > length ? s - length : s);
+        else if (s < 0 || s > length)
+            continue;
         const LevelLabel label{level, along.at(s), size};
         if (placement.fits(label)) return label;
     }

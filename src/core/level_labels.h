@@ -3,9 +3,9 @@
 // piece), a box centred on a point of the piece that overlaps no charge's disc and no other label,
 // and lies wholly within the picture.
 //
-// The points tried lie along the piece a spacing apart, from a closed curve's highest point (the
-// labels of nested curves then stand in a column) or an open piece's middle outwards, alternately
-// forward and back; the first that fits takes the label. Pieces are labelled in the
+// The points tried lie along the piece a spacing apart, from its highest point outwards (the
+// labels of nested curves then stand in a column, those of lines across the picture at its top),
+// alternately forward and back; the first that fits takes the label. Pieces are labelled in the
 // order given. A piece shorter than its label is left without one (the label would hide it), and
 // so is one with no point that fits.
 #pragma once

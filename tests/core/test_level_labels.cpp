@@ -121,7 +121,8 @@ TEST(LevelLabelsOfOneCharge, NoneWhereTheLabelCannotLie) {
     const auto labels = core::placeLevelLabels(pieces, sizeOf, {c, discRadius, world}, spacing);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].level, 7);
-    EXPECT_NEAR(labels[0].at.x, 10, 1e-9) << "the middle of the piece";
+    EXPECT_NEAR(labels[0].at.x, 1.5, spacing) << "the first point from its left end, its highest, "
+                                                 "where the label lies within the picture";
 }
 
 // A dipole's zero level is its symmetry line, x = 66, within a grid step (a pixel); it is
