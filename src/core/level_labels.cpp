@@ -138,7 +138,8 @@ std::optional<LevelLabel> firstFit(const Placement& placement, const WorldLine& 
     const bool closed = line.front().x == line.back().x && line.front().y == line.back().y;
     const double reach = closed ? length / 2 : std::max(start, length - start);
     for (int k = 0;; ++k) {
-        const double off = step * ((k + 1) / 2) * (k % 2 == 1 ? 1 : -1);
+        const int steps = (k + 1) / 2; // 0, 1, 1, 2, 2, ...: forward, then back
+        const double off = step * (k % 2 == 1 ? steps : -steps);
         if (std::fabs(off) > reach) return std::nullopt;
         double s = start + off;
         if (closed)
