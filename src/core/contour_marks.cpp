@@ -24,11 +24,7 @@ private:
     std::vector<GridMark> _out;
 };
 
-GridMark nearest(ContourPoint p) {
-    return {int(std::lround(p.column)), int(std::lround(p.row))};
-}
-
-// The points from a to b, b included, each a neighbour of the one before.
+// The pixels after a up to b, each a neighbour of the one before.
 void walk(GridMark a, GridMark b, Marks& marks) {
     const int dc = b.column - a.column, dr = b.row - a.row;
     const int steps = std::max(std::abs(dc), std::abs(dr));
@@ -39,19 +35,22 @@ void walk(GridMark a, GridMark b, Marks& marks) {
 
 } // namespace
 
-std::vector<GridMark> contourMarks(const Contour& line, int columns, int rows, MarkShape shape) {
-    Marks marks(columns, rows);
+std::vector<GridMark> linePixels(const WorldLine& line, const WorldMapping& map) {
+    Marks marks(map.width(), map.height());
+    const auto pixelOf = [&map](WorldPoint p) { return GridMark{map.column(p.x), map.row(p.y)}; };
     if (line.empty()) return std::move(marks).done();
-    if (shape == MarkShape::Points) {
-        GridMark last = nearest(line.front());
-        marks.add(last);
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            const GridMark next = nearest(line[i]);
-            walk(last, next, marks);
-            last = next;
-        }
-        return std::move(marks).done();
+    GridMark last = pixelOf(line.front());
+    marks.add(last);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const GridMark next = pixelOf(line[i]);
+        walk(last, next, marks);
+        last = next;
     }
+    return std::move(marks).done();
+}
+
+std::vector<GridMark> contourCells(const Contour& line, int columns, int rows) {
+    Marks marks(columns, rows);
     for (std::size_t i = 1; i < line.size(); ++i)
         marks.add({int(std::floor((line[i - 1].column + line[i].column) / 2)),
                    int(std::floor((line[i - 1].row + line[i].row) / 2))});

@@ -154,32 +154,16 @@ TEST(ZeroLevel, ADipolesLiesOnItsSymmetryLine) {
     }
 }
 
-struct MarksRow {
-    const char* name;
-    core::MarkShape shape;
-    core::Contour line;
-    std::vector<core::GridMark> marks;
-};
-
-class ContourMarks : public ::testing::TestWithParam<MarksRow> {};
-
-// Points: the nearest grid points, those between filled in, the one outside the 7 x 3 grid left
-// out. Cells: the cell of each segment, none repeated.
-TEST_P(ContourMarks, AsTheScanMarksItsLines) {
-    const MarksRow& row = GetParam();
-    EXPECT_EQ(core::contourMarks(row.line, 7, 3, row.shape), row.marks);
+// Pixels: the nearest pixels (a world unit a pixel here), those between filled in, the one
+// outside the 7 x 3 picture left out. Cells: the cell of each segment, none repeated.
+TEST(ContourMarks, AsTheScanMarksItsLines) {
+    const core::WorldMapping map(7, 3, {0, 6, 0, 2});
+    EXPECT_EQ(
+        core::linePixels({{0.2, 1.7}, {6.6, -0.1}}, map),
+        (std::vector<core::GridMark>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}}));
+    EXPECT_EQ(
+        core::contourCells({{0.2, 0.3}, {0.9, 0.6}, {1.0, 0.8}, {1.5, 0.9}, {2.2, 1.4}}, 7, 3),
+        (std::vector<core::GridMark>{{0, 0}, {1, 0}, {1, 1}}));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ContourMarks,
-    ::testing::Values(MarksRow{"points",
-                               core::MarkShape::Points,
-                               {{0.2, 0.3}, {6.6, 2.1}},
-                               {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}}},
-                      MarksRow{"cells",
-                               core::MarkShape::Cells,
-                               {{0.2, 0.3}, {0.9, 0.6}, {1.0, 0.8}, {1.5, 0.9}, {2.2, 1.4}},
-                               {{0, 0}, {1, 0}, {1, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

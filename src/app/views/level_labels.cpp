@@ -25,6 +25,8 @@ namespace {
 // In logical pixels: the letters' height, the room beside the number within its box, how far a
 // label keeps from a charge's disc, and the distance between the points tried along a line.
 constexpr double letterPixels = 10, sidePadding = 2, discMargin = 2, spacingPixels = 2;
+// The step in device pixels of the grid the lines of a full scan are traced over for the labels.
+constexpr int labelStep = 2;
 
 QFont labelFont(int pixels) {
     QFont font = QGuiApplication::font();
@@ -32,23 +34,23 @@ QFont labelFont(int pixels) {
     return font;
 }
 
-// The boxes of the scan's kind that mark the zero level's pieces.
+// The boxes of the scan's kind that mark the zero level's pieces: single pixels for a scan of
+// single pixels, else the cells of its grid.
 std::vector<platform::PixelBox> zeroLevelBoxes(const std::vector<core::LevelPiece>& pieces,
                                                const core::WorldMapping& map,
                                                const core::ScanGrid& g, int step) {
-    const core::MarkShape shape = step == 1 ? core::MarkShape::Points : core::MarkShape::Cells;
     std::vector<platform::PixelBox> boxes;
     for (const core::LevelPiece& piece : pieces) {
         if (piece.level != 0) continue;
-        for (const core::GridMark& m :
-             core::contourMarks(piece.grid, g.columns(), g.rows(), shape)) {
+        if (step == 1) {
+            for (const core::GridMark& m : core::linePixels(piece.world, map))
+                boxes.push_back({m.column, m.row, m.column, m.row});
+            continue;
+        }
+        for (const core::GridMark& m : core::contourCells(piece.grid, g.columns(), g.rows())) {
             const std::size_t c = std::size_t(m.column), r = std::size_t(m.row);
-            if (shape == core::MarkShape::Points)
-                boxes.push_back(
-                    {map.column(g.xs[c]), map.row(g.ys[r]), map.column(g.xs[c]), map.row(g.ys[r])});
-            else
-                boxes.push_back({map.column(g.xs[c]), map.row(g.ys[r + 1]), map.column(g.xs[c + 1]),
-                                 map.row(g.ys[r])});
+            boxes.push_back({map.column(g.xs[c]), map.row(g.ys[r + 1]), map.column(g.xs[c + 1]),
+                             map.row(g.ys[r])});
         }
     }
     return boxes;
@@ -89,10 +91,14 @@ void labelEquipotentials(CPCanvas& canvas, const Options& options, const core::C
                          const core::ScanGrid& grid, double highest, double difference, int step,
                          std::size_t roomBytes, KeptMarks& kept) {
     if (!options.isEquipotentialLabelled) return;
-    auto pieces = core::levelPieces(charges, grid, highest, difference, core::ZeroLevel::Traced);
-    if (!pieces) return;
     const core::WorldMapping& map = canvas.mapping();
-    const std::vector<platform::PixelBox> zero = zeroLevelBoxes(*pieces, map, grid, step);
+    // A scan of single pixels has its lines traced for the labels over a grid of two, within a
+    // tenth of a pixel of its own and in a quarter of the time (BM_Equipotentials/labelled).
+    const core::ScanGrid traced =
+        step == 1 ? core::scanGrid(map.world(), canvas.width(), canvas.height(), labelStep) : grid;
+    auto pieces = core::levelPieces(charges, traced, highest, difference, core::ZeroLevel::Traced);
+    if (!pieces) return;
+    const std::vector<platform::PixelBox> zero = zeroLevelBoxes(*pieces, map, traced, step);
     const std::size_t zeroBytes = zero.size() * sizeof(platform::PixelBox);
     if (zeroBytes > roomBytes) {
         std::erase_if(*pieces, [](const core::LevelPiece& p) { return p.level == 0; });
