@@ -92,8 +92,9 @@ void labelEquipotentials(CPCanvas& canvas, const Options& options, const core::C
                          std::size_t roomBytes, KeptMarks& kept) {
     if (!options.isEquipotentialLabelled) return;
     const core::WorldMapping& map = canvas.mapping();
-    // A scan of single pixels has its lines traced for the labels over a grid of two, within a
-    // tenth of a pixel of its own and in a quarter of the time (BM_Equipotentials/labelled).
+    // A scan of single pixels has its lines traced for the labels over a grid of two: a quarter of
+    // the work (BM_Equipotentials/labelled), the lines within a fraction of a pixel of the finer
+    // grid's away from the charges (core/contours.h).
     const core::ScanGrid traced =
         step == 1 ? core::scanGrid(map.world(), canvas.width(), canvas.height(), labelStep) : grid;
     auto pieces = core::levelPieces(charges, traced, highest, difference, core::ZeroLevel::Traced);
