@@ -130,6 +130,7 @@ double startOf(const WorldLine& line, const AlongLine& along) {
 // closed line either way, to the ends of an open one.
 std::optional<LevelLabel> firstFit(const Placement& placement, const WorldLine& line,
                                    LabelSize size, double level, double spacing) {
+    if (line.size() < 2) return std::nullopt;
     const AlongLine along(line);
     const double length = along.length();
     if (length < size.width) return std::nullopt;
