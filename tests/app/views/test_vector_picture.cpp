@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTest>
@@ -142,6 +143,18 @@ TEST_P(VectorPicture, PdfLooksLikeTheScreen) {
     const QImage page(_out.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
     expectLikeTheScreen(page.convertToFormat(QImage::Format_RGB32));
+    // The labels are text a reader finds, each word a label's.
+    const QString words = QStandardPaths::findExecutable("pdftotext");
+    if (words.isEmpty()) return;
+    QProcess::execute(words, {_out.filePath("scene.pdf"), _out.filePath("scene.txt")});
+    QFile text(_out.filePath("scene.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    QStringList found =
+        QString::fromUtf8(text.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    QStringList labels = labelTexts();
+    found.sort();
+    labels.sort();
+    EXPECT_EQ(found, labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
