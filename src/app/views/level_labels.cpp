@@ -61,6 +61,7 @@ void drawLabel(CPCanvas& canvas, const QFont& font, const core::LevelLabel& labe
     const QRect box = labelPixels(canvas.mapping(), label);
     QImage pixels = canvas.copyPixels(box);
     if (pixels.isNull()) return;
+    pixels.setDevicePixelRatio(1); // drawn in the picture's own pixels, as the box is
     QPainter painter(&pixels);
     painter.fillRect(pixels.rect(), back);
     painter.setFont(font);
