@@ -20,9 +20,10 @@ class QPainter;
 struct Options;
 
 // What a scan over `grid` (a step of `step` pixels) with H and D adds to its layer `kept`, whose
-// marks are drawn: with the option on, the zero level's marks and the labels, into the picture
-// and into the layer, within `roomBytes` more of the kept drawing's room (the zero level is left
-// out, and the labels, when they do not fit).
+// marks are drawn (every drawing of a scan's layer calls it then, before the charges go on top):
+// with the option on, the zero level's marks and the labels, into the picture and into the layer,
+// within `roomBytes` more of the kept drawing's room (the zero level is left out, and the labels,
+// when they do not fit).
 void labelEquipotentials(CPCanvas& canvas, const Options& options, const core::ChargeArray& charges,
                          const core::ScanGrid& grid, double highest, double difference, int step,
                          std::size_t roomBytes, KeptMarks& kept);
