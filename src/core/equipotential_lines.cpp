@@ -30,12 +30,12 @@ double along(const std::vector<double>& axis, double units) {
 
 } // namespace
 
-std::optional<std::vector<WorldLine>> equipotentialLines(const ChargeArray& charges,
-                                                         const ScanGrid& grid, double highest,
-                                                         double difference) {
-    std::vector<WorldLine> world;
+std::optional<std::vector<LevelPiece>> levelPieces(const ChargeArray& charges, const ScanGrid& grid,
+                                                   double highest, double difference,
+                                                   ZeroLevel zero) {
+    std::vector<LevelPiece> pieces;
     const int columns = int(grid.xs.size()), rows = int(grid.ys.size());
-    if (columns < 2 || rows < 2) return world;
+    if (columns < 2 || rows < 2) return pieces;
     std::vector<double> phi(std::size_t(columns) * std::size_t(rows));
     parallelFor(tbb::blocked_range<int>(0, columns), [&](const auto& range) {
         for (int c = range.begin(); c != range.end(); ++c)
@@ -49,17 +49,31 @@ std::optional<std::vector<WorldLine>> equipotentialLines(const ChargeArray& char
     std::vector<double> levels;
     for (auto k = positive.rbegin(); k != positive.rend(); ++k)
         levels.push_back(-*k);
+    if (zero == ZeroLevel::Traced) levels.push_back(0);
     levels.insert(levels.end(), positive.begin(), positive.end());
 
-    const auto lines = traceContours(phi.data(), columns, rows, levels, maxEquipotentialSegments);
+    auto lines = traceContours(phi.data(), columns, rows, levels, maxEquipotentialSegments);
     if (!lines) return std::nullopt;
-    for (const std::vector<Contour>& level : *lines)
-        for (const Contour& line : level) {
-            WorldLine& out = world.emplace_back();
-            out.reserve(line.size());
+    for (std::size_t k = 0; k < levels.size(); ++k)
+        for (Contour& line : (*lines)[k]) {
+            WorldLine world;
+            world.reserve(line.size());
             for (const ContourPoint& p : line)
-                out.push_back({along(grid.xs, p.column), along(grid.ys, p.row)});
+                world.push_back({along(grid.xs, p.column), along(grid.ys, p.row)});
+            pieces.push_back({levels[k], std::move(line), std::move(world)});
         }
+    return pieces;
+}
+
+std::optional<std::vector<WorldLine>> equipotentialLines(const ChargeArray& charges,
+                                                         const ScanGrid& grid, double highest,
+                                                         double difference, ZeroLevel zero) {
+    auto pieces = levelPieces(charges, grid, highest, difference, zero);
+    if (!pieces) return std::nullopt;
+    std::vector<WorldLine> world;
+    world.reserve(pieces->size());
+    for (LevelPiece& piece : *pieces)
+        world.push_back(std::move(piece.world));
     return world;
 }
 

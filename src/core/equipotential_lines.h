@@ -13,8 +13,12 @@
 // grid's step: about a charge q at a distance of rho steps the line lies within 1 / (4 rho) steps
 // of the circle phi = q / r. A value exactly on a level counts as the upper band for +kD and as
 // the lower for -kD.
+//
+// The zero level, which no band edge marks (band 0 holds every phi with -D < phi < D), is traced
+// beside them on request.
 #pragma once
 
+#include "core/contours.h"
 #include "core/equipotential_scan.h"
 #include "core/field.h"
 
@@ -31,10 +35,27 @@ struct WorldPoint {
 };
 using WorldLine = std::vector<WorldPoint>;
 
-// The lines of every marked level, the negative ones first, in increasing order of the level.
-// None when they would take more than maxEquipotentialSegments segments (core/scene_limits.h).
+// Whether the lines include phi = 0.
+enum class ZeroLevel { Left, Traced };
+
+// One closed curve or open piece of a level: in the scan grid's units and in world coordinates.
+struct LevelPiece {
+    double level;
+    Contour grid;
+    WorldLine world;
+};
+
+// The pieces of every marked level (and of 0 when traced), the negative levels first, in
+// increasing order of the level. None when they would take more than maxEquipotentialSegments
+// segments (core/scene_limits.h).
+std::optional<std::vector<LevelPiece>> levelPieces(const ChargeArray& charges, const ScanGrid& grid,
+                                                   double highest, double difference,
+                                                   ZeroLevel zero);
+
+// The same lines in world coordinates alone.
 std::optional<std::vector<WorldLine>> equipotentialLines(const ChargeArray& charges,
                                                          const ScanGrid& grid, double highest,
-                                                         double difference);
+                                                         double difference,
+                                                         ZeroLevel zero = ZeroLevel::Left);
 
 } // namespace core

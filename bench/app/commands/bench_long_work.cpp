@@ -5,6 +5,8 @@
 //   picture, with its progress dialog, the worker that scans and the wait for it; /preview the
 //   same with step 7; /after_pass the full scan over the probe grid, each after a pass of the
 //   main loop (not timed) has moved a charge and drawn the arrows on the pass's threads.
+//   /labelled and /labelled_preview: /full and /preview with Label Equipotentials, the zero level
+//   and the labels included (the reference: /full and /preview of the same run).
 //   BM_FieldLines/N: Show Field Lines with N lines per charge, traced on the worker and drawn into
 //   the frozen picture, with its progress dialog.
 //   BM_FieldLinesViews/arrows/N: the same with Arrows on Field Lines; /proportion_and_arrows/N
@@ -77,6 +79,19 @@ void BM_Equipotentials(benchmark::State& state, int step) {
     for (auto _ : state) {
         drawEquipotentials(scene.program, 50, 5, step);
         showOutsideTheTiming(state);
+    }
+}
+
+// With Label Equipotentials; the kept layers are dropped between runs, as a redraw drops them.
+void BM_LabelledEquipotentials(benchmark::State& state, int step) {
+    Scene scene;
+    scene.program.options.isEquipotentialLabelled = true;
+    for (auto _ : state) {
+        drawEquipotentials(scene.program, 50, 5, step);
+        showOutsideTheTiming(state);
+        state.PauseTiming();
+        scene.program.kept.clear();
+        state.ResumeTiming();
     }
 }
 
@@ -285,6 +300,12 @@ void timing(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_Equipotentials, full, 1)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Equipotentials, preview, 7)->Apply(timing);
 BENCHMARK(BM_EquipotentialsAfterPass)->Name("BM_Equipotentials/after_pass")->Apply(timing);
+BENCHMARK_CAPTURE(BM_LabelledEquipotentials, labelled, 1)
+    ->Name("BM_Equipotentials/labelled")
+    ->Apply(timing);
+BENCHMARK_CAPTURE(BM_LabelledEquipotentials, labelled_preview, 7)
+    ->Name("BM_Equipotentials/labelled_preview")
+    ->Apply(timing);
 BENCHMARK(BM_ReferenceEquipotentials)->Apply(timing);
 BENCHMARK(BM_FieldLines)->Arg(30)->Arg(360)->Apply(timing);
 BENCHMARK_CAPTURE(BM_FieldLinesViews, arrows, LineViews::Arrows)->Arg(30)->Arg(360)->Apply(timing);

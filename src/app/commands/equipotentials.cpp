@@ -18,6 +18,7 @@
 #include "app/commands/fault_text.h"
 #include "app/commands/long_work.h"
 #include "app/model/program.h"
+#include "app/views/level_labels.h"
 #include "app/views/scene_description.h"
 #include "core/equipotential_scan.h"
 #include "platform/kit/cp.h"
@@ -195,7 +196,11 @@ ScanOutcome drawEquipotentials(Program& program, double highest, double differen
         return ScanOutcome::Cancelled;
     drawUpTo(g.columns());
     // Stopped: the lines of the whole scan would not match its marks.
-    if (room.isFull()) std::get<KeptMarks>(kept[marks]).levels.reset();
+    if (room.isFull())
+        std::get<KeptMarks>(kept[marks]).levels.reset();
+    else
+        labelEquipotentials(canvas, program.options, sources, g, highest, difference, step,
+                            keptRoomLeft(kept, 0, keptLimit), std::get<KeptMarks>(kept[marks]));
     longWork.complete();
     if (room.isFull()) CP::warning(equipotentialsStoppedText(drawn, g.columns()));
     return ScanOutcome::Completed;

@@ -76,6 +76,7 @@ void applyEffect(Program& program, OptionEffect effect) {
     case OptionEffect::Readout:
         return applyReadout(program);
     case OptionEffect::NextFieldLines:
+    case OptionEffect::NextEquipotentials:
         return;
     }
 }

@@ -18,9 +18,9 @@ enum class OptionPlace { Drawing, TeachingViews };
 // gets it only when it is toggled.
 enum class AtFirstStart { Written, OnlyWhenToggled };
 // What a toggle changes: the field is recomputed and redrawn, the scene only redrawn, only the
-// readout shown or hidden, or nothing before the next Show Field Lines. Only the readout's may
-// change while long work runs: the others would change what it draws.
-enum class OptionEffect { Recompute, Redraw, Readout, NextFieldLines };
+// readout shown or hidden, or nothing before the next Show Field Lines or Show Equipotentials.
+// Only the readout's may change while long work runs: the others would change what it draws.
+enum class OptionEffect { Recompute, Redraw, Readout, NextFieldLines, NextEquipotentials };
 
 struct OptionRow {
     const char* key; // in the section [Options]
@@ -58,5 +58,8 @@ inline constexpr std::array optionRows{
     OptionRow{"ShowNullPoints", &Options::isNullPointShown, MenuId::showNullPoints,
               QT_TRANSLATE_NOOP("Menu", "Show &Null Points"), OptionPlace::TeachingViews,
               AtFirstStart::OnlyWhenToggled, OptionEffect::Recompute},
+    OptionRow{"LabelEquipotentials", &Options::isEquipotentialLabelled, MenuId::labelEquipotentials,
+              QT_TRANSLATE_NOOP("Menu", "Label &Equipotentials"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::NextEquipotentials},
 };
 inline constexpr std::size_t optionCount = optionRows.size();

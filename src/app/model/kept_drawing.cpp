@@ -18,7 +18,7 @@ std::size_t bytesOf(const KeptLines& kept) {
 }
 
 std::size_t bytesOf(const KeptMarks& kept) {
-    std::size_t bytes = vectorBytes(kept.boxes);
+    std::size_t bytes = vectorBytes(kept.boxes) + vectorBytes(kept.labels.labels);
     if (const auto& l = kept.levels)
         bytes += vectorBytes(l->charges.x) + vectorBytes(l->charges.y) + vectorBytes(l->charges.q) +
                  vectorBytes(l->grid.xs) + vectorBytes(l->grid.ys);

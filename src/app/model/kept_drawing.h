@@ -4,8 +4,10 @@
 // them again; the scene redraw, which erases them from the picture, drops them.
 #pragma once
 
+#include "core/equipotential_lines.h"
 #include "core/equipotential_scan.h"
 #include "core/field.h"
+#include "core/level_labels.h"
 
 #include "platform/raster/cpcolor.h"
 #include "platform/raster/raster.h"
@@ -34,11 +36,20 @@ struct KeptLevels {
     core::ChargeArray charges;
     core::ScanGrid grid;
     double highest = 0, difference = 0;
+    core::ZeroLevel zero = core::ZeroLevel::Left; // traced with Label Equipotentials
+};
+// The levels' values written on the lines (Label Equipotentials), in the marks' colour on boxes
+// of the background colour, letters of that many device pixels.
+struct KeptLabels {
+    std::vector<core::LevelLabel> labels;
+    CPColor background;
+    int letterPixels = 0;
 };
 struct KeptMarks {
     std::vector<platform::PixelBox> boxes;
     CPColor color;
     std::optional<KeptLevels> levels = std::nullopt; // none for a preview's cells
+    KeptLabels labels = {};
 };
 using KeptLayer = std::variant<KeptLines, KeptMarks>;
 

@@ -79,8 +79,8 @@ std::vector<QPainterPath> pathsOf(const core::WorldMapping& map,
 
 bool paintEquipotentialLines(QPainter& painter, const core::WorldMapping& map,
                              const KeptLevels& levels, CPColor color) {
-    const auto lines =
-        core::equipotentialLines(levels.charges, levels.grid, levels.highest, levels.difference);
+    const auto lines = core::equipotentialLines(levels.charges, levels.grid, levels.highest,
+                                                levels.difference, levels.zero);
     if (!lines) return false;
     // One device pixel wide, as the marks of a scan of single pixels.
     const QPen pen(QColor::fromRgb(color.rgb()), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

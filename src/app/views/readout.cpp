@@ -3,6 +3,7 @@
 
 #include "app/model/program.h"
 #include "app/views/null_points.h"
+#include "app/views/screen_numbers.h"
 #include "core/field.h"
 #include "core/potential.h"
 #include "platform/kit/cpmouse.h"
@@ -18,14 +19,6 @@ namespace {
 
 // A probe is under the pointer within this many logical pixels.
 constexpr double probeReach = 2;
-
-// Numbers on screen in the interface's form (language.h): 12.41, or 12,41 in German; never
-// grouped, so that 1234 cannot be read as 1.234.
-QLocale screenForm() {
-    QLocale form;
-    form.setNumberOptions(QLocale::OmitGroupSeparator);
-    return form;
-}
 
 // The charge's amount as typed: up to six significant digits, as %g writes them.
 QString amount(double value) {

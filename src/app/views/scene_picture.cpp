@@ -4,6 +4,7 @@
 #include "app/model/program.h"
 #include "app/views/charge_view.h"
 #include "app/views/equipotential_picture.h"
+#include "app/views/level_labels.h"
 #include "app/views/null_points.h"
 #include "app/views/potential_background.h"
 #include "app/views/scene.h"
@@ -25,10 +26,10 @@ void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptLine
 
 void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMarks& kept,
                 platform::PictureUse use) {
-    if (use == platform::PictureUse::File && kept.levels &&
-        paintEquipotentialLines(painter, map, *kept.levels, kept.color))
-        return;
-    platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
+    if (use != platform::PictureUse::File || !kept.levels ||
+        !paintEquipotentialLines(painter, map, *kept.levels, kept.color))
+        platform::paintBoxes(painter, map, kept.boxes.data(), kept.boxes.size(), kept.color);
+    paintLevelLabels(painter, map, kept);
 }
 
 // As drawCharge: the disc in the box of its radius, outlined one device pixel wide.

@@ -6,6 +6,7 @@
 #include "app/commands/commands.h"
 #include "app/commands/equipotentials.h"
 #include "app/model/kept_drawing.h"
+#include "app/views/level_labels.h"
 #include "core/equipotential_scan.h"
 
 #include <QApplication>
@@ -169,6 +170,77 @@ TEST_F(Equipotentials, CancelledScanIsErasedByTheSceneRedraw) {
     EXPECT_FALSE(busy);
     EXPECT_EQ(pass(), 1);
     EXPECT_TRUE(picture() == scene);
+}
+
+// Whether a pixel's colour lies nearer the first colour than the second, as a letter's smoothed
+// edge may.
+bool nearer(QRgb pixel, CPColor to, CPColor than) {
+    const auto distance = [pixel](CPColor c) {
+        return std::abs(qRed(pixel) - c.red()) + std::abs(qGreen(pixel) - c.green()) +
+               std::abs(qBlue(pixel) - c.blue());
+    };
+    return distance(to) < distance(than);
+}
+
+// Label Equipotentials: the scan's marks stay as they are; the zero level of a dipole is marked
+// on its symmetry line, single pixels or cells as the scan's; every other change of the picture
+// lies within a label's box, which shows its number in the foreground colour. Off, the layer is
+// the scan's alone.
+TEST_F(Equipotentials, LabelsAndTheZeroLevelAddOnlyToTheScansMarks) {
+    const double middle = world().xmax / 2;
+    addCharge(middle - 20, 50, 1000);
+    addCharge(middle + 20, 50, -1000);
+    pass();
+    const QImage before = picture().copy();
+    const int axis = map().column(middle);
+    for (const bool labelled : {false, true})
+        for (const int step : {1, 7}) {
+            SCOPED_TRACE(testing::Message() << "labelled " << labelled << ", step " << step);
+            program().options.isEquipotentialLabelled = labelled;
+            program().kept.clear();
+            wnd().canvas().putPixels({0, 0}, before);
+            ASSERT_EQ(drawEquipotentials(program(), 50, 5, step), ScanOutcome::Completed);
+            const KeptMarks& kept = std::get<KeptMarks>(program().kept.back());
+            const QImage scan = expected(before, 50, 5, step);
+            ASSERT_EQ(kept.levels.has_value(), step == 1) << "a preview keeps its cells";
+            const core::ZeroLevel zero = kept.levels ? kept.levels->zero : core::ZeroLevel::Left;
+            if (!labelled) {
+                EXPECT_TRUE(picture() == scan);
+                EXPECT_TRUE(kept.labels.labels.empty());
+                EXPECT_EQ(zero, core::ZeroLevel::Left);
+                continue;
+            }
+            ASSERT_FALSE(kept.labels.labels.empty());
+            EXPECT_EQ(zero, step == 1 ? core::ZeroLevel::Traced : core::ZeroLevel::Left);
+            std::vector<QRect> boxes;
+            for (const core::LevelLabel& label : kept.labels.labels) {
+                const QRect box = labelPixels(map(), label);
+                boxes.push_back(box);
+                int lettered = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        lettered += nearer(picture().pixel(x, y), fgColor(), bkColor());
+                EXPECT_GT(lettered, 0) << "the label of " << label.level;
+            }
+            const auto inALabel = [&boxes](int x, int y) {
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [x, y](const QRect& b) { return b.contains(x, y); });
+            };
+            int rowsMarked = 0;
+            for (int y = 0; y < picture().height(); ++y) {
+                bool marked = false;
+                for (int x = 0; x < picture().width(); ++x) {
+                    const QRgb now = picture().pixel(x, y);
+                    const bool near = std::abs(x - axis) <= step;
+                    marked = marked || (near && now == fgColor().rgb());
+                    if (now == scan.pixel(x, y) || inALabel(x, y)) continue;
+                    EXPECT_TRUE(near) << "a change at " << x << ", " << y;
+                    EXPECT_EQ(now, fgColor().rgb());
+                }
+                rowsMarked += marked;
+            }
+            EXPECT_GE(rowsMarked, picture().height() * 9 / 10) << "the zero level, top to bottom";
+        }
 }
 
 } // namespace

@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileRow{"every_option_on",
                 "[Options]\r\nWhiteBackground=true\r\nThickLine=true\r\nShowReadout=true\r\n"
                 "PotentialBackground=true\r\nLinesInProportion=true\r\n"
-                "ArrowsOnFieldLines=true\r\nShowNullPoints=true\r\n"},
+                "ArrowsOnFieldLines=true\r\nShowNullPoints=true\r\nLabelEquipotentials=true\r\n"},
         FileRow{"teaching_views_on",
                 "[Options]\nShowReadout=true\nPotentialBackground=TRUE\nShowNullPoints=true\n"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,7 +4,10 @@
 #include "app/app_fixture.h"
 
 #include "app/commands/commands.h"
+#include "app/commands/equipotentials.h"
 #include "app/commands/field_lines.h"
+#include "app/model/kept_drawing.h"
+#include "app/views/level_labels.h"
 #include "app/views/scene.h"
 #include "core/world_mapping.h"
 #include "platform/kit/canvas_view.h"
@@ -98,4 +101,31 @@ TEST_F(PixelDensity, VectorPictureDrawsLinesAsWideAsTheScreen) {
     const double ratioOfLit = double(lit(drawn)) / double(lit(screen));
     EXPECT_GT(ratioOfLit, 0.8);
     EXPECT_LT(ratioOfLit, 1.25);
+}
+
+// Label Equipotentials: the numbers are as large to the eye on any screen, and lettered in the
+// picture's own pixels, filling their boxes' height.
+TEST_F(PixelDensity, LevelLabelsAreLetteredInTheDevicesPixels) {
+    addCharge(40, 50, 1000);
+    addCharge(90, 45, -600);
+    program().options.isEquipotentialLabelled = true;
+    pass();
+    ASSERT_EQ(drawEquipotentials(program(), 50, 5, 1), ScanOutcome::Completed);
+    const KeptMarks& kept = std::get<KeptMarks>(program().kept.back());
+    ASSERT_FALSE(kept.labels.labels.empty());
+    const QImage& picture = wnd().canvas().image();
+    for (const core::LevelLabel& label : kept.labels.labels) {
+        const QRect box = labelPixels(map(), label);
+        SCOPED_TRACE(levelText(label.level).toStdString());
+        EXPECT_GE(box.height(), 10 * ratio());
+        int top = box.bottom() + 1, bottom = box.top() - 1;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                if (std::max({qRed(c), qGreen(c), qBlue(c)}) <= 128) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        EXPECT_GE(bottom - top + 1, box.height() / 2) << "the letters' height";
+    }
 }

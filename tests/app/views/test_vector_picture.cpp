@@ -9,6 +9,7 @@
 #include "app/commands/option_commands.h"
 #include "app/model/kept_drawing.h"
 #include "app/views/charge_view.h"
+#include "app/views/level_labels.h"
 #include "app/views/scene.h"
 #include "platform/kit/canvas_view.h"
 #include "support/named_rows.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTest>
@@ -25,7 +27,16 @@ namespace {
 
 using named_rows::PrintTo; // rows print as their names
 
-enum class Shown { Probes, FieldLines, Equipotentials, LinesThenRedraw, Grains, Potential };
+enum class Shown {
+    Probes,
+    FieldLines,
+    Equipotentials,
+    LinesThenRedraw,
+    Grains,
+    Potential,
+    Labelled,
+    LabelledOverPotential
+};
 
 // within: the mean difference from the screen (blockDifference) that the drawing stays below.
 struct SceneRow {
@@ -49,11 +60,15 @@ protected:
             for (double y = 5; y < world().ymax; y += 8)
                 newProbe(x, y, program());
         if (shown == Shown::Grains) doFieldAsGrain(program());
-        program().options.isPotentialShown = shown == Shown::Potential;
+        program().options.isPotentialShown =
+            shown == Shown::Potential || shown == Shown::LabelledOverPotential;
+        program().options.isEquipotentialLabelled =
+            shown == Shown::Labelled || shown == Shown::LabelledOverPotential;
         pass();
         if (shown == Shown::FieldLines || shown == Shown::LinesThenRedraw)
             drawFieldLines(program(), 24);
-        if (shown == Shown::Equipotentials || shown == Shown::Potential)
+        if (shown == Shown::Equipotentials || shown == Shown::Potential ||
+            program().options.isEquipotentialLabelled)
             drawEquipotentials(program(), 50, 5, 1);
         if (shown == Shown::LinesThenRedraw) redrawScene(program());
     }
@@ -79,6 +94,15 @@ protected:
             EXPECT_EQ(centre & 0xffffff, chargeColor(c.q()).rgb() & 0xffffff);
         }
     }
+    // The labels the picture on screen shows, as their texts.
+    QStringList labelTexts() {
+        QStringList texts;
+        for (const KeptLayer& layer : program().kept)
+            if (const auto* marks = std::get_if<KeptMarks>(&layer))
+                for (const core::LevelLabel& label : marks->labels.labels)
+                    texts << levelText(label.level);
+        return texts;
+    }
     QTemporaryDir _out;
 };
 
@@ -88,9 +112,21 @@ TEST_P(VectorPicture, SvgLooksLikeTheScreen) {
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(svg.count("<ellipse") + svg.count("<circle"), 3) << "a disc a charge";
-    EXPECT_EQ(svg.count("<text"), 0);
+    // Each label as text, the zero level's and both signs' among them; none without Label
+    // Equipotentials.
+    const QStringList labels = labelTexts();
+    EXPECT_EQ(svg.count("<text"), labels.size());
+    const QString text = QString::fromUtf8(svg);
+    for (const QString& label : labels)
+        EXPECT_TRUE(text.contains(">" + label + "</text>")) << label.toStdString();
+    const Shown shown = GetParam().shown;
+    if (shown == Shown::Labelled || shown == Shown::LabelledOverPotential) {
+        for (const QString& level :
+             {QStringLiteral("0"), QStringLiteral("+5"), QStringLiteral(u"\u22125")})
+            EXPECT_TRUE(labels.contains(level)) << level.toStdString();
+    }
     // Only the potential's background and its legend are pictures of pixels.
-    const int images = GetParam().shown == Shown::Potential ? 2 : 0;
+    const int images = shown == Shown::Potential || shown == Shown::LabelledOverPotential ? 2 : 0;
     EXPECT_EQ(svg.count("<image"), images) << "every figure a path, no picture of pixels";
     expectLikeTheScreen(atCanvasSize(renderer, wnd().canvas().image().size()));
 }
@@ -107,6 +143,18 @@ TEST_P(VectorPicture, PdfLooksLikeTheScreen) {
     const QImage page(_out.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
     expectLikeTheScreen(page.convertToFormat(QImage::Format_RGB32));
+    // The labels are text a reader finds, each word a label's.
+    const QString words = QStandardPaths::findExecutable("pdftotext");
+    if (words.isEmpty()) return;
+    QProcess::execute(words, {_out.filePath("scene.pdf"), _out.filePath("scene.txt")});
+    QFile text(_out.filePath("scene.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    QStringList found =
+        QString::fromUtf8(text.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    QStringList labels = labelTexts();
+    found.sort();
+    labels.sort();
+    EXPECT_EQ(found, labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneRow{"equipotentials", Shown::Equipotentials, 3.0},
                       SceneRow{"field_lines_gone_with_a_redraw", Shown::LinesThenRedraw},
                       SceneRow{"grains", Shown::Grains},
-                      SceneRow{"equipotentials_over_the_potential", Shown::Potential, 3.0}),
+                      SceneRow{"equipotentials_over_the_potential", Shown::Potential, 3.0},
+                      SceneRow{"labelled_equipotentials", Shown::Labelled, 3.0},
+                      SceneRow{"labelled_over_the_potential", Shown::LabelledOverPotential, 3.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class VectorPictureKept : public AppTest {};
