@@ -35,4 +35,8 @@ enum class MenuId {
     saveLesson = 142,
     exportProbeValues = 143,
     fullScreen = 150,
+    projectorColors = 190,
+    showChargeSigns = 191,
+    showChargeAmounts = 192,
+    arrowsShowDirectionOnly = 193,
 };

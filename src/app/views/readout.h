@@ -21,6 +21,10 @@ ReadoutValues readoutValuesAt(const core::ChargeArray& charges, double x, double
 ReadoutValues probeReadoutValues(const core::ChargeArray& charges, double x, double y,
                                  core::FieldVec arrowField);
 
+// A charge's amount as typed, in the interface's form: up to six significant digits, as %g
+// writes them, never grouped.
+QString amountText(double value);
+
 // The note's text for the pointer at (x, y).
 QString readoutText(const Program& program, double x, double y);
 // The note's lines for a field (ex, ey) and a potential phi (ReadoutValues): |E| and phi to four
