@@ -5,7 +5,7 @@
 // (arrows or grains, then the charges); and the same pass over the largest lesson. Meant to run
 // on two cores: taskset -c 0,1.
 // Reference: the field with pow(r2, 1.5) probe by probe on one thread, and the same picture with
-// one QPainter call per segment. With Options > Potential Background, the same pass over the
+// one QPainter call per segment. With View > Potential Background, the same pass over the
 // coloured background; its pixels alone, against the same colours summed pixel by pixel in double
 // precision with pow(r2, 0.5), on the same cores.
 #include "bench_support.h"

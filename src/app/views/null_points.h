@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Show Null Points: a small ring in the foreground colour at every null point
+// View > Show Null Points: a small ring in the foreground colour at every null point
 // of the field in the world (core/null_points.h), found afresh by every redraw, so that it follows
 // a dragged charge. The vector picture and the readout take the points the redraw found.
 #pragma once

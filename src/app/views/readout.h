@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Show Readout: a note beside the pointer over the canvas with the field's strength and
+// View > Show Readout: a note beside the pointer over the canvas with the field's strength and
 // direction (degrees from the positive x axis) and the potential there, by the rules the picture
 // is drawn by. Over a charge it gives the charge's amount, over a probe vector the probe's own
 // values. The note is the view's, never the picture's.

@@ -9,7 +9,6 @@
 
 namespace {
 
-// The figures of probes first..last - 1 as the segments their show calls draw.
 // With arrows of fixed lengths, the fields of probes first..last - 1 scaled to them, and their
 // strengths for the colour.
 struct ScaledFields {
@@ -27,6 +26,7 @@ void scaleFields(const Probes& p, std::size_t first, std::size_t last, const Arr
     }
 }
 
+// The figures of probes first..last - 1 as the segments their show calls draw.
 void arrowSegments(const Probes& p, std::size_t first, std::size_t last, const ColorRule& color,
                    const ArrowLengths& lengths, platform::WorldSegments& out) {
     const std::size_t n = last - first;
