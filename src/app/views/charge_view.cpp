@@ -88,6 +88,11 @@ void paintMarks(QPainter& painter, const MarkPlace& at, const Charge& c, const O
     }
 }
 
+// The disc's outline in device pixels: one, or the probes' pen with Projector Colors.
+int outlinePixels(const CPCanvas& canvas, const Options& options) {
+    return options.isForProjector ? canvas.devicePenWidth(scenePenWidth(options)) : 1;
+}
+
 bool hasMarks(const Options& options) {
     return options.isChargeSignShown || options.isAmountShown;
 }
@@ -113,6 +118,11 @@ void drawCharge(CPCanvas& canvas, const Charge& charge, const Options& options) 
     canvas.penColor(CPColor::toRGB(black));
     canvas.fillColor(chargeColor(charge.q(), options));
     canvas.ellipse(x - r, y + r, x + r, y - r);
+    // With Projector Colors the probes' wider pen, as outlines a device pixel apart inward.
+    canvas.fillColor(CPColor::transparent());
+    const double step = canvas.mapping().unitsPerPixel();
+    for (int k = 1; k < outlinePixels(canvas, options); ++k)
+        canvas.ellipse(x - r + k * step, y + r - k * step, x + r - k * step, y - r + k * step);
     if (!hasMarks(options)) return;
     // The text is painted into a copy of the pixels under it, which then goes back.
     const MarkPlace at = placeOf(canvas, charge);
@@ -139,8 +149,9 @@ void paintCharges(QPainter& painter, const CPCanvas& canvas, const Charges& char
     const double r = core::chargeRadius;
     for (std::size_t i = 0; i < charges.count(); ++i) {
         const Charge c = charges.at(i);
-        // As drawCharge: the disc in the box of its radius, outlined one device pixel wide.
-        painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(black).rgb()), 1));
+        // As drawCharge: the disc in the box of its radius and its outline.
+        painter.setPen(
+            QPen(QColor::fromRgb(CPColor::toRGB(black).rgb()), outlinePixels(canvas, options)));
         painter.setBrush(QColor::fromRgb(chargeColor(c.q(), options).rgb()));
         painter.drawEllipse(QRectF(platform::pagePoint(map, c.x() - r, c.y() + r),
                                    platform::pagePoint(map, c.x() + r, c.y() - r)));
