@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's state as start-up, the charges of scene.h and Image > Show Field leave it, for the
-// benchmarks and the soak: the main window of 1163 x 838 pixels and its world, white on black,
-// colours on.
+// benchmarks and the soak: the main window of 1163 x 838 pixels (or a canvas of another size) and
+// its world, white on black, colours on.
 #pragma once
 
 #include "scene.h"
@@ -28,13 +28,15 @@ struct SceneLayout {
     Probes probes = Probes::Grid;
     int columns = 5, rows = 2; // of charges: ten by default
     int handProbes = 0;        // placed after the grid, as by left clicks
+    // The canvas in logical pixels: the main window's, or a full screen's.
+    CPSize canvas = {canvasWidth, canvasHeight};
 };
 
 class ProgramScene {
 public:
     explicit ProgramScene(SceneLayout layout = {}) {
-        program.objects.window = std::make_unique<CPWindow>(QStringLiteral("Voltaris"), nullptr,
-                                                            CPSize{canvasWidth, canvasHeight});
+        program.objects.window =
+            std::make_unique<CPWindow>(QStringLiteral("Voltaris"), nullptr, layout.canvas);
         fitWorld(program);
         const core::WorldRect world = program.mapping.world();
         program.modus = layout.mode;

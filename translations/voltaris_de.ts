@@ -699,6 +699,22 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>Label &amp;Equipotentials</source>
         <translation>Äquipotentiallinien &amp;beschriften</translation>
     </message>
+    <message>
+        <source>Projector &amp;Colors</source>
+        <translation>&amp;Projektorfarben</translation>
+    </message>
+    <message>
+        <source>Show Charge &amp;Signs</source>
+        <translation>Ladungs&amp;zeichen anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Charge &amp;Amounts</source>
+        <translation>Ladungs&amp;werte anzeigen</translation>
+    </message>
+    <message>
+        <source>Arrows Show &amp;Direction Only</source>
+        <translation>Pfeile nur als &amp;Richtung</translation>
+    </message>
 </context>
 <context>
     <name>Mouse</name>

@@ -89,6 +89,12 @@ void ArrowPoints::resize(std::size_t n) {
     lx.resize(n), ly.resize(n), tx.resize(n), ty.resize(n), rx.resize(n), ry.resize(n);
 }
 
+Components directionOnly(double xComp, double yComp, double length) {
+    const double m = fieldMagnitude(xComp, yComp);
+    if (!(m > 0) || !std::isfinite(m)) return {xComp, yComp};
+    return {xComp * (length / m), yComp * (length / m)};
+}
+
 Segment grainShape(double xPos, double yPos, double xComp, double yComp, double length) {
     const double m = fieldMagnitude(xComp, yComp);
     double dx = length, dy = 0.0;

@@ -41,6 +41,13 @@ struct ArrowPoints {
 void arrowShapes(const double* xPos, const double* yPos, const double* xComp, const double* yComp,
                  std::size_t n, ArrowPoints& out);
 
+// The field (xComp, yComp) scaled to `length`, for an arrow that shows only the field's direction
+// (its colour still gives the strength). A zero or infinite field stays as it is.
+struct Components {
+    double x, y;
+};
+Components directionOnly(double xComp, double yComp, double length);
+
 // Grain of length L = `length`: from P - (L/2) E/|E| to P + (L/2) E/|E|.
 Segment grainShape(double xPos, double yPos, double xComp, double yComp, double length);
 

@@ -48,4 +48,15 @@ std::uint32_t fieldColorValue(double v) {
            component(band.base[2] + band.rate[2] * offset) << 16;
 }
 
+std::uint32_t projectorColorValue(std::uint32_t color, Backdrop backdrop) {
+    std::uint32_t lifted = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t c = (color >> shift) & 0xFF;
+        const std::uint32_t moved =
+            backdrop == Backdrop::Black ? c + ((255 - c) >> 2) : c * 141 >> 8;
+        lifted |= moved << shift;
+    }
+    return lifted;
+}
+
 } // namespace core

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colour scale of the potential phi (potential.h: the sum of q / r, in charge units per world
-// unit) for the background of Options > Potential Background.
+// unit) for the background of View > Potential Background.
 //
 // The step of phi grows with |phi| on a logarithmic scale, about half a decade a step: |phi| below
 // 1 is step 0, from 1, 3, 10, 30, 100 and 300 up steps 1 to 6, with the sign of phi. The ten

@@ -5,7 +5,7 @@
 // (arrows or grains, then the charges); and the same pass over the largest lesson. Meant to run
 // on two cores: taskset -c 0,1.
 // Reference: the field with pow(r2, 1.5) probe by probe on one thread, and the same picture with
-// one QPainter call per segment. With Options > Potential Background, the same pass over the
+// one QPainter call per segment. With View > Potential Background, the same pass over the
 // coloured background; its pixels alone, against the same colours summed pixel by pixel in double
 // precision with pow(r2, 0.5), on the same cores.
 #include "bench_support.h"
@@ -159,6 +159,26 @@ void BM_MainLoopPass(benchmark::State& state, Modus mode) {
     }
 }
 
+// BM_MainLoopPass on a canvas of range(0) x range(1) device pixels at the screen's pixel ratio
+// (QT_SCALE_FACTOR=2 for a 4K screen at 200 %): the drag of a full screen, with Projector Colors
+// when range(2) is 1. 1163 x 838 is the window's pass in the same run.
+void BM_ScreenPass(benchmark::State& state) {
+    const double ratio = CPWindow::screenPixelRatio();
+    const CPSize logical{int(std::lround(double(state.range(0)) / ratio)),
+                         int(std::lround(double(state.range(1)) / ratio))};
+    Scene scene({Modus::vector, bench::Probes::Grid, 5, 2, 0, logical});
+    scene.program.options.isForProjector = state.range(2) == 1;
+    const CPCanvas& canvas = scene.program.window()->canvas();
+    state.counters["device_w"] = canvas.width();
+    state.counters["device_h"] = canvas.height();
+    state.counters["ratio"] = canvas.pixelRatio();
+    for (auto _ : state) {
+        scene.nudge();
+        scene.program.markForRecompute();
+        mainLoopPass(scene.program, Wait::No);
+    }
+}
+
 void BM_RecomputeField(benchmark::State& state) {
     Scene scene({Modus::vector});
     for (auto _ : state) {
@@ -297,6 +317,13 @@ BENCHMARK_CAPTURE(BM_LargestLesson, grain, Modus::grain, HeavyViews::Off)->Apply
 BENCHMARK_CAPTURE(BM_LargestLesson, views, Modus::vector, HeavyViews::On)->Apply(timing);
 BENCHMARK_CAPTURE(BM_MainLoopPass, vector, Modus::vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_MainLoopPass, grain, Modus::grain)->Apply(timing);
+BENCHMARK(BM_ScreenPass)
+    ->Args({1163, 838, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 0})
+    ->Args({1920, 1080, 1})
+    ->ArgNames({"w", "h", "projector"})
+    ->Apply(timing);
 BENCHMARK(BM_RecomputeField)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Update, vector, Modus::vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_Update, grain, Modus::grain)->Apply(timing);
@@ -304,7 +331,10 @@ BENCHMARK_CAPTURE(BM_ReferencePass, vector, Modus::vector)->Apply(timing);
 BENCHMARK_CAPTURE(BM_ReferencePass, grain, Modus::grain)->Apply(timing);
 BENCHMARK(BM_ReferenceField)->Apply(timing);
 
-VOLTARIS_BENCH_MAIN({"BM_ReferencePass/vector", "BM_Pass/vector"},
-                    {"BM_ReferencePass/grain", "BM_Pass/grain"},
-                    {"BM_ReferenceField", "BM_RecomputeField"},
-                    {"BM_ReferencePotentialPixels", "BM_PotentialPixels"});
+VOLTARIS_BENCH_MAIN(
+    {"BM_ReferencePass/vector", "BM_Pass/vector"}, {"BM_ReferencePass/grain", "BM_Pass/grain"},
+    {"BM_ReferenceField", "BM_RecomputeField"},
+    {"BM_ReferencePotentialPixels", "BM_PotentialPixels"},
+    {"BM_ScreenPass/w:1920/h:1080/projector:0", "BM_ScreenPass/w:1163/h:838/projector:0"},
+    {"BM_ScreenPass/w:3840/h:2160/projector:0", "BM_ScreenPass/w:1163/h:838/projector:0"},
+    {"BM_ScreenPass/w:1920/h:1080/projector:1", "BM_ScreenPass/w:1920/h:1080/projector:0"});

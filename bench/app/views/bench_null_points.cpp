@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Show Null Points on the benchmark scene (ten charges, a 300 x 300 field grid in a
+// View > Show Null Points on the benchmark scene (ten charges, a 300 x 300 field grid in a
 // 1163 x 838 window): the search alone after a charge has moved, and a whole pass with the option
 // on beside the same pass with it off, the reference. Meant to run on two cores: taskset -c 0,1.
 #include "bench_support.h"

@@ -23,6 +23,7 @@
 #include "app/commands/field_line_views.h"
 #include "app/commands/line_steps.h"
 #include "app/commands/long_work.h"
+#include "app/model/color.h"
 #include "app/model/program.h"
 #include "app/views/scene_description.h"
 #include "core/field_line.h"
@@ -188,7 +189,7 @@ void doFieldLines(Program& program) {
 
 void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
     CPCanvas& canvas = program.window()->canvas();
-    canvas.penWidthM(program.options.isLineThick ? 2 : 1);
+    canvas.penWidthM(program.options.isLineThick ? 2 : scenePenWidth(program.options));
     const auto thin = qScopeGuard([&canvas] { canvas.penWidthM(1); });
     LongWork longWork(program, QCoreApplication::translate("Status", "Calculating Field Lines..."));
 

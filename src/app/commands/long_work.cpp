@@ -4,6 +4,7 @@
 #include "app/commands/busy.h"
 #include "app/model/program.h"
 #include "app/views/charge_view.h"
+#include "app/views/potential_background.h"
 #include "core/pass_threads.h"
 #include "platform/kit/cpwindow.h"
 
@@ -67,7 +68,9 @@ WorkOutcome LongWork::run(const Work& work, const Percent& percent, const Done& 
 }
 
 void LongWork::complete() {
-    drawCharges(_program.window()->canvas(), _program.charges);
+    CPCanvas& canvas = _program.window()->canvas();
+    drawCharges(canvas, _program.charges, _program.options);
+    drawPotentialLegend(_program.options, canvas);
     endBusy();
     _program.window()->redraw();
 }

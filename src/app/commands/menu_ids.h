@@ -36,4 +36,8 @@ enum class MenuId {
     exportProbeValues = 143,
     fullScreen = 150,
     labelEquipotentials = 170,
+    projectorColors = 190,
+    showChargeSigns = 191,
+    showChargeAmounts = 192,
+    arrowsShowDirectionOnly = 193,
 };

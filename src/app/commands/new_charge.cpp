@@ -27,7 +27,7 @@ void newCharge(double x, double y, Program& program) {
     if (!q) return;
     const Charge placed(x, y, *q);
     program.charges.append(placed);
-    drawCharge(window.canvas(), placed);
+    drawCharge(window.canvas(), placed, program.options);
     program.markForRecompute();
     window.activate();
 }

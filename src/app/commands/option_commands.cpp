@@ -72,7 +72,9 @@ void applyEffect(Program& program, OptionEffect effect) {
     case OptionEffect::Recompute:
         return program.markForRecompute();
     case OptionEffect::Redraw:
-        return redrawScene(program);
+        // Projector Colors also sizes the readout's letters.
+        redrawScene(program);
+        return applyReadout(program);
     case OptionEffect::Readout:
         return applyReadout(program);
     case OptionEffect::NextFieldLines:

@@ -11,7 +11,7 @@
 #include <QtGlobal>
 #include <array>
 
-// The places of the Options menu where option items go (res/menu/menu.json names them), each in
+// The places of the menus where option items go (res/menu/menu.json names them), each in
 // the table's order.
 enum class OptionPlace { Drawing, TeachingViews };
 // Whether the first start, finding no settings file, writes the option's default, or the file
@@ -61,5 +61,18 @@ inline constexpr std::array optionRows{
     OptionRow{"LabelEquipotentials", &Options::isEquipotentialLabelled, MenuId::labelEquipotentials,
               QT_TRANSLATE_NOOP("Menu", "Label &Equipotentials"), OptionPlace::TeachingViews,
               AtFirstStart::OnlyWhenToggled, OptionEffect::NextEquipotentials},
+    OptionRow{"ProjectorColors", &Options::isForProjector, MenuId::projectorColors,
+              QT_TRANSLATE_NOOP("Menu", "Projector &Colors"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::Redraw},
+    OptionRow{"ShowChargeSigns", &Options::isChargeSignShown, MenuId::showChargeSigns,
+              QT_TRANSLATE_NOOP("Menu", "Show Charge &Signs"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::Redraw},
+    OptionRow{"ShowChargeAmounts", &Options::isAmountShown, MenuId::showChargeAmounts,
+              QT_TRANSLATE_NOOP("Menu", "Show Charge &Amounts"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::Redraw},
+    OptionRow{"ArrowsShowDirectionOnly", &Options::isArrowDirectionOnly,
+              MenuId::arrowsShowDirectionOnly,
+              QT_TRANSLATE_NOOP("Menu", "Arrows Show &Direction Only"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::Redraw},
 };
 inline constexpr std::size_t optionCount = optionRows.size();

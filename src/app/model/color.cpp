@@ -15,7 +15,13 @@ CPColor foregroundColor(const Options& options) {
     return CPColor::toRGB(options.isBackgroundWhite ? black : white);
 }
 
+int scenePenWidth(const Options& options) {
+    return options.isForProjector ? 2 : 1;
+}
+
 ColorRule colorRule(const Options& options) {
-    return {options.colors ? ColorRule::Scale::Colors : ColorRule::Scale::Foreground,
-            foregroundColor(options)};
+    const ColorRule::Scale colors =
+        options.isForProjector ? ColorRule::Scale::Projector : ColorRule::Scale::Colors;
+    return {options.colors ? colors : ColorRule::Scale::Foreground, foregroundColor(options),
+            options.isBackgroundWhite ? core::Backdrop::White : core::Backdrop::Black};
 }

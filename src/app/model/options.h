@@ -8,14 +8,18 @@
 // The options that the settings file keeps, in its section [Options], at their defaults. Each
 // has one row in app/commands/option_table.h: its key, menu item and effect.
 struct Options {
-    bool colors = true;             // UseColors
-    bool isBackgroundWhite = false; // WhiteBackground
-    bool isLineThick = false;       // ThickLine
-    bool isReadoutShown = false;    // ShowReadout
-    bool isPotentialShown = false;  // PotentialBackground: the background coloured by potential
-    bool isInProportion = false;    // LinesInProportion: field lines in proportion to |q|
-    bool isLineArrowed = false;     // ArrowsOnFieldLines: an arrowhead on each field line
-    bool isNullPointShown = false;  // ShowNullPoints: a cross where the field is zero
+    bool colors = true;                // UseColors
+    bool isBackgroundWhite = false;    // WhiteBackground
+    bool isLineThick = false;          // ThickLine
+    bool isReadoutShown = false;       // ShowReadout
+    bool isPotentialShown = false;     // PotentialBackground: the background coloured by potential
+    bool isInProportion = false;       // LinesInProportion: field lines in proportion to |q|
+    bool isLineArrowed = false;        // ArrowsOnFieldLines: an arrowhead on each field line
+    bool isNullPointShown = false;     // ShowNullPoints: a ring where the field is zero
+    bool isForProjector = false;       // ProjectorColors: stronger colours, wider pens, larger text
+    bool isChargeSignShown = false;    // ShowChargeSigns: a "+" or "−" in each charge's disc
+    bool isAmountShown = false;        // ShowChargeAmounts: each charge's amount beside its disc
+    bool isArrowDirectionOnly = false; // ArrowsShowDirectionOnly: every arrow of one length
     bool isEquipotentialLabelled = false; // LabelEquipotentials: levels' values and phi = 0
 };
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-// The arm in world units.
-double armLength(const CPCanvas& canvas) {
-    return nullCrossArm * canvas.unitsPerLogicalPixel();
+// The ring's radius in world units.
+double ringRadius(const CPCanvas& canvas) {
+    return nullRingRadius * canvas.unitsPerLogicalPixel();
 }
 
 } // namespace
@@ -27,29 +27,30 @@ std::vector<core::NullPoint> shownNullPoints(const core::ChargeArray& charges,
 void drawNullPoints(const std::vector<core::NullPoint>& points, const Options& options,
                     CPCanvas& canvas) {
     if (points.empty()) return;
-    const double a = armLength(canvas);
+    const double a = ringRadius(canvas);
     canvas.penColor(foregroundColor(options));
-    for (const core::NullPoint& p : points) {
-        canvas.move(p.x - a, p.y);
-        canvas.draw(p.x + a, p.y);
-        canvas.move(p.x, p.y - a);
-        canvas.draw(p.x, p.y + a);
-    }
+    canvas.fillColor(CPColor::transparent());
+    // A wider pen as rings a device pixel apart inward.
+    const int rings = canvas.devicePenWidth(scenePenWidth(options));
+    const double step = canvas.mapping().unitsPerPixel();
+    for (const core::NullPoint& p : points)
+        for (int k = 0; k < rings; ++k) {
+            const double r = a - k * step;
+            canvas.ellipse(p.x - r, p.y + r, p.x + r, p.y - r);
+        }
 }
 
 void paintNullPoints(const std::vector<core::NullPoint>& points, const Options& options,
                      const CPCanvas& canvas, QPainter& painter) {
     if (points.empty()) return;
     const core::WorldMapping& map = canvas.mapping();
-    const double a = armLength(canvas);
-    painter.setPen(QPen(QColor::fromRgb(foregroundColor(options).rgb()), canvas.devicePenWidth(1),
-                        Qt::SolidLine, Qt::SquareCap));
-    for (const core::NullPoint& p : points) {
-        painter.drawLine(platform::pagePoint(map, p.x - a, p.y),
-                         platform::pagePoint(map, p.x + a, p.y));
-        painter.drawLine(platform::pagePoint(map, p.x, p.y - a),
-                         platform::pagePoint(map, p.x, p.y + a));
-    }
+    const double a = ringRadius(canvas);
+    painter.setPen(QPen(QColor::fromRgb(foregroundColor(options).rgb()),
+                        canvas.devicePenWidth(scenePenWidth(options))));
+    painter.setBrush(Qt::NoBrush);
+    for (const core::NullPoint& p : points)
+        painter.drawEllipse(QRectF(platform::pagePoint(map, p.x - a, p.y + a),
+                                   platform::pagePoint(map, p.x + a, p.y - a)));
 }
 
 bool isNearNullPoint(const std::vector<core::NullPoint>& points, double x, double y, double reach) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Show Null Points: a small upright cross in the foreground colour at every null point
+// View > Show Null Points: a small ring in the foreground colour at every null point
 // of the field in the world (core/null_points.h), found afresh by every redraw, so that it follows
 // a dragged charge. The vector picture and the readout take the points the redraw found.
 #pragma once
@@ -12,8 +12,8 @@ class CPCanvas;
 class QPainter;
 struct Options;
 
-// Half the cross's width, in logical pixels.
-inline constexpr int nullCrossArm = 3;
+// The ring's radius, in logical pixels. A ring, not a cross, so that no one reads it as a "+".
+inline constexpr int nullRingRadius = 4;
 
 // The null points of the charges in the world that the option shows: none with it off.
 std::vector<core::NullPoint> shownNullPoints(const core::ChargeArray& charges,

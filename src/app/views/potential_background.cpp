@@ -19,9 +19,13 @@
 namespace {
 
 // The legend's measures in logical pixels: its distance from the picture's edges, its padding,
-// the size of a step's box and the letters' height.
-constexpr int legendMargin = 8, legendPadding = 6, stepHeight = 13, stepWidth = 18;
-constexpr int letterPixels = 11;
+// the size of a step's box and the letters' height; with Projector Colors larger boxes and
+// letters of 16 pixels.
+constexpr int legendMargin = 8, legendPadding = 6;
+struct LegendSizes {
+    int stepHeight, stepWidth, letterPixels;
+};
+constexpr LegendSizes usualSizes{13, 18, 11}, projectorSizes{19, 24, 16};
 
 struct Legend {
     Q_DECLARE_TR_FUNCTIONS(Legend)
@@ -102,8 +106,9 @@ void paintPotentialLegend(const Options& options, const CPCanvas& canvas, QPaint
 
 QImage potentialLegend(const Options& options, double pixelRatio) {
     const auto px = [pixelRatio](double logical) { return int(std::lround(logical * pixelRatio)); };
+    const LegendSizes sizes = options.isForProjector ? projectorSizes : usualSizes;
     QFont font = QGuiApplication::font();
-    font.setPixelSize(px(letterPixels));
+    font.setPixelSize(px(sizes.letterPixels));
     const QFontMetrics metrics(font);
     const QLocale locale;
     const QString title = Legend::tr("Potential");
@@ -111,7 +116,7 @@ QImage potentialLegend(const Options& options, double pixelRatio) {
     for (int k = -core::potentialSteps + 1; k <= core::potentialSteps; ++k)
         labelWidth =
             std::max(labelWidth, metrics.horizontalAdvance(locale.toString(limitBelow(k))));
-    const int pad = px(legendPadding), boxW = px(stepWidth), boxH = px(stepHeight);
+    const int pad = px(legendPadding), boxW = px(sizes.stepWidth), boxH = px(sizes.stepHeight);
     const int steps = 2 * core::potentialSteps + 1, titleH = metrics.height();
     const int width = std::max(metrics.horizontalAdvance(title), boxW + pad + labelWidth) + 2 * pad;
     const int height = pad + titleH + pad + steps * boxH + pad;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Potential Background: the picture's background coloured by the potential at every
+// View > Potential Background: the picture's background coloured by the potential at every
 // device pixel (core/potential_pixels.h) on its scale (core/potential_scale.h), under the probes,
 // the field lines and the charges, and a legend of the scale in the bottom right corner, over
 // them. With the option off, the background colour alone and no legend.

@@ -7,13 +7,16 @@
 
 namespace {
 
-void drawArrow(CPCanvas& pen, const ColorRule& color, const Probe& p) {
-    const core::ArrowShape a = core::arrowShape(p.x(), p.y(), p.ex(), p.ey());
+void drawArrow(CPCanvas& pen, const ColorRule& color, const Probe& p,
+               std::optional<double> length) {
+    const core::Components e =
+        length ? core::directionOnly(p.ex(), p.ey(), *length) : core::Components{p.ex(), p.ey()};
+    const core::ArrowShape a = core::arrowShape(p.x(), p.y(), e.x, e.y);
     if (a.kind == core::ArrowShape::Kind::Point) {
         pen.putPixel(p.x(), p.y(), color(0));
         return;
     }
-    pen.penColor(color(a.magnitude));
+    pen.penColor(color(length ? core::fieldMagnitude(p.ex(), p.ey()) : a.magnitude));
     pen.move(a.barbLeft.x0, a.barbLeft.y0);
     pen.draw(a.barbLeft.x1, a.barbLeft.y1);
     pen.draw(a.barbRight.x1, a.barbRight.y1);
@@ -31,9 +34,9 @@ void drawGrain(CPCanvas& pen, const ColorRule& color, const Probe& p, double len
 } // namespace
 
 void drawProbe(CPCanvas& canvas, const Probe& probe, Modus mode, double grainLength,
-               const ColorRule& color) {
+               const ColorRule& color, std::optional<double> arrowLength) {
     if (mode == Modus::vector)
-        drawArrow(canvas, color, probe);
+        drawArrow(canvas, color, probe, arrowLength);
     else
         drawGrain(canvas, color, probe, grainLength);
 }

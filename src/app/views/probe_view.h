@@ -13,8 +13,24 @@
 #include "app/model/color.h"
 #include "app/model/probes.h"
 
+#include <cstddef>
+#include <optional>
+
 class CPCanvas;
 
+// The length an arrow is drawn at: the field's own, or with Arrows Show Direction Only one length
+// for the field grid's probes (the first gridProbes) and one for those placed by hand.
+struct ArrowLengths {
+    enum class Rule { Field, Fixed } rule = Rule::Field;
+    std::size_t gridProbes = 0;
+    double grid = 0, handPlaced = 0; // in world units
+    std::optional<double> of(std::size_t probe) const {
+        if (rule == Rule::Field) return std::nullopt;
+        return probe < gridProbes ? grid : handPlaced;
+    }
+};
+
 // As an arrow, or as a grain: a segment of `grainLength` along the field, centred on the probe.
+// An arrow of a fixed length points along the field and keeps the colour of its strength.
 void drawProbe(CPCanvas& canvas, const Probe& probe, Modus mode, double grainLength,
-               const ColorRule& color);
+               const ColorRule& color, std::optional<double> arrowLength = std::nullopt);

@@ -6,11 +6,16 @@
 #include "app/views/screen_numbers.h"
 #include "core/field.h"
 #include "core/potential.h"
+#include "platform/kit/canvas_view.h"
 #include "platform/kit/cpmouse.h"
 #include "platform/kit/cpwindow.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -19,11 +24,6 @@ namespace {
 
 // A probe is under the pointer within this many logical pixels.
 constexpr double probeReach = 2;
-
-// The charge's amount as typed: up to six significant digits, as %g writes them.
-QString amount(double value) {
-    return screenForm().toString(value, 'g', 6);
-}
 
 // Four significant digits, as %g writes them. -0 reads 0.
 QString fourDigits(double value) {
@@ -64,7 +64,29 @@ std::optional<std::size_t> probeAt(const Program& program, double x, double y) {
     return nearest;
 }
 
+// With Projector Colors the note's letters are at least this many logical pixels high.
+constexpr int projectorLetterPixels = 16;
+
+// The view's letters, which the note takes: the interface's, or large ones for a projector.
+void applyNoteLetters(Program& program) {
+    CPWindow* window = program.window();
+    if (!window || !window->view()) return;
+    QWidget* view = window->view();
+    if (!program.options.isForProjector) {
+        view->setFont(QFont());
+        return;
+    }
+    QFont font = QGuiApplication::font();
+    const int pixels = QFontInfo(font).pixelSize();
+    font.setPixelSize(std::max(projectorLetterPixels, pixels));
+    view->setFont(font);
+}
+
 } // namespace
+
+QString amountText(double value) {
+    return screenForm().toString(value, 'g', 6);
+}
 
 ReadoutValues probeReadoutValues(const core::ChargeArray& charges, double x, double y,
                                  core::FieldVec arrowField) {
@@ -80,7 +102,7 @@ QString readoutText(const Program& program, double x, double y) {
     const Charges& charges = program.charges;
     // The oldest charge within its drawn radius, as the mouse handler finds it.
     if (const std::optional<std::size_t> c = charges.indexAt(x, y))
-        return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).q()));
+        return QCoreApplication::translate("Readout", "q = %1").arg(amountText(charges.at(*c).q()));
     const core::ChargeArray& sources = charges.array();
     const NullPointNear near = program.options.isNullPointShown &&
                                        isNearNullPoint(program.nullPoints, x, y, reachOf(program))
@@ -109,6 +131,7 @@ QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near) {
 }
 
 void applyReadout(Program& program) {
+    applyNoteLetters(program);
     CPMouse* mouse = program.objects.mouse.get();
     if (!mouse) return;
     if (program.options.isReadoutShown)

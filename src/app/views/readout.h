@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Show Readout: a note beside the pointer over the canvas with the field's strength and
+// View > Show Readout: a note beside the pointer over the canvas with the field's strength and
 // direction (degrees from the positive x axis) and the potential there, by the rules the picture
 // is drawn by. Over a charge it gives the charge's amount, over a probe vector the probe's own
 // values. The note is the view's, never the picture's.
@@ -20,6 +20,10 @@ ReadoutValues readoutValuesAt(const core::ChargeArray& charges, double x, double
 // The same at a probe from the field its arrow was drawn by.
 ReadoutValues probeReadoutValues(const core::ChargeArray& charges, double x, double y,
                                  core::FieldVec arrowField);
+
+// A charge's amount as typed, in the interface's form: up to six significant digits, as %g
+// writes them, never grouped.
+QString amountText(double value);
 
 // The note's text for the pointer at (x, y).
 QString readoutText(const Program& program, double x, double y);

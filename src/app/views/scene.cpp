@@ -14,16 +14,25 @@ void redrawScene(Program& program) {
     CPCanvas& canvas = window.canvas();
     drawBackground(program.charges.array(), program.options, program.potentialMemo, canvas);
     program.kept.clear();
+    canvas.penWidthM(scenePenWidth(program.options));
     showVectors(canvas, program.probes, program.modus, grainLength(program),
-                colorRule(program.options));
+                colorRule(program.options), arrowLengths(program));
+    canvas.penWidthM(1);
     program.nullPoints =
         shownNullPoints(program.charges.array(), program.options, program.mapping.world());
     drawNullPoints(program.nullPoints, program.options, canvas);
-    drawCharges(canvas, program.charges);
+    drawCharges(canvas, program.charges, program.options);
     drawPotentialLegend(program.options, canvas);
     window.redraw();
 }
 
 double grainLength(const Program& program) {
     return program.mapping.world().height() / (program.gridWidth - 1);
+}
+
+ArrowLengths arrowLengths(const Program& program) {
+    if (!program.options.isArrowDirectionOnly) return {};
+    const std::size_t side = std::size_t(program.gridWidth);
+    const std::size_t grid = program.fieldGrid == core::GridShown::yes ? side * side : 0;
+    return {ArrowLengths::Rule::Fixed, grid, grainLength(program), handArrowLength};
 }

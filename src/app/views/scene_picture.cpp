@@ -32,31 +32,19 @@ void paintLayer(QPainter& painter, const core::WorldMapping& map, const KeptMark
     paintLevelLabels(painter, map, kept);
 }
 
-// As drawCharge: the disc in the box of its radius, outlined one device pixel wide.
-void paintCharges(QPainter& painter, const core::WorldMapping& map, const Charges& charges) {
-    const double r = core::chargeRadius;
-    painter.setPen(QPen(QColor::fromRgb(CPColor::toRGB(0).rgb()), 1));
-    for (std::size_t i = 0; i < charges.count(); ++i) {
-        const Charge c = charges.at(i);
-        painter.setBrush(QColor::fromRgb(chargeColor(c.q()).rgb()));
-        painter.drawEllipse(QRectF(platform::pagePoint(map, c.x() - r, c.y() + r),
-                                   platform::pagePoint(map, c.x() + r, c.y() - r)));
-    }
-}
-
 } // namespace
 
 void paintScene(const Program& program, QPainter& painter, platform::PictureUse use) {
     const CPCanvas& canvas = program.window()->canvas();
     const core::WorldMapping& map = canvas.mapping();
-    const int thin = canvas.devicePenWidth(1); // the probes' pen
+    const int probePen = canvas.devicePenWidth(scenePenWidth(program.options));
     paintBackground(program.charges.array(), program.options, map, painter);
-    platform::paintFigures(painter, map, thin, program.probes.count(),
+    platform::paintFigures(painter, map, probePen, program.probes.count(),
                            probeFigures(program.probes, program.modus, grainLength(program),
-                                        colorRule(program.options)));
+                                        colorRule(program.options), arrowLengths(program)));
     paintNullPoints(program.nullPoints, program.options, canvas, painter);
-    paintPotentialLegend(program.options, canvas, painter);
     for (const KeptLayer& layer : program.kept)
         std::visit([&](const auto& kept) { paintLayer(painter, map, kept, use); }, layer);
-    paintCharges(painter, map, program.charges);
+    paintCharges(painter, canvas, program.charges, program.options);
+    paintPotentialLegend(program.options, canvas, painter);
 }

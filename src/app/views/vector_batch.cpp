@@ -5,14 +5,40 @@
 #include "core/field.h"
 #include "platform/kit/cpcanvas.h"
 
+#include <vector>
+
 namespace {
+
+// With arrows of fixed lengths, the fields of probes first..last - 1 scaled to them, and their
+// strengths for the colour.
+struct ScaledFields {
+    std::vector<double> ex, ey, magnitude;
+};
+
+void scaleFields(const Probes& p, std::size_t first, std::size_t last, const ArrowLengths& lengths,
+                 ScaledFields& out) {
+    const std::size_t n = last - first;
+    out.ex.resize(n), out.ey.resize(n), out.magnitude.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double ex = p.ex[first + i], ey = p.ey[first + i];
+        const core::Components e = core::directionOnly(ex, ey, *lengths.of(first + i));
+        out.ex[i] = e.x, out.ey[i] = e.y, out.magnitude[i] = core::fieldMagnitude(ex, ey);
+    }
+}
 
 // The figures of probes first..last - 1 as the segments their show calls draw.
 void arrowSegments(const Probes& p, std::size_t first, std::size_t last, const ColorRule& color,
-                   platform::WorldSegments& out) {
+                   const ArrowLengths& lengths, platform::WorldSegments& out) {
     const std::size_t n = last - first;
     thread_local core::ArrowPoints a; // kept between chunks
-    core::arrowShapes(&p.px[first], &p.py[first], &p.ex[first], &p.ey[first], n, a);
+    thread_local ScaledFields scaled;
+    const bool fixed = lengths.rule == ArrowLengths::Rule::Fixed;
+    if (fixed) scaleFields(p, first, last, lengths, scaled);
+    core::arrowShapes(&p.px[first], &p.py[first], fixed ? scaled.ex.data() : &p.ex[first],
+                      fixed ? scaled.ey.data() : &p.ey[first], n, a);
+    if (fixed)
+        for (std::size_t i = 0; i < n; ++i)
+            if (!a.point[i]) a.magnitude[i] = scaled.magnitude[i];
     out.resize(3 * n);
     for (std::size_t i = 0, k = 0; i < n; ++i, k += 3) {
         // barbLeft L -> T, barbRight T -> R, shaft P -> T
@@ -46,17 +72,17 @@ void grainSegments(const Probes& p, std::size_t first, std::size_t last, double 
 } // namespace
 
 platform::StrokeBatch::Figures probeFigures(const Probes& probes, Modus mode, double grainLength,
-                                            ColorRule color) {
-    return [&p = probes, mode, grainLength, color](std::size_t first, std::size_t last,
-                                                   platform::WorldSegments& out) {
+                                            ColorRule color, const ArrowLengths& lengths) {
+    return [&p = probes, mode, grainLength, color, lengths](std::size_t first, std::size_t last,
+                                                            platform::WorldSegments& out) {
         if (mode == Modus::vector)
-            arrowSegments(p, first, last, color, out);
+            arrowSegments(p, first, last, color, lengths, out);
         else
             grainSegments(p, first, last, grainLength, color, out);
     };
 }
 
 void showVectors(CPCanvas& canvas, const Probes& probes, Modus mode, double grainLength,
-                 ColorRule color) {
-    canvas.drawFigures(probes.count(), probeFigures(probes, mode, grainLength, color));
+                 ColorRule color, const ArrowLengths& lengths) {
+    canvas.drawFigures(probes.count(), probeFigures(probes, mode, grainLength, color, lengths));
 }

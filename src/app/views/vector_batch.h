@@ -5,6 +5,7 @@
 
 #include "app/model/color.h"
 #include "app/model/probes.h"
+#include "app/views/probe_view.h"
 #include "platform/raster/stroke_batch.h"
 
 class CPCanvas;
@@ -12,9 +13,9 @@ class CPCanvas;
 // Every probe, oldest first, as arrows or grains of the given length: the picture their drawProbe
 // calls would draw, drawn on every core.
 void showVectors(CPCanvas& canvas, const Probes& probes, Modus mode, double grainLength,
-                 ColorRule color);
+                 ColorRule color, const ArrowLengths& lengths = {});
 
 // The figures of every probe, oldest first, as a batch of drawing takes them: three segments an
 // arrow (a pixel for a probe without field), one a grain.
 platform::StrokeBatch::Figures probeFigures(const Probes& probes, Modus mode, double grainLength,
-                                            ColorRule color);
+                                            ColorRule color, const ArrowLengths& lengths = {});

@@ -27,6 +27,28 @@ void walkInTwo(std::uint32_t* p, int count, std::uint32_t slope, std::ptrdiff_t 
 void walkWide(Walk w, std::uint32_t color, Neighbour n) {
     const std::ptrdiff_t straight = w.majorStep, diagonal = w.majorStep + w.minorStep;
     std::uint32_t fraction = w.fraction;
+    // When every pixel beside the walk lies within [lo, hi], as for most strokes, no step needs
+    // its own bounds (bench_main_loop BM_ScreenPass at a pixel ratio of 2, where the probes' pen is
+    // two pixels wide).
+    const int end = n.across + n.sign * int(w.carries(w.count));
+    if (std::min(n.across, end) >= n.lo && std::max(n.across, end) + n.beside <= n.hi) {
+        if (n.beside == 1) { // the common pen of two pixels, in registers
+            const std::ptrdiff_t o = n.offset;
+            std::uint32_t* p = w.p;
+            p[0] = color, p[o] = color;
+            for (int left = w.count; left > 0; --left) {
+                p += stepOf(fraction, w.slope, straight, diagonal);
+                p[0] = color, p[o] = color;
+            }
+            return;
+        }
+        for (int i = 0;; ++i) {
+            for (int k = 0; k <= n.beside; ++k)
+                w.p[k * n.offset] = color;
+            if (i == w.count) return;
+            w.p += stepOf(fraction, w.slope, straight, diagonal);
+        }
+    }
     for (int i = 0;; ++i) {
         const int first = std::max(0, n.lo - n.across), last = std::min(n.beside, n.hi - n.across);
         for (int k = first; k <= last; ++k)

@@ -106,6 +106,14 @@ const ItemRow items[] = {
      [](const Program& p) { return p.probes.isEmpty(); }},
     {"full_screen", MenuId::fullScreen, nothing, std::nullopt, ok,
      [](const Program& p) { return p.window()->shownOn() == CPWindow::Screen::Full; }},
+    {"projector_colors", MenuId::projectorColors, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isForProjector; }},
+    {"show_charge_signs", MenuId::showChargeSigns, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isChargeSignShown; }},
+    {"show_charge_amounts", MenuId::showChargeAmounts, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isAmountShown; }},
+    {"arrows_show_direction_only", MenuId::arrowsShowDirectionOnly, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isArrowDirectionOnly; }},
 };
 
 // Every command of the table has its row here, or with the pictures, or with the documents
@@ -168,22 +176,30 @@ TEST_F(Menu, ScreenReadersHearTheTextsWithoutMarks) {
                                   "Clear Field & Charges | ", "Clear Field | Alt+R"}));
 }
 
-// The option items, which the program adds at their places, in the order and with the letters
-// the menu always had; none has a shortcut.
-TEST_F(Menu, OptionsMenuHasItsItemsInItsOrder) {
-    QMenu* options =
-        qobject_cast<QMenu*>(menuItem(MenuId::useColors)->associatedObjects().value(0));
-    ASSERT_NE(options, nullptr);
+// The items of the menu that holds `item`, with "-" for a separator.
+QStringList itemsOfMenuWith(QAction* item) {
+    QMenu* menu = qobject_cast<QMenu*>(item->associatedObjects().value(0));
     QStringList items;
-    for (const QAction* a : options->actions()) {
+    if (!menu) return items;
+    for (const QAction* a : menu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
-    }
-    EXPECT_EQ(items, (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
-                                  "&White Background", "&Thick Field Lines",
-                                  "Lines in Pr&oportion to Charge", "&Arrows on Field Lines", "-",
-                                  "Show &Readout", "&Potential Background", "Show &Null Points",
-                                  "Label &Equipotentials"}));
+    return items;
+}
+
+// The option items, which the program adds at their places: the drawing options in the Options
+// menu in the order and with the letters it always had, the teaching views in the View menu
+// after Full Screen. No option has a shortcut.
+TEST_F(Menu, OptionsAndViewMenusHaveTheirItemsInTheirOrder) {
+    EXPECT_EQ(itemsOfMenuWith(menuItem(MenuId::useColors)),
+              (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
+                           "&White Background", "&Thick Field Lines",
+                           "Lines in Pr&oportion to Charge", "&Arrows on Field Lines"}));
+    EXPECT_EQ(itemsOfMenuWith(menuItem(MenuId::fullScreen)),
+              (QStringList{"&Full Screen", "-", "Show &Readout", "&Potential Background",
+                           "Show &Null Points", "Label &Equipotentials", "Projector &Colors", "Show Charge &Signs",
+                           "Show Charge &Amounts", "Arrows Show &Direction Only"}));
+    for (const OptionRow& row : optionRows)
+        EXPECT_TRUE(menuItem(row.item)->shortcut().isEmpty()) << row.key;
 }
 
 TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
@@ -217,6 +233,7 @@ const LetterRow letterRows[] = {
     {"image_l", Qt::Key_M, "l", std::nullopt, MenuId::showFieldLines},
     {"image_ll_return", Qt::Key_M, "ll\n", MenuId::clearFieldAndCharges, std::nullopt},
     {"file_o", Qt::Key_F, "o", MenuId::openLesson, std::nullopt},
+    {"view_c", Qt::Key_V, "c", MenuId::projectorColors, std::nullopt},
     {"edit_u_grayed", Qt::Key_E, "u", std::nullopt, std::nullopt},
 };
 

@@ -323,9 +323,10 @@ protected:
             EXPECT_EQ(menuItem(row.item)->isChecked(), program().options.*row.flag);
         }
     }
-    // Chooses the option's item by its letter in the open Options menu.
+    // Chooses the option's item by its letter in its menu, Options or View, opened by its letter.
     void chooseByLetter(const OptionRow& row) {
-        QTest::keyClick(&wnd(), Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(&wnd(), row.place == OptionPlace::Drawing ? Qt::Key_O : Qt::Key_V,
+                        Qt::AltModifier);
         QMenu* options = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(options, nullptr);
         const QString letters = platform::markedLetters(menuItem(row.item)->text());
@@ -358,7 +359,10 @@ INSTANTIATE_TEST_SUITE_P(
         FileRow{"every_option_on",
                 "[Options]\r\nWhiteBackground=true\r\nThickLine=true\r\nShowReadout=true\r\n"
                 "PotentialBackground=true\r\nLinesInProportion=true\r\n"
-                "ArrowsOnFieldLines=true\r\nShowNullPoints=true\r\nLabelEquipotentials=true\r\n"},
+                "ArrowsOnFieldLines=true\r\nShowNullPoints=true\r\nLabelEquipotentials=true\r\n"
+                "ProjectorColors=true\r\n"
+                "ShowChargeSigns=true\r\nShowChargeAmounts=true\r\n"
+                "ArrowsShowDirectionOnly=true\r\n"},
         FileRow{"teaching_views_on",
                 "[Options]\nShowReadout=true\nPotentialBackground=TRUE\nShowNullPoints=true\n"}),
     [](const auto& info) { return std::string(info.param.name); });

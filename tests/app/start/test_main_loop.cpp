@@ -220,9 +220,10 @@ protected:
             CPCanvas& canvas = wnd().canvas();
             canvas.clear(bkColor());
             const ColorRule color = colorRule(program().options);
+            const ArrowLengths lengths = arrowLengths(program());
             for (std::size_t i = 0; i < probes.count(); ++i)
-                drawProbe(canvas, probes.at(i), mode, grainLength(program()), color);
-            drawCharges(canvas, charges);
+                drawProbe(canvas, probes.at(i), mode, grainLength(program()), color, lengths.of(i));
+            drawCharges(canvas, charges, program().options);
             EXPECT_TRUE(canvas.image() == batch);
         }
         modus = Modus::vector;
@@ -238,6 +239,9 @@ TEST_F(ScenePicture, FieldGridOfThreeCharges) {
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             newProbe(i * world().xmax / (n - 1), j * world().ymax / (n - 1), program());
+    expectTheSameAsShownOneByOne();
+    program().options.isArrowDirectionOnly = true;
+    SCOPED_TRACE("direction only");
     expectTheSameAsShownOneByOne();
 }
 

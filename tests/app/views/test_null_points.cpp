@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Show Null Points: the cross where the pass finds the field zero, on screen and in the
+// View > Show Null Points: the ring where the pass finds the field zero, on screen and in the
 // vector picture, following a moved charge; the readout near it; nothing with the option off.
 #include "app/app_fixture.h"
 
 #include "app/model/probes.h"
+#include "app/views/null_points.h"
 #include "app/views/readout.h"
 #include "app/views/scene_picture.h"
 #include "support/named_rows.h"
@@ -22,17 +23,20 @@ protected:
         addCharge(40, 50, 1000); // like charges: the null point at (50, 50)
         addCharge(60, 50, 1000);
     }
-    // The cross centred on the pixel of (x, y) in the picture: its arms in the foreground colour,
-    // the pixels between them and beyond its ends not.
-    void expectCross(const QImage& picture, double x, double y) {
-        const int c = map().column(x), r = map().row(y);
+    // The ring centred on the pixel of (x, y) in the picture: in the foreground colour a pixel
+    // or so from its radius on each of its four sides, not at its centre nor within it (so it
+    // is no "+"), nor beyond it.
+    void expectRing(const QImage& picture, double x, double y) {
+        const int c = map().column(x), r = map().row(y), radius = nullRingRadius;
         const QRgb fg = fgColor().rgb();
-        for (const int k : {-2, -1, 0, 1, 2}) {
-            EXPECT_EQ(picture.pixel(c + k, r), fg) << k;
-            EXPECT_EQ(picture.pixel(c, r + k), fg) << k;
+        for (const QPoint side : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            bool found = false;
+            for (const int k : {radius - 1, radius, radius + 1})
+                found = found || picture.pixel(QPoint(c, r) + k * side) == fg;
+            EXPECT_TRUE(found) << side.x() << ", " << side.y();
+            for (const int k : {0, 1, radius + 3})
+                EXPECT_NE(picture.pixel(QPoint(c, r) + k * side), fg) << k;
         }
-        for (const QPoint off : {QPoint(2, 2), QPoint(-2, 2), QPoint(5, 0), QPoint(0, -5)})
-            EXPECT_NE(picture.pixel(c + off.x(), r + off.y()), fg) << off.x() << ", " << off.y();
     }
     QImage vectorPicture() {
         QImage page(wnd().canvas().width(), wnd().canvas().height(), QImage::Format_RGB32);
@@ -42,24 +46,24 @@ protected:
     }
 };
 
-TEST_F(NullPoints, CrossWhereThePassFindsTheFieldZero) {
+TEST_F(NullPoints, RingWhereThePassFindsTheFieldZero) {
     program().options.isNullPointShown = true;
     pass();
-    expectCross(wnd().canvas().image(), 50, 50);
-    expectCross(vectorPicture(), 50, 50);
+    expectRing(wnd().canvas().image(), 50, 50);
+    expectRing(vectorPicture(), 50, 50);
 }
 
-TEST_F(NullPoints, CrossFollowsAMovedCharge) {
+TEST_F(NullPoints, RingFollowsAMovedCharge) {
     program().options.isNullPointShown = true;
     pass();
     charges.moveTo(1, 70, 50);
     program().markForRecompute();
     pass();
-    expectCross(wnd().canvas().image(), 55, 50);
+    expectRing(wnd().canvas().image(), 55, 50);
     EXPECT_EQ(pixelAt(50, 50), bkColor().rgb());
 }
 
-TEST_F(NullPoints, NoCrossWithTheOptionOff) {
+TEST_F(NullPoints, NoRingWithTheOptionOff) {
     pass();
     EXPECT_EQ(pixelAt(50, 50), bkColor().rgb());
     EXPECT_EQ(vectorPicture().pixel(map().column(50), map().row(50)), bkColor().rgb());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Potential Background: after a drag, every pixel within one step of the potential
+// View > Potential Background: after a drag, every pixel within one step of the potential
 // summed point by point in double precision, with the legend in its corner; off again, the picture
 // as it was.
 #include "app/app_fixture.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Show Readout: the values beside the pointer, by the rules the picture is drawn by, on
+// View > Show Readout: the values beside the pointer, by the rules the picture is drawn by, on
 // the view and never in the picture; the option kept in the settings file only once it is chosen.
 #include "app/app_fixture.h"
 

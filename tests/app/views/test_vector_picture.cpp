@@ -91,7 +91,7 @@ protected:
         for (std::size_t i = 0; i < charges.count(); ++i) {
             const Charge c = charges.at(i);
             const QRgb centre = drawn.pixel(map().column(c.x()), map().row(c.y()));
-            EXPECT_EQ(centre & 0xffffff, chargeColor(c.q()).rgb() & 0xffffff);
+            EXPECT_EQ(centre & 0xffffff, chargeColor(c.q(), program().options).rgb() & 0xffffff);
         }
     }
     // The labels the picture on screen shows, as their texts.
