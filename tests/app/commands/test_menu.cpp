@@ -194,10 +194,11 @@ TEST_F(Menu, OptionsAndViewMenusHaveTheirItemsInTheirOrder) {
               (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
                            "&White Background", "&Thick Field Lines",
                            "Lines in Pr&oportion to Charge", "&Arrows on Field Lines"}));
-    EXPECT_EQ(itemsOfMenuWith(menuItem(MenuId::fullScreen)),
-              (QStringList{"&Full Screen", "-", "Show &Readout", "&Potential Background",
-                           "Show &Null Points", "Label &Equipotentials", "Projector &Colors", "Show Charge &Signs",
-                           "Show Charge &Amounts", "Arrows Show &Direction Only"}));
+    EXPECT_EQ(
+        itemsOfMenuWith(menuItem(MenuId::fullScreen)),
+        (QStringList{"&Full Screen", "-", "Show &Readout", "&Potential Background",
+                     "Show &Null Points", "Label &Equipotentials", "Projector &Colors",
+                     "Show Charge &Signs", "Show Charge &Amounts", "Arrows Show &Direction Only"}));
     for (const OptionRow& row : optionRows)
         EXPECT_TRUE(menuItem(row.item)->shortcut().isEmpty()) << row.key;
 }
