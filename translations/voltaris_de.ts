@@ -695,6 +695,10 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
+    <message>
+        <source>E&amp;xact Field Lines</source>
+        <translation>E&amp;xakte Feldlinien</translation>
+    </message>
 </context>
 <context>
     <name>Mouse</name>

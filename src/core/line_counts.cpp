@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/line_counts.h"
 
+#include "core/field_line.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -25,16 +27,54 @@ std::vector<int> linesPerCharge(const std::vector<double>& q, int perCharge, Lin
     return counts;
 }
 
-LineStarts::LineStarts(const std::vector<int>& counts)
-    : _counts(counts), _firstOf(counts.size() + 1, 0) {
+LineStarts::LineStarts(const std::vector<int>& counts) {
     for (std::size_t c = 0; c < counts.size(); ++c)
-        _firstOf[c + 1] = _firstOf[c] + std::size_t(counts[c]);
+        for (int j = 0; j < counts[c]; ++j)
+            _starts.push_back({c, double(j) * (2 * std::numbers::pi / counts[c])});
 }
 
-LineStarts::Start LineStarts::operator[](std::size_t i) const {
-    const auto after = std::upper_bound(_firstOf.begin(), _firstOf.end(), i);
-    const std::size_t c = std::size_t(after - _firstOf.begin()) - 1;
-    return {c, double(i - _firstOf[c]) * (2 * std::numbers::pi / _counts[c])};
+std::vector<double> ownLineAngles(std::vector<double> arrivals, int due) {
+    const int own = due - int(arrivals.size());
+    std::vector<double> angles;
+    if (own <= 0) return angles;
+    if (arrivals.empty()) {
+        for (int j = 0; j < due; ++j)
+            angles.push_back(double(j) * (2 * std::numbers::pi / due));
+        return angles;
+    }
+    constexpr double turn = 2 * std::numbers::pi;
+    for (double& a : arrivals)
+        a = std::fmod(std::fmod(a, turn) + turn, turn);
+    std::sort(arrivals.begin(), arrivals.end());
+    // Gap g runs from arrival g counterclockwise to the next one.
+    const std::size_t n = arrivals.size();
+    std::vector<double> width(n);
+    for (std::size_t g = 0; g < n; ++g)
+        width[g] = g + 1 < n ? arrivals[g + 1] - arrivals[g] : arrivals[0] + turn - arrivals[g];
+    std::vector<int> lines(n, 0);
+    for (int k = 0; k < own; ++k) {
+        std::size_t best = 0;
+        for (std::size_t g = 1; g < n; ++g)
+            if (width[g] / (lines[g] + 1) > width[best] / (lines[best] + 1)) best = g;
+        ++lines[best];
+    }
+    for (std::size_t g = 0; g < n; ++g)
+        for (int j = 1; j <= lines[g]; ++j)
+            angles.push_back(arrivals[g] + width[g] * j / (lines[g] + 1));
+    return angles;
+}
+
+std::optional<Arrival> arrivalAt(const ChargeArray& c, double x, double y) {
+    std::optional<Arrival> found;
+    double nearest2 = arrivalRadius2;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const double dx = x - c.x[i], dy = y - c.y[i], r2 = dx * dx + dy * dy;
+        if (r2 < nearest2) {
+            nearest2 = r2;
+            found = Arrival{i, std::atan2(dy, dx)};
+        }
+    }
+    return found;
 }
 
 } // namespace core

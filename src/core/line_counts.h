@@ -9,7 +9,11 @@
 // is a half (2.5: 10 lines, 250 and 1000) is computed exactly and rounds up.
 #pragma once
 
+#include "core/field.h"
+
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -20,21 +24,38 @@ enum class LineShare { Even, InProportion };
 std::vector<int> linesPerCharge(const std::vector<double>& q, int perCharge, LineShare share);
 
 // The lines numbered charge by charge: line i is line j of charge c, which starts at the angle
-// j 2pi / n_c (radians, from the positive x axis), n_c the count of c.
+// j 2pi / n_c (radians, from the positive x axis), n_c the count of c; or the starts as given.
 class LineStarts {
 public:
-    explicit LineStarts(const std::vector<int>& counts);
-    std::size_t count() const { return _firstOf.back(); }
-
     struct Start {
         std::size_t charge;
         double angle;
     };
-    Start operator[](std::size_t i) const;
+
+    explicit LineStarts(const std::vector<int>& counts);
+    explicit LineStarts(std::vector<Start> starts) : _starts(std::move(starts)) {}
+    std::size_t count() const { return _starts.size(); }
+    Start operator[](std::size_t i) const { return _starts[i]; }
 
 private:
-    std::vector<int> _counts;
-    std::vector<std::size_t> _firstOf; // the first line of each charge, and one past the last
+    std::vector<Start> _starts;
 };
+
+// Gauss's law at a negative charge (Exact Field Lines with Lines in Proportion to Charge): of
+// its due lines, those that arrive from positive charges count, and it starts the rest itself.
+// Given the angles at which lines arrive (radians, about the charge), the angles of its own
+// lines: due - arrivals of them, none when as many arrive or more. With no arrival they start at
+// j 2pi / due as LineStarts's; else each goes into the gap between neighbouring arrivals that
+// is largest once the lines already in it share it, the first such gap counterclockwise from
+// angle 0 on a tie, and the lines of a gap divide it evenly.
+std::vector<double> ownLineAngles(std::vector<double> arrivals, int due);
+
+// The charge whose arrival radius (core/field_line.h) holds the line's end (x, y), if one does:
+// the nearest one.
+struct Arrival {
+    std::size_t charge;
+    double angle; // of the end about the charge
+};
+std::optional<Arrival> arrivalAt(const ChargeArray& c, double x, double y);
 
 } // namespace core

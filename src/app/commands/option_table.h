@@ -58,5 +58,8 @@ inline constexpr std::array optionRows{
     OptionRow{"ShowNullPoints", &Options::isNullPointShown, MenuId::showNullPoints,
               QT_TRANSLATE_NOOP("Menu", "Show &Null Points"), OptionPlace::TeachingViews,
               AtFirstStart::OnlyWhenToggled, OptionEffect::Recompute},
+    OptionRow{"ExactFieldLines", &Options::isLineExact, MenuId::exactFieldLines,
+              QT_TRANSLATE_NOOP("Menu", "E&xact Field Lines"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::NextFieldLines},
 };
 inline constexpr std::size_t optionCount = optionRows.size();

@@ -16,6 +16,7 @@ struct Options {
     bool isInProportion = false;    // LinesInProportion: field lines in proportion to |q|
     bool isLineArrowed = false;     // ArrowsOnFieldLines: an arrowhead on each field line
     bool isNullPointShown = false;  // ShowNullPoints: a cross where the field is zero
+    bool isLineExact = false;       // ExactFieldLines: field lines by an adaptive integrator
 };
 
 // An option, named by its member.

@@ -93,6 +93,8 @@ const ItemRow items[] = {
      [](const Program& p) { return p.options.isLineArrowed; }},
     {"show_null_points", MenuId::showNullPoints, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isNullPointShown && p.recalc; }},
+    {"exact_field_lines", MenuId::exactFieldLines, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isLineExact; }},
     {"open_lesson", MenuId::openLesson, nothing, "Open Lesson", cancel, dialogOnly},
     {"save_lesson_as", MenuId::saveLessonAs, nothing, "Save Lesson As", cancel, dialogOnly},
     {"save_lesson_unnamed", MenuId::saveLesson, nothing, "Save Lesson As", cancel, dialogOnly},
@@ -180,7 +182,8 @@ TEST_F(Menu, OptionsMenuHasItsItemsInItsOrder) {
     EXPECT_EQ(items, (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
                                   "&White Background", "&Thick Field Lines",
                                   "Lines in Pr&oportion to Charge", "&Arrows on Field Lines", "-",
-                                  "Show &Readout", "&Potential Background", "Show &Null Points"}));
+                                  "Show &Readout", "&Potential Background", "Show &Null Points",
+                                  "E&xact Field Lines"}));
 }
 
 TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
