@@ -33,34 +33,55 @@ LineStarts::LineStarts(const std::vector<int>& counts) {
             _starts.push_back({c, double(j) * (2 * std::numbers::pi / counts[c])});
 }
 
-std::vector<double> ownLineAngles(std::vector<double> arrivals, int due) {
-    const int own = due - int(arrivals.size());
-    std::vector<double> angles;
-    if (own <= 0) return angles;
-    if (arrivals.empty()) {
-        for (int j = 0; j < due; ++j)
-            angles.push_back(double(j) * (2 * std::numbers::pi / due));
-        return angles;
-    }
+std::vector<ArrivalGap> arrivalGaps(std::vector<double> arrivals) {
     constexpr double turn = 2 * std::numbers::pi;
     for (double& a : arrivals)
         a = std::fmod(std::fmod(a, turn) + turn, turn);
     std::sort(arrivals.begin(), arrivals.end());
-    // Gap g runs from arrival g counterclockwise to the next one.
     const std::size_t n = arrivals.size();
-    std::vector<double> width(n);
-    for (std::size_t g = 0; g < n; ++g)
-        width[g] = g + 1 < n ? arrivals[g + 1] - arrivals[g] : arrivals[0] + turn - arrivals[g];
-    std::vector<int> lines(n, 0);
-    for (int k = 0; k < own; ++k) {
-        std::size_t best = 0;
-        for (std::size_t g = 1; g < n; ++g)
-            if (width[g] / (lines[g] + 1) > width[best] / (lines[best] + 1)) best = g;
-        ++lines[best];
+    std::vector<ArrivalGap> gaps(n);
+    for (std::size_t g = 0; g < n; ++g) {
+        const double to = g + 1 < n ? arrivals[g + 1] : arrivals[0] + turn;
+        gaps[g] = {arrivals[g], to - arrivals[g], true, (to - arrivals[g]) / 2};
     }
-    for (std::size_t g = 0; g < n; ++g)
+    return gaps;
+}
+
+void closeGapPart(std::vector<ArrivalGap>& gaps, double angle) {
+    constexpr double turn = 2 * std::numbers::pi;
+    for (std::size_t g = 0; g < gaps.size(); ++g) {
+        const ArrivalGap gap = gaps[g];
+        const double t = std::fmod(std::fmod(angle - gap.from, turn) + turn, turn);
+        if (!gap.open || !(t > 0 && t < gap.width)) continue;
+        const bool before = t < gap.probe; // the part before the line is closed
+        const ArrivalGap first{gap.from, t, !before, before ? 0 : gap.probe};
+        const ArrivalGap second{gap.from + t, gap.width - t, before, before ? gap.probe - t : 0};
+        gaps[g] = first;
+        gaps.insert(gaps.begin() + std::ptrdiff_t(g) + 1, second);
+        return;
+    }
+}
+
+std::vector<double> ownLineAngles(const std::vector<ArrivalGap>& gaps, int own) {
+    std::vector<double> angles;
+    if (own <= 0) return angles;
+    if (gaps.empty()) {
+        for (int j = 0; j < own; ++j)
+            angles.push_back(double(j) * (2 * std::numbers::pi / own));
+        return angles;
+    }
+    std::vector<int> lines(gaps.size(), 0);
+    const auto share = [&](std::size_t g) { return gaps[g].width / (lines[g] + 1); };
+    for (int k = 0; k < own; ++k) {
+        std::optional<std::size_t> best;
+        for (std::size_t g = 0; g < gaps.size(); ++g)
+            if (gaps[g].open && (!best || share(g) > share(*best))) best = g;
+        if (!best) return angles;
+        ++lines[*best];
+    }
+    for (std::size_t g = 0; g < gaps.size(); ++g)
         for (int j = 1; j <= lines[g]; ++j)
-            angles.push_back(arrivals[g] + width[g] * j / (lines[g] + 1));
+            angles.push_back(gaps[g].from + gaps[g].width * j / (lines[g] + 1));
     return angles;
 }
 

@@ -42,13 +42,27 @@ private:
 };
 
 // Gauss's law at a negative charge (Exact Field Lines with Lines in Proportion to Charge): of
-// its due lines, those that arrive from positive charges count, and it starts the rest itself.
-// Given the angles at which lines arrive (radians, about the charge), the angles of its own
-// lines: due - arrivals of them, none when as many arrive or more. With no arrival they start at
-// j 2pi / due as LineStarts's; else each goes into the gap between neighbouring arrivals that
-// is largest once the lines already in it share it, the first such gap counterclockwise from
-// angle 0 on a tie, and the lines of a gap divide it evenly.
-std::vector<double> ownLineAngles(std::vector<double> arrivals, int due);
+// its due lines, those that arrive from positive charges count, and it starts the rest itself,
+// in the gaps between the arrivals.
+//
+// The gaps between lines arriving at these angles (radians, about the charge): gap g runs
+// counterclockwise from the g-th arrival, counted from angle 0, to the next. An own line in a gap
+// whose lines run back to a positive charge would add to that charge's lines: such a gap is
+// closed. A gap is tried by a probe line from its middle; where the probe runs elsewhere but a
+// line at another angle of the gap runs back, a line between them runs into a null point and
+// divides the gap: the part beyond that line, as seen from the probe, is closed (closeGapPart).
+struct ArrivalGap {
+    double from, width; // radians
+    bool open = true;
+    double probe; // the probe's angle less `from`
+};
+std::vector<ArrivalGap> arrivalGaps(std::vector<double> arrivals);
+void closeGapPart(std::vector<ArrivalGap>& gaps, double angle);
+// The angles of `own` lines in the open gaps: each goes into the open gap that is widest once
+// the lines already in it share it, the first such gap on a tie, and the lines of a gap divide
+// it evenly. Without gaps (no arrival) they start at j 2pi / own as LineStarts's; with no open
+// gap there are none.
+std::vector<double> ownLineAngles(const std::vector<ArrivalGap>& gaps, int own);
 
 // The charge whose arrival radius (core/field_line.h) holds the line's end (x, y), if one does:
 // the nearest one.

@@ -23,21 +23,62 @@ NegativeLines negativeLines(const Options& options) {
                                                          : NegativeLines::EscapingShare;
 }
 
-std::vector<core::LineStarts::Start> ownNegativeStarts(const core::ChargeArray& c,
-                                                       const std::vector<int>& due,
-                                                       const std::vector<LineEnd>& ends) {
+bool endsAtPositive(const core::ChargeArray& c, const LineEnd& end) {
+    if (end.end != core::TraceEnd::Arrived) return false;
+    const std::optional<core::Arrival> a = core::arrivalAt(c, end.x, end.y);
+    return a && c.q[a->charge] > 0;
+}
+
+std::vector<NegativeGaps> negativeGaps(const core::ChargeArray& c, const std::vector<int>& due,
+                                       const std::vector<LineEnd>& ends) {
     std::vector<std::vector<double>> arrivals(c.size());
     for (const LineEnd& e : ends) {
         if (e.end != core::TraceEnd::Arrived) continue;
         if (const std::optional<core::Arrival> a = core::arrivalAt(c, e.x, e.y))
             arrivals[a->charge].push_back(a->angle);
     }
-    std::vector<core::LineStarts::Start> starts;
+    std::vector<NegativeGaps> negatives;
     for (std::size_t i = 0; i < c.size(); ++i) {
-        if (!(c.q[i] < 0)) continue;
-        for (const double angle : core::ownLineAngles(arrivals[i], due[i]))
-            starts.push_back({i, angle});
+        const int own = due[i] - int(arrivals[i].size());
+        if (c.q[i] < 0 && own > 0) negatives.push_back({i, own, core::arrivalGaps(arrivals[i])});
     }
+    return negatives;
+}
+
+std::vector<core::LineStarts::Start> gapProbes(const std::vector<NegativeGaps>& negatives) {
+    std::vector<core::LineStarts::Start> probes;
+    for (const NegativeGaps& n : negatives)
+        for (const core::ArrivalGap& g : n.gaps)
+            probes.push_back({n.charge, g.from + g.width / 2});
+    return probes;
+}
+
+void closeGaps(const core::ChargeArray& c, std::vector<NegativeGaps>& negatives,
+               const std::vector<LineEnd>& probeEnds) {
+    std::size_t probe = 0;
+    for (NegativeGaps& n : negatives)
+        for (core::ArrivalGap& g : n.gaps)
+            g.open = !endsAtPositive(c, probeEnds[probe++]);
+}
+
+bool closeGapParts(const core::ChargeArray& c, std::vector<NegativeGaps>& negatives,
+                   const std::vector<core::LineStarts::Start>& starts,
+                   const std::vector<LineEnd>& ends) {
+    bool closed = false;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (!endsAtPositive(c, ends[i])) continue;
+        for (NegativeGaps& n : negatives)
+            if (n.charge == starts[i].charge) core::closeGapPart(n.gaps, starts[i].angle);
+        closed = true;
+    }
+    return closed;
+}
+
+std::vector<core::LineStarts::Start> ownNegativeStarts(const std::vector<NegativeGaps>& negatives) {
+    std::vector<core::LineStarts::Start> starts;
+    for (const NegativeGaps& n : negatives)
+        for (const double angle : core::ownLineAngles(n.gaps, n.own))
+            starts.push_back({n.charge, angle});
     return starts;
 }
 
