@@ -12,19 +12,21 @@
 // chord, which shrinks with the square of the chords' count, at most `exactChordSag` pixels.
 //
 // The bound, 0.1 px of the true line wherever the line keeps more than 1 unit from a null point:
-// a step's error is a displacement of the traced point, which later steps carry along as the
-// field carries a neighbouring line. Away from null points neighbouring lines of these fields
-// spread apart by at most a small factor over the length a line shows in the window (about 300
-// world units; a line that passes a null point at 1 unit spreads most, less than 8 times in the
-// scenes of the tests). So the drift stays below 300 * 8 * exactDriftRate = 0.07 px, and the
-// chords add at most exactChordSag = 0.02 px. The tests measure it against an independent
-// integration with a tiny fixed step (tests/core/test_exact_field_line.cpp).
+// the error estimate is that of the embedded fourth-order solution, and the fifth-order one that
+// is kept errs less still. A step's error displaces the traced point, and later steps carry the
+// displacement along as the field carries a neighbouring line. Away from null points
+// neighbouring lines spread apart by a bounded factor G over the length a line shows in the
+// window, at most L = 300 world units (the world, 140 x 100, crossed twice). So the drift stays
+// below G L exactDriftRate = G x 0.0075 px, and the chords add at most exactChordSag = 0.02 px:
+// within 0.1 px for G up to 10. Lines that pass 1 unit from a null point spread most; against an
+// independent integration with a tiny fixed step (tests/core/test_exact_field_line.cpp) the
+// drift stays below 0.05 px, and below 0.26 px with the rate a hundred times as large: G < 1.
 //
 // The stop rules of field_line.h keep their meaning, checked after each kept step: outside the
 // trace area (escaped), closer than 1 to a charge (arrived), and the bound on steps, here on the
-// chords drawn and on the length as maxSteps steps of lineStep would have. A step is at most as
-// long as the nearest charge is far less half the arrival radius, so that it cannot step over a
-// charge, and at most `exactMaxStep`.
+// chords drawn and on the length as maxSteps steps of lineStep would have. No step is longer
+// than the nearest charge's distance less half the arrival radius, a bound never below
+// lineStep, so that it cannot step over a charge, nor longer than `exactMaxStep`.
 //
 // A line that runs into a null point: beyond the null point u turns back, so every step that
 // reaches past it shows a large error and is refused; the steps shrink towards it. The direction
