@@ -29,6 +29,17 @@ bool endsAtPositive(const core::ChargeArray& c, const LineEnd& end) {
     return a && c.q[a->charge] > 0;
 }
 
+namespace {
+
+// A negative charge due more lines than arrive: the gaps between the arrivals, and how many
+// lines it starts itself.
+struct NegativeGaps {
+    std::size_t charge;
+    int own;
+    std::vector<core::ArrivalGap> gaps;
+};
+
+// Every such charge, from the ends of the positive charges' lines.
 std::vector<NegativeGaps> negativeGaps(const core::ChargeArray& c, const std::vector<int>& due,
                                        const std::vector<LineEnd>& ends) {
     std::vector<std::vector<double>> arrivals(c.size());
@@ -45,6 +56,7 @@ std::vector<NegativeGaps> negativeGaps(const core::ChargeArray& c, const std::ve
     return negatives;
 }
 
+// A probe from the middle of every gap, in order.
 std::vector<core::LineStarts::Start> gapProbes(const std::vector<NegativeGaps>& negatives) {
     std::vector<core::LineStarts::Start> probes;
     for (const NegativeGaps& n : negatives)
@@ -53,6 +65,7 @@ std::vector<core::LineStarts::Start> gapProbes(const std::vector<NegativeGaps>& 
     return probes;
 }
 
+// A gap whose probe ran back to a positive charge is closed.
 void closeGaps(const core::ChargeArray& c, std::vector<NegativeGaps>& negatives,
                const std::vector<LineEnd>& probeEnds) {
     std::size_t probe = 0;
@@ -61,6 +74,8 @@ void closeGaps(const core::ChargeArray& c, std::vector<NegativeGaps>& negatives,
             g.open = !endsAtPositive(c, probeEnds[probe++]);
 }
 
+// The part of a gap beyond each own line that ran back to a positive charge is closed; whether
+// one did.
 bool closeGapParts(const core::ChargeArray& c, std::vector<NegativeGaps>& negatives,
                    const std::vector<core::LineStarts::Start>& starts,
                    const std::vector<LineEnd>& ends) {
@@ -74,12 +89,28 @@ bool closeGapParts(const core::ChargeArray& c, std::vector<NegativeGaps>& negati
     return closed;
 }
 
+// The own lines in the open gaps.
 std::vector<core::LineStarts::Start> ownNegativeStarts(const std::vector<NegativeGaps>& negatives) {
     std::vector<core::LineStarts::Start> starts;
     for (const NegativeGaps& n : negatives)
         for (const double angle : core::ownLineAngles(n.gaps, n.own))
             starts.push_back({n.charge, angle});
     return starts;
+}
+
+} // namespace
+
+core::LineStarts ownNegativeLines(const core::ChargeArray& c, const std::vector<int>& due,
+                                  const std::vector<LineEnd>& ends, const ProbeLines& probe) {
+    constexpr int tries = 3;
+    std::vector<NegativeGaps> negatives = negativeGaps(c, due, ends);
+    closeGaps(c, negatives, probe(gapProbes(negatives)));
+    std::vector<core::LineStarts::Start> own = ownNegativeStarts(negatives);
+    for (int i = 0; i < tries; ++i) {
+        if (!closeGapParts(c, negatives, own, probe(own))) break;
+        own = ownNegativeStarts(negatives);
+    }
+    return core::LineStarts(own);
 }
 
 void addArrowhead(LineSegments& line, const LineSegment& carrier, core::LineDirection dir) {

@@ -11,6 +11,7 @@
 #include "core/field_line.h"
 #include "core/line_counts.h"
 
+#include <functional>
 #include <vector>
 
 struct Options;
@@ -35,29 +36,16 @@ struct LineEnd {
 // Whether the line ended at a positive charge.
 bool endsAtPositive(const core::ChargeArray& c, const LineEnd& end);
 
-// When negative charges count arrivals: a negative charge due more lines than arrive, the gaps
-// between the arrivals, and how many lines it starts itself.
-struct NegativeGaps {
-    std::size_t charge;
-    int own;
-    std::vector<core::ArrivalGap> gaps;
-};
-// Every such charge, from `due`, the count of every charge, and `ends`, those of the lines
-// traced from the positive charges.
-std::vector<NegativeGaps> negativeGaps(const core::ChargeArray& c, const std::vector<int>& due,
-                                       const std::vector<LineEnd>& ends);
-// A probe line from the middle of every gap, in order. A gap whose probe ends at a positive
-// charge is closed (closeGaps): the lines there run back to it.
-std::vector<core::LineStarts::Start> gapProbes(const std::vector<NegativeGaps>& negatives);
-void closeGaps(const core::ChargeArray& c, std::vector<NegativeGaps>& negatives,
-               const std::vector<LineEnd>& probeEnds);
-// After the own lines at `starts` are traced, to `ends`: closes the part of a gap beyond each
-// that ends at a positive charge (core::closeGapPart). Returns whether one did.
-bool closeGapParts(const core::ChargeArray& c, std::vector<NegativeGaps>& negatives,
-                   const std::vector<core::LineStarts::Start>& starts,
-                   const std::vector<LineEnd>& ends);
-// The negative charges' own lines in their open gaps (core::ownLineAngles).
-std::vector<core::LineStarts::Start> ownNegativeStarts(const std::vector<NegativeGaps>& negatives);
+// How lines from these starts end, traced and not kept.
+using ProbeLines = std::function<std::vector<LineEnd>(const std::vector<core::LineStarts::Start>&)>;
+// The lines the negative charges start themselves when they count arrivals, from `due`, the
+// count of every charge, and `ends`, those of the lines traced from the positive charges. A
+// charge due more lines than arrive puts the rest in the gaps between the arrivals
+// (core::ownLineAngles): a probe from the middle of each gap tells which are open, and then, a
+// few times, the own lines are tried and the part of a gap beyond one that runs back to a
+// positive charge closed (core::closeGapPart); one that still runs back is not drawn.
+core::LineStarts ownNegativeLines(const core::ChargeArray& c, const std::vector<int>& due,
+                                  const std::vector<LineEnd>& ends, const ProbeLines& probe);
 
 // Appends the head's two segments to a drawn line traced in direction `dir`, on the step that
 // carries it (the middle one, core::arrowStep) and in its colour; drawn with the line, after it,

@@ -195,35 +195,14 @@ WorkOutcome traceAll(const Tracer& tracer, std::size_t offset, std::vector<LineS
 }
 
 // How the lines from these starts end, traced on every core and not kept.
-template <class MakeTracer>
-std::vector<LineEnd> probeEnds(const std::vector<core::LineStarts::Start>& starts,
-                               const MakeTracer& makeTracer) {
-    const core::LineStarts probes(starts);
-    const Tracer tracer = makeTracer(probes);
-    std::vector<LineEnd> ends(probes.count());
-    core::parallelFor(tbb::blocked_range<std::size_t>(0, probes.count(), 1), [&](const auto& r) {
+std::vector<LineEnd> probeEnds(const Tracer& tracer) {
+    std::vector<LineEnd> ends(tracer.count());
+    core::parallelFor(tbb::blocked_range<std::size_t>(0, ends.size(), 1), [&](const auto& r) {
         LineSegments scratch;
         for (std::size_t i = r.begin(); i != r.end(); ++i)
             tracer.trace(i, scratch, &ends[i]);
     });
     return ends;
-}
-
-// The negative charges' own lines when they count arrivals: a probe from the middle of every gap
-// between the arrivals tells which gaps are open; then, a few times, the own lines are tried and
-// the part of a gap beyond one that runs back to a positive charge closed.
-template <class MakeTracer>
-core::LineStarts ownLineStarts(const core::ChargeArray& sources, const std::vector<int>& due,
-                               const std::vector<LineEnd>& ends, const MakeTracer& makeTracer) {
-    constexpr int tries = 3;
-    std::vector<NegativeGaps> negatives = negativeGaps(sources, due, ends);
-    closeGaps(sources, negatives, probeEnds(gapProbes(negatives), makeTracer));
-    std::vector<core::LineStarts::Start> own = ownNegativeStarts(negatives);
-    for (int i = 0; i < tries; ++i) {
-        if (!closeGapParts(sources, negatives, own, probeEnds(own, makeTracer))) break;
-        own = ownNegativeStarts(negatives);
-    }
-    return core::LineStarts(own);
 }
 
 } // namespace
@@ -266,8 +245,9 @@ void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
         const WorkOutcome outcome =
             traceAll(tracer, 0, lines, room, progress, ends.empty() ? nullptr : &ends);
         if (ends.empty() || outcome == WorkOutcome::Cancelled || room.fullAt()) return outcome;
-        own.emplace(ownLineStarts(sources, due, ends, [&](const core::LineStarts& probes) {
-            return Tracer(sources, probes, map, colorRule(options), options);
+        own.emplace(ownNegativeLines(sources, due, ends, [&](const auto& starts) {
+            const core::LineStarts probes(starts);
+            return probeEnds(Tracer(sources, probes, map, colorRule(options), options));
         }));
         if (progress.isCancelled()) return WorkOutcome::Cancelled;
         const Tracer ownLines(sources, *own, map, colorRule(options), options);
