@@ -245,8 +245,8 @@ void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
         const WorkOutcome outcome =
             traceAll(tracer, 0, lines, room, progress, ends.empty() ? nullptr : &ends);
         if (ends.empty() || outcome == WorkOutcome::Cancelled || room.fullAt()) return outcome;
-        own.emplace(ownNegativeLines(sources, due, ends, [&](const auto& starts) {
-            const core::LineStarts probes(starts);
+        own.emplace(ownNegativeLines(sources, due, ends, [&](const auto& probeStarts) {
+            const core::LineStarts probes(probeStarts);
             return probeEnds(Tracer(sources, probes, map, colorRule(options), options));
         }));
         if (progress.isCancelled()) return WorkOutcome::Cancelled;
