@@ -94,8 +94,10 @@ ExactStepper::Advance ExactStepper::advance() {
         }
         const double error = h * std::hypot(ex, ey);
         const double tolerance = exactDriftRate * _pixel * h;
-        if (!defined || !(error <= tolerance)) {
-            _next = h * (defined ? stepFactor(tolerance, error) : smallestFactor);
+        if (!defined || !(error <= tolerance)) { // refused: the next try is shorter, always
+            const bool measured = defined && std::isfinite(error);
+            _next =
+                h * (measured ? std::min(safety, stepFactor(tolerance, error)) : smallestFactor);
             continue;
         }
         _next = h * stepFactor(tolerance, error);
