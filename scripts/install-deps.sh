@@ -12,9 +12,9 @@ program=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-svg-dev libqt6open
          libtbb-dev qt6-qpa-plugins
          # the interface's translations (lupdate, lrelease) and Qt's own German texts
          qt6-l10n-tools qt6-translations-l10n)
-# poppler-utils renders a printed page for its test; locales makes the German locale of the
-# locale tests.
-tests=(libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils
+# poppler-utils renders a printed page and a PDF picture, librsvg2-bin an SVG picture, for their
+# tests; locales makes the German locale of the locale tests.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev locales poppler-utils librsvg2-bin
        # the sanitizers' and the fuzz targets' clang, with libFuzzer
        clang-14 clang libclang-rt-14-dev
        # the checks of formatting (of the files git tracks) and clang-tidy

@@ -715,6 +715,10 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>Arrows Show &amp;Direction Only</source>
         <translation>Pfeile nur als &amp;Richtung</translation>
     </message>
+    <message>
+        <source>E&amp;xact Field Lines</source>
+        <translation>E&amp;xakte Feldlinien</translation>
+    </message>
 </context>
 <context>
     <name>Mouse</name>

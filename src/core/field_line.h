@@ -41,7 +41,7 @@ OpenRect traceArea(const WorldRect& world);
 int maxTraceSteps(const OpenRect& area);
 
 enum class LineDirection { WithField, AgainstField };
-enum class TraceEnd { Arrived, Escaped, NoDirection, StepLimit, Stopped };
+enum class TraceEnd { Arrived, Escaped, NoDirection, StepLimit, Stopped, AtNullPoint };
 // What a caller's onStep may answer.
 enum class TraceGo { On, Stop };
 

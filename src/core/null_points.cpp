@@ -33,21 +33,25 @@ FieldJacobian fieldJacobianAt(const ChargeArray& c, double x, double y) {
 
 namespace {
 
-// The cells of the search and the field at their corners.
+// The cells of the search and the field at their corners: the world's cells and one more row of
+// them beyond each edge, so that a zero on an edge lies inside a searched cell whatever sign
+// rounding gives the field at the edge's corners.
 struct CornerGrid {
     std::size_t columns, rows;        // of cells
-    double x0, y0, w, h;              // the first corner and a cell's size
+    double w, h;                      // a cell's size
+    double x0, y0;                    // the world's corner, that of cell (1, 1)
     std::vector<double> x, y, ex, ey; // corner (i, j) at i * (rows + 1) + j
 
     CornerGrid(const ChargeArray& c, const WorldRect& world)
-        : columns(cellsAcross(world.width())), rows(cellsAcross(world.height())), x0(world.xmin),
-          y0(world.ymin), w(world.width() / double(columns)), h(world.height() / double(rows)) {
+        : columns(cellsAcross(world.width()) + 2), rows(cellsAcross(world.height()) + 2),
+          w(world.width() / double(columns - 2)), h(world.height() / double(rows - 2)),
+          x0(world.xmin), y0(world.ymin) {
         const std::size_t n = (columns + 1) * (rows + 1);
         x.resize(n), y.resize(n), ex.resize(n), ey.resize(n);
         for (std::size_t i = 0; i <= columns; ++i)
             for (std::size_t j = 0; j <= rows; ++j) {
-                x[at(i, j)] = x0 + double(i) * w;
-                y[at(i, j)] = y0 + double(j) * h;
+                x[at(i, j)] = x0 + (double(i) - 1) * w;
+                y[at(i, j)] = y0 + (double(j) - 1) * h;
             }
         fieldAtAll(c, {x.data(), y.data(), ex.data(), ey.data(), n});
     }
@@ -116,7 +120,7 @@ struct Search {
 
 Search searchFrom(const CornerGrid& g, std::size_t cell, std::size_t i, std::size_t j,
                   LanePoints& p, std::size_t lane) {
-    const double left = g.x0 + (double(i) - 1) * g.w, bottom = g.y0 + (double(j) - 1) * g.h;
+    const double left = g.x0 + (double(i) - 2) * g.w, bottom = g.y0 + (double(j) - 2) * g.h;
     p.x[lane] = left + 1.5 * g.w;
     p.y[lane] = bottom + 1.5 * g.h;
     return {cell, {left, left + 3 * g.w, bottom, bottom + 3 * g.h}, std::min(g.w, g.h), 0};
@@ -181,6 +185,16 @@ bool nearCharge(const ChargeArray& c, const NullPoint& p) {
     return false;
 }
 
+// A point in the world, edges included; one that Newton's last step left within the tolerance
+// outside an edge lies on it, and is put there.
+std::optional<NullPoint> onClosedWorld(const WorldRect& world, const NullPoint& p) {
+    const WorldRect closed{world.xmin - nullPointTolerance, world.xmax + nullPointTolerance,
+                           world.ymin - nullPointTolerance, world.ymax + nullPointTolerance};
+    if (!closed.contains(p.x, p.y)) return std::nullopt;
+    return NullPoint{std::clamp(p.x, world.xmin, world.xmax),
+                     std::clamp(p.y, world.ymin, world.ymax)};
+}
+
 bool foundBefore(const std::vector<NullPoint>& found, const NullPoint& p) {
     return std::any_of(found.begin(), found.end(), [&p](const NullPoint& q) {
         return distance2(p.x - q.x, p.y - q.y) < nullPointMerge * nullPointMerge;
@@ -203,9 +217,11 @@ std::vector<NullPoint> findNullPoints(const ChargeArray& c, const WorldRect& wor
                 [&](const tbb::blocked_range<std::size_t>& part) {
                     newton(c, grid, cells, part.begin(), part.end(), ends);
                 });
-    for (const std::optional<NullPoint>& p : ends)
-        if (p && world.contains(p->x, p->y) && !nearCharge(c, *p) && !foundBefore(found, *p))
-            found.push_back(*p);
+    for (const std::optional<NullPoint>& p : ends) {
+        if (!p) continue;
+        const std::optional<NullPoint> kept = onClosedWorld(world, *p);
+        if (kept && !nearCharge(c, *kept) && !foundBefore(found, *kept)) found.push_back(*kept);
+    }
     return found;
 }
 

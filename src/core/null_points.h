@@ -2,19 +2,20 @@
 // The null points of the field: where E(P) = 0 (field.h's rule, charges summed in array order),
 // such as the point between two like charges.
 //
-// The search: the world is cut into square cells of about `nullSearchCell` world units, and E is
-// evaluated at their corners. A cell where neither Ex nor Ey keeps one strict sign at all four
-// corners may hold a null point; Newton's method on E starts at its centre, with
-// the Jacobian of E in closed form. Where E is close to linear across a cell, the test is exact: a
-// linear function that is zero inside a cell changes sign among its corners. A charge at distance
-// r bends its field across a cell of side h by about h / r of its linear part, so every null point
-// a few cells from the charges is found; one within a cell of a charge is found where the bend
-// leaves the test its signs, and two null points closer than a cell (which draw as one cross)
-// may be found as one or as none.
+// The search: the world is cut into square cells of about `nullSearchCell` world units, with one
+// more row of cells beyond each of its four edges, and E is evaluated at their corners. A cell
+// where neither Ex nor Ey keeps one strict sign at all four corners may hold a null point; Newton's
+// method on E starts at its centre, with the Jacobian of E in closed form. Where E is close to
+// linear across a cell, the test is exact: a linear function that is zero inside a cell changes
+// sign among its corners. A charge at distance r bends its field across a cell of side h by about h
+// / r of its linear part, so every null point a few cells from the charges is found; one within a
+// cell of a charge is found where the bend leaves the test its signs, and two null points closer
+// than a cell (which draw as one cross) may be found as one or as none.
 //
 // A point is kept when Newton's steps shrink below `nullPointTolerance` within `maxNewtonSteps`
 // steps, never leaving the cell enlarged by one cell on each side (a point outside it belongs to
-// another cell's search); when it lies in the world (edges included) and farther than
+// another cell's search); when it lies in the world, closed on all four sides (a point Newton's
+// last step leaves within `nullPointTolerance` outside an edge is put on it), and farther than
 // `chargeClearance` from every charge (the bounded factor of field.h makes E vanish at a charge
 // itself, and inside a charge's disc a cross would not show); and when no point kept before lies
 // within `nullPointMerge` of it. Points come in the order of their cells, column by column from

@@ -60,6 +60,69 @@ TEST(LineStarts, NumberTheLinesChargeByCharge) {
     }
 }
 
+// A negative charge's own lines in the gaps between the lines that arrive: the widest gap once
+// shared takes the next line, and a gap's lines divide it evenly.
+struct OwnRow {
+    const char* name;
+    std::vector<double> arrivals; // degrees
+    int own;
+    std::vector<double> angles; // degrees, gap by gap from the first arrival after 0
+};
+
+class OwnLineAngles : public ::testing::TestWithParam<OwnRow> {};
+
+TEST_P(OwnLineAngles, FillTheWidestGaps) {
+    const OwnRow& r = GetParam();
+    std::vector<double> arrivals;
+    for (const double a : r.arrivals)
+        arrivals.push_back(a * std::numbers::pi / 180);
+    const std::vector<double> got = core::ownLineAngles(core::arrivalGaps(arrivals), r.own);
+    ASSERT_EQ(got.size(), r.angles.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i] * 180 / std::numbers::pi, r.angles[i], 1e-9) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, OwnLineAngles,
+    ::testing::Values(OwnRow{"none_arrive", {}, 4, {0, 90, 180, 270}},
+                      OwnRow{"one_arrives", {90}, 3, {180, 270, 360}},
+                      OwnRow{"widest_gap_first", {0, 60, 90}, 1, {225}},
+                      OwnRow{"widest_gap_shared", {0, 60, 90}, 3, {157.5, 225, 292.5}},
+                      OwnRow{"shares_then_the_next", {0, 100, 120}, 3, {50, 200, 280}},
+                      OwnRow{"tie_takes_the_first", {10, 190}, 1, {100}},
+                      OwnRow{"angles_beyond_a_turn", {-90, 450}, 2, {180, 360}},
+                      OwnRow{"as_many_as_due", {0, 120}, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A gap whose probe ran elsewhere, and a line in it at 40 degrees that ran back to a positive
+// charge: the part from the arrival at 0 to 40 is closed, the rest open; the lines go there.
+TEST(OwnLineAngles, ClosedPartOfAGapTakesNone) {
+    std::vector<core::ArrivalGap> gaps = core::arrivalGaps({0, std::numbers::pi});
+    core::closeGapPart(gaps, 40 * std::numbers::pi / 180);
+    ASSERT_EQ(gaps.size(), 3U);
+    EXPECT_FALSE(gaps[0].open);
+    EXPECT_TRUE(gaps[1].open);
+    gaps[2].open = false; // the gap from 180 back to 0 runs back too
+    const std::vector<double> got = core::ownLineAngles(gaps, 1);
+    ASSERT_EQ(got.size(), 1U);
+    EXPECT_NEAR(got[0] * 180 / std::numbers::pi, 110, 1e-9);
+    for (core::ArrivalGap& g : gaps)
+        g.open = false;
+    EXPECT_TRUE(core::ownLineAngles(gaps, 2).empty()) << "no open gap, no line";
+}
+
+// The charge whose arrival radius holds a point, the nearest if two do, and the angle about it.
+TEST(ArrivalAt, NearestChargeWithinTheRadius) {
+    core::ChargeArray c;
+    c.push(0, 0, -100), c.push(1.5, 0, -100);
+    const std::optional<core::Arrival> a = core::arrivalAt(c, 0.7, 0.1);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->charge, 0U);
+    EXPECT_DOUBLE_EQ(a->angle, std::atan2(0.1, 0.7));
+    EXPECT_EQ(core::arrivalAt(c, 0.8, 0.1)->charge, 1U);
+    EXPECT_FALSE(core::arrivalAt(c, 0, 1.0)) << "the radius's edge is outside";
+}
+
 struct HeadRow {
     const char* name;
     core::Segment step;

@@ -176,6 +176,31 @@ TEST(NullPoints, ComeInTheOrderOfTheirCells) {
     }
 }
 
+// The world is closed on all four sides: a null point exactly on an edge is found. Two equal
+// charges mirrored about the edge put one there.
+struct EdgeRow {
+    const char* name;
+    double x1, y1, x2, y2; // the charges, both 1000
+    NullPoint expected;
+};
+
+class NullPointOnEdge : public ::testing::TestWithParam<EdgeRow> {};
+
+TEST_P(NullPointOnEdge, IsFound) {
+    const EdgeRow& r = GetParam();
+    const ChargeArray c = charges({{r.x1, r.y1, 1000}, {r.x2, r.y2, 1000}});
+    const std::vector<NullPoint> found = core::findNullPoints(c, world);
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_TRUE(near(found[0], r.expected)) << found[0].x << ", " << found[0].y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, NullPointOnEdge,
+                         ::testing::Values(EdgeRow{"left", -10, 50, 10, 50, {0, 50}},
+                                           EdgeRow{"right", 130, 50, 150, 50, {140, 50}},
+                                           EdgeRow{"bottom", 60, -10, 60, 10, {60, 0}},
+                                           EdgeRow{"top", 60, 90, 60, 110, {60, 100}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct JacobianRow {
     const char* name;
     double x, y;

@@ -10,7 +10,8 @@
 //   BM_FieldLines/N: Show Field Lines with N lines per charge, traced on the worker and drawn into
 //   the frozen picture, with its progress dialog.
 //   BM_FieldLinesViews/arrows/N: the same with Arrows on Field Lines; /proportion_and_arrows/N
-//   with Lines in Proportion to Charge too.
+//   with Lines in Proportion to Charge too; /exact/N with Exact Field Lines;
+//   /exact_in_proportion/N with Exact Field Lines and Lines in Proportion to Charge.
 //   BM_LikeChargeLines/N: Show Field Lines with N lines per charge over 1000 like charges that
 //   fill the window, whose lines all run out past its edges: the command stops where the kept
 //   drawing would pass core::maxKeptBytes. Counters: MB_peak, the process's peak resident memory
@@ -117,12 +118,16 @@ void BM_FieldLines(benchmark::State& state) {
 }
 
 // Which teaching views of the field lines are on.
-enum class LineViews { Arrows, ProportionAndArrows };
+enum class LineViews { Arrows, ProportionAndArrows, Exact, ExactInProportion };
 
 void BM_FieldLinesViews(benchmark::State& state, LineViews views) {
     Scene scene;
-    scene.program.options.isInProportion = views == LineViews::ProportionAndArrows;
-    scene.program.options.isLineArrowed = true;
+    scene.program.options.isInProportion =
+        views == LineViews::ProportionAndArrows || views == LineViews::ExactInProportion;
+    scene.program.options.isLineArrowed =
+        views == LineViews::Arrows || views == LineViews::ProportionAndArrows;
+    scene.program.options.isLineExact =
+        views == LineViews::Exact || views == LineViews::ExactInProportion;
     for (auto _ : state) {
         drawFieldLines(scene.program, int(state.range(0)));
         showOutsideTheTiming(state);
@@ -312,6 +317,10 @@ BENCHMARK_CAPTURE(BM_FieldLinesViews, arrows, LineViews::Arrows)->Arg(30)->Arg(3
 BENCHMARK_CAPTURE(BM_FieldLinesViews, proportion_and_arrows, LineViews::ProportionAndArrows)
     ->Arg(30)
     ->Arg(360)
+    ->Apply(timing);
+BENCHMARK_CAPTURE(BM_FieldLinesViews, exact, LineViews::Exact)->Arg(30)->Arg(360)->Apply(timing);
+BENCHMARK_CAPTURE(BM_FieldLinesViews, exact_in_proportion, LineViews::ExactInProportion)
+    ->Arg(30)
     ->Apply(timing);
 BENCHMARK(BM_LikeChargeLines)
     ->Arg(2)

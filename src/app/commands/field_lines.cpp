@@ -6,8 +6,9 @@
 // at another charge is drawn from that charge's end; a charge of 0 draws none. The lines go into
 // the frozen picture, and the charges on top; the picture is shown in one go.
 // Lines in Proportion to Charge gives each charge its share of N instead (core/line_counts.h);
-// Arrows on Field Lines puts a head on the middle of each drawn line
-// (app/commands/field_line_views.h).
+// Arrows on Field Lines puts a head on the middle of each drawn line; Exact Field Lines traces
+// with core/exact_field_line.h, and with Lines in Proportion the negative charges' lines follow
+// once those of the positive charges are traced (app/commands/field_line_views.h).
 //
 // The traces are independent, so they run on the command's worker (long_work.h) against a copy
 // of the charges, a block of lines at a time on every core, with Cancel seen between blocks. Then
@@ -67,12 +68,16 @@ bool beyondAnEdge(const core::WorldMapping& map, const LineSegment& s) {
 class Tracer {
 public:
     Tracer(const core::ChargeArray& charges, const core::LineStarts& starts,
-           const core::WorldMapping& map, ColorRule color, LineArrows arrows)
-        : _charges(charges), _starts(starts), _map(map), _color(color), _arrows(arrows),
-          _area(core::traceArea(map.world())), _maxSteps(core::maxTraceSteps(_area)) {}
+           const core::WorldMapping& map, ColorRule color, const Options& options)
+        : _charges(charges), _starts(starts), _map(map), _color(color),
+          _arrows(lineArrows(options)), _tracing(lineTracing(options)),
+          _negative(negativeLines(options)), _area(core::traceArea(map.world())),
+          _maxSteps(core::maxTraceSteps(_area)) {}
 
-    // Line i, as the starts number them.
-    void trace(std::size_t i, LineSegments& out) const {
+    std::size_t count() const { return _starts.count(); }
+
+    // Line i, as the starts number them; how it ended into `ends`, if given.
+    void trace(std::size_t i, LineSegments& out, LineEnd* ends = nullptr) const {
         out.clear();
         const auto [source, a] = _starts[i];
         const double q = _charges.q[source];
@@ -80,15 +85,22 @@ public:
         const double x = _charges.x[source] + std::cos(a), y = _charges.y[source] + std::sin(a);
         const auto dir = q > 0 ? core::LineDirection::WithField : core::LineDirection::AgainstField;
         LineSteps steps(out, _maxSteps);
-        const core::TraceEnd end = core::traceFieldLine(
-            _charges, dir, x, y, _area, _maxSteps,
+        LineEnd last{core::TraceEnd::Stopped, x, y};
+        last.end = core::traceLine(
+            _tracing, _charges, dir, x, y, _area, _maxSteps, _map.unitsPerPixel(),
             [&](double x0, double y0, double x1, double y1, double m) {
                 const LineSegment s{x0, y0, x1, y1, _color(m)};
+                last.x = x1, last.y = y1;
                 return steps.add(s, beyondAnEdge(_map, s) ? StepShows::No : StepShows::Yes);
             });
+        if (ends) *ends = last;
         const std::optional<LineSegment> carrier = steps.finish();
-        // A line from a negative charge that does not escape belongs to the charge it reached.
-        if (q < 0 && end != core::TraceEnd::Escaped) {
+        // A line from a negative charge that does not escape belongs to the charge it reached;
+        // counting arrivals, only a positive charge's lines reach it.
+        const bool reached = _negative == NegativeLines::EscapingShare
+                                 ? last.end != core::TraceEnd::Escaped
+                                 : endsAtPositive(_charges, last);
+        if (q < 0 && reached) {
             LineSegments().swap(out);
             return;
         }
@@ -108,6 +120,8 @@ private:
     const core::WorldMapping _map;
     const ColorRule _color;
     const LineArrows _arrows;
+    const core::LineTracing _tracing;
+    const NegativeLines _negative;
     const core::OpenRect _area;
     const int _maxSteps;
 };
@@ -159,18 +173,19 @@ private:
     std::optional<std::size_t> _fullAt;
 };
 
-// Traces every line, a block at a time, on the worker; reports the lines traced after each block
-// and stops on Cancel, or where the room is full.
-WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, LineRoom& room,
-                     WorkProgress& progress) {
-    const std::size_t total = lines.size();
+// Traces every line of the tracer into lines[offset...], a block at a time, on the worker, and
+// how each ended into ends[offset...] if given; reports the lines traced after each block and
+// stops on Cancel, or where the room is full.
+WorkOutcome traceAll(const Tracer& tracer, std::size_t offset, std::vector<LineSegments>& lines,
+                     LineRoom& room, WorkProgress& progress, std::vector<LineEnd>* ends) {
+    const std::size_t total = offset + tracer.count();
     const std::size_t most = std::size_t(std::max(16, 4 * tbb::info::default_concurrency()));
-    for (std::size_t first = 0, last = 0; first < total; first = last) {
+    for (std::size_t first = offset, last = offset; first < total; first = last) {
         last = std::min(total, first + room.block(most));
         // After Cancel the block's lines not yet begun are left: it ends with its longest line.
         core::parallelFor(tbb::blocked_range<std::size_t>(first, last, 1), [&](const auto& r) {
             for (std::size_t i = r.begin(); i != r.end() && !progress.isCancelled(); ++i)
-                tracer.trace(i, lines[i]);
+                tracer.trace(i - offset, lines[i], ends ? &(*ends)[i] : nullptr);
         });
         room.take(lines, first, last);
         progress.report(int(last));
@@ -178,6 +193,17 @@ WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Lin
         if (room.fullAt()) break;
     }
     return WorkOutcome::Completed;
+}
+
+// How the lines from these starts end, traced on every core and not kept.
+std::vector<LineEnd> probeEnds(const Tracer& tracer) {
+    std::vector<LineEnd> ends(tracer.count());
+    core::parallelFor(tbb::blocked_range<std::size_t>(0, ends.size(), 1), [&](const auto& r) {
+        LineSegments scratch;
+        for (std::size_t i = r.begin(); i != r.end(); ++i)
+            tracer.trace(i, scratch, &ends[i]);
+    });
+    return ends;
 }
 
 } // namespace
@@ -194,27 +220,45 @@ void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
     LongWork longWork(program, QCoreApplication::translate("Status", "Calculating Field Lines..."));
 
     const core::ChargeArray sources = program.charges.array();
-    const core::LineStarts starts(
-        core::linesPerCharge(sources.q, perCharge, lineShare(program.options)));
-    const std::size_t total = starts.count();
+    const std::vector<int> due =
+        core::linesPerCharge(sources.q, perCharge, lineShare(program.options));
+    const NegativeLines negative = negativeLines(program.options);
+    // Counting arrivals, the negative charges' lines come after the others'.
+    std::vector<int> first = due;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        if (negative == NegativeLines::CountingArrivals && sources.q[i] < 0) first[i] = 0;
+    const core::LineStarts starts(first);
+    const std::size_t total = core::LineStarts(due).count(); // the most there are
     // The room the new layer of `total` lines will take in the kept drawing counts too.
     program.kept.reserve(program.kept.size() + 1);
     const std::size_t bytes = keptRoomLeft(program.kept, total * sizeof(LineSegments), keptLimit);
-    const Tracer tracer(sources, starts, canvas.mapping(), colorRule(program.options),
-                        lineArrows(program.options));
+    const Options options = program.options;
+    const core::WorldMapping map = canvas.mapping();
+    const Tracer tracer(sources, starts, map, colorRule(options), options);
     LineRoom room(bytes, tracer.worstLineBytes());
     // Not even the lines' own list fits: none is traced.
     std::vector<LineSegments> lines(bytes > 0 ? total : 0);
     // The percentage of the last line traced, as when each line reported it.
     const double percentPerLine = 100.0 / double(std::max<std::size_t>(1, lines.size()));
+    std::vector<LineEnd> ends(negative == NegativeLines::CountingArrivals ? lines.size() : 0);
+    std::optional<core::LineStarts> own;
     const auto traced = [&](WorkProgress& progress) {
-        return traceAll(tracer, lines, room, progress);
+        const WorkOutcome outcome =
+            traceAll(tracer, 0, lines, room, progress, ends.empty() ? nullptr : &ends);
+        if (ends.empty() || outcome == WorkOutcome::Cancelled || room.fullAt()) return outcome;
+        own.emplace(ownNegativeLines(sources, due, ends, [&](const auto& probeStarts) {
+            const core::LineStarts probes(probeStarts);
+            return probeEnds(Tracer(sources, probes, map, colorRule(options), options));
+        }));
+        if (progress.isCancelled()) return WorkOutcome::Cancelled;
+        const Tracer ownLines(sources, *own, map, colorRule(options), options);
+        return traceAll(ownLines, starts.count(), lines, room, progress, nullptr);
     };
     const auto percent = [percentPerLine](int reached) { return percentPerLine * (reached - 1); };
     // A cancelled run asks for the scene redraw that erases the picture and ends the freeze.
     if (longWork.run(traced, percent) == WorkOutcome::Cancelled) return;
     const std::optional<std::size_t> fullAt = lines.size() < total ? 0 : room.fullAt();
-    if (fullAt) lines.resize(*fullAt);
+    lines.resize(fullAt ? *fullAt : starts.count() + (own ? own->count() : 0));
     drawLines(canvas, lines);
     program.kept.emplace_back(
         KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});

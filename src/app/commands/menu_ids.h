@@ -40,4 +40,5 @@ enum class MenuId {
     showChargeSigns = 191,
     showChargeAmounts = 192,
     arrowsShowDirectionOnly = 193,
+    exactFieldLines = 180,
 };

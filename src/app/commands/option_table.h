@@ -74,5 +74,8 @@ inline constexpr std::array optionRows{
               MenuId::arrowsShowDirectionOnly,
               QT_TRANSLATE_NOOP("Menu", "Arrows Show &Direction Only"), OptionPlace::TeachingViews,
               AtFirstStart::OnlyWhenToggled, OptionEffect::Redraw},
+    OptionRow{"ExactFieldLines", &Options::isLineExact, MenuId::exactFieldLines,
+              QT_TRANSLATE_NOOP("Menu", "E&xact Field Lines"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::NextFieldLines},
 };
 inline constexpr std::size_t optionCount = optionRows.size();

@@ -21,6 +21,7 @@ struct Options {
     bool isAmountShown = false;        // ShowChargeAmounts: each charge's amount beside its disc
     bool isArrowDirectionOnly = false; // ArrowsShowDirectionOnly: every arrow of one length
     bool isEquipotentialLabelled = false; // LabelEquipotentials: levels' values and phi = 0
+    bool isLineExact = false;             // ExactFieldLines: field lines by an adaptive integrator
 };
 
 // An option, named by its member.

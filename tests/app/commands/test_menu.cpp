@@ -95,6 +95,8 @@ const ItemRow items[] = {
      [](const Program& p) { return p.options.isNullPointShown && p.recalc; }},
     {"label_equipotentials", MenuId::labelEquipotentials, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isEquipotentialLabelled && !p.recalc; }},
+    {"exact_field_lines", MenuId::exactFieldLines, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isLineExact; }},
     {"open_lesson", MenuId::openLesson, nothing, "Open Lesson", cancel, dialogOnly},
     {"save_lesson_as", MenuId::saveLessonAs, nothing, "Save Lesson As", cancel, dialogOnly},
     {"save_lesson_unnamed", MenuId::saveLesson, nothing, "Save Lesson As", cancel, dialogOnly},
@@ -194,11 +196,11 @@ TEST_F(Menu, OptionsAndViewMenusHaveTheirItemsInTheirOrder) {
               (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
                            "&White Background", "&Thick Field Lines",
                            "Lines in Pr&oportion to Charge", "&Arrows on Field Lines"}));
-    EXPECT_EQ(
-        itemsOfMenuWith(menuItem(MenuId::fullScreen)),
-        (QStringList{"&Full Screen", "-", "Show &Readout", "&Potential Background",
-                     "Show &Null Points", "Label &Equipotentials", "Projector &Colors",
-                     "Show Charge &Signs", "Show Charge &Amounts", "Arrows Show &Direction Only"}));
+    EXPECT_EQ(itemsOfMenuWith(menuItem(MenuId::fullScreen)),
+              (QStringList{"&Full Screen", "-", "Show &Readout", "&Potential Background",
+                           "Show &Null Points", "Label &Equipotentials", "Projector &Colors",
+                           "Show Charge &Signs", "Show Charge &Amounts",
+                           "Arrows Show &Direction Only", "E&xact Field Lines"}));
     for (const OptionRow& row : optionRows)
         EXPECT_TRUE(menuItem(row.item)->shortcut().isEmpty()) << row.key;
 }

@@ -210,12 +210,13 @@ TEST_P(RenderPicture, IsTheCanvasOfThatSize) {
     } else {
         const QByteArray pdf = readFile(path(r.picture));
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
-        // A page of the canvas's pixels at 96 to the inch, in whole points.
+        // A page of the canvas's pixels at 96 to the inch, in exact points: left, bottom, right,
+        // top.
         const QRegularExpressionMatch box =
-            QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(pdf);
+            QRegularExpression(R"(/MediaBox \[0 ([0-9.]+) ([0-9.]+) ([0-9.]+) *\])").match(pdf);
         ASSERT_TRUE(box.hasMatch());
-        EXPECT_NEAR(box.captured(1).toDouble(), canvas.width * 0.75, 0.5);
-        EXPECT_NEAR(box.captured(2).toDouble(), canvas.height * 0.75, 0.5);
+        EXPECT_EQ(box.captured(2).toDouble(), canvas.width * 0.75);
+        EXPECT_EQ(box.captured(3).toDouble() - box.captured(1).toDouble(), canvas.height * 0.75);
     }
 }
 
