@@ -3,8 +3,10 @@
 
 #include "app/model/program.h"
 #include "app/views/null_points.h"
+#include "app/views/screen_numbers.h"
 #include "core/field.h"
 #include "core/potential.h"
+#include "platform/kit/canvas_view.h"
 #include "platform/kit/cpmouse.h"
 #include "platform/kit/cpwindow.h"
 
@@ -18,19 +20,6 @@ namespace {
 
 // A probe is under the pointer within this many logical pixels.
 constexpr double probeReach = 2;
-
-// Numbers on screen in the interface's form (language.h): 12.41, or 12,41 in German; never
-// grouped, so that 1234 cannot be read as 1.234.
-QLocale screenForm() {
-    QLocale form;
-    form.setNumberOptions(QLocale::OmitGroupSeparator);
-    return form;
-}
-
-// The charge's amount as typed: up to six significant digits, as %g writes them.
-QString amount(double value) {
-    return screenForm().toString(value, 'g', 6);
-}
 
 // Four significant digits, as %g writes them. -0 reads 0.
 QString fourDigits(double value) {
@@ -87,7 +76,7 @@ QString readoutText(const Program& program, double x, double y) {
     const Charges& charges = program.charges;
     // The oldest charge within its drawn radius, as the mouse handler finds it.
     if (const std::optional<std::size_t> c = charges.indexAt(x, y))
-        return QCoreApplication::translate("Readout", "q = %1").arg(amount(charges.at(*c).q()));
+        return QCoreApplication::translate("Readout", "q = %1").arg(amountText(charges.at(*c).q()));
     const core::ChargeArray& sources = charges.array();
     const NullPointNear near = program.options.isNullPointShown &&
                                        isNearNullPoint(program.nullPoints, x, y, reachOf(program))
@@ -122,5 +111,31 @@ void applyReadout(Program& program) {
         mouse->setNoteSource([&program](double x, double y) { return readoutText(program, x, y); });
     else
         mouse->setNoteSource(nullptr);
+    refreshReadout(program);
+}
+
+namespace {
+// The keyboard's cursor in the view's logical pixels.
+QPoint logicalPixel(const CPCanvas& canvas, core::ScenePoint at) {
+    const core::WorldMapping& map = canvas.mapping();
+    const double r = canvas.pixelRatio();
+    return {int((map.column(at.x) + 0.5) / r), int((map.row(at.y) + 0.5) / r)};
+}
+} // namespace
+
+void refreshReadout(Program& program) {
+    CPWindow* window = program.window();
+    CanvasView* view = window ? window->view() : nullptr;
+    CPMouse* mouse = program.objects.mouse.get();
+    if (!view || !mouse) return;
+    const KeyboardState& k = program.keyboard;
+    const QString atCursor = k.cursor ? readoutText(program, k.cursor->x, k.cursor->y) : QString();
+    view->setValueText(QString(atCursor).replace(QLatin1Char('\n'), QLatin1String("; ")));
+    if (k.lastUsed == LastUsed::Keyboard && k.cursor) {
+        view->setNoteAnchor(logicalPixel(window->canvas(), *k.cursor));
+        view->setNote(program.options.isReadoutShown ? atCursor : QString());
+        return;
+    }
+    view->setNoteAnchor(std::nullopt);
     mouse->refreshNote();
 }

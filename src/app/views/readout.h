@@ -32,3 +32,6 @@ QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near = 
 
 // Shows or hides the note by the option; called at start and when it changes.
 void applyReadout(Program& program);
+// The note again: beside the keyboard's cursor, for it, while the keyboard was used last, else
+// for the pointer. The values at the cursor, on one line, are the canvas's accessible value.
+void refreshReadout(Program& program);

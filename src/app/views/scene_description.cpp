@@ -2,6 +2,7 @@
 #include "app/views/scene_description.h"
 
 #include "app/model/program.h"
+#include "app/views/scene_access.h"
 #include "core/numbers.h"
 #include "platform/kit/canvas_view.h"
 #include "platform/kit/cpwindow.h"
@@ -96,4 +97,5 @@ void describeScene(Program& program) {
     if (!window || !window->view()) return;
     window->view()->describe(QCoreApplication::translate("SceneDescription", "Field picture"),
                              sceneDescription(program));
+    showChargeAccess(program);
 }
