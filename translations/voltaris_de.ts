@@ -817,12 +817,12 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
         <translation>Ladung %1 bei %2 gelöscht</translation>
     </message>
     <message>
-        <source>Probe placed at %1</source>
-        <translation>Messpunkt bei %1 gesetzt</translation>
+        <source>Probe placed at %1: %2</source>
+        <translation>Messpunkt bei %1 gesetzt: %2</translation>
     </message>
     <message>
-        <source>Cursor at %1</source>
-        <translation>Cursor bei %1</translation>
+        <source>Cursor at %1: %2</source>
+        <translation>Cursor bei %1: %2</translation>
     </message>
 </context>
 <context>

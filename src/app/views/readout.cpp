@@ -104,6 +104,10 @@ QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near) {
            QCoreApplication::translate("Readout", "\u03c6 = %1").arg(fourDigits(phi));
 }
 
+QString oneLine(const QString& note) {
+    return QString(note).replace(QLatin1Char('\n'), QLatin1String("; "));
+}
+
 void applyReadout(Program& program) {
     CPMouse* mouse = program.objects.mouse.get();
     if (!mouse) return;
@@ -130,7 +134,7 @@ void refreshReadout(Program& program) {
     if (!view || !mouse) return;
     const KeyboardState& k = program.keyboard;
     const QString atCursor = k.cursor ? readoutText(program, k.cursor->x, k.cursor->y) : QString();
-    view->setValueText(QString(atCursor).replace(QLatin1Char('\n'), QLatin1String("; ")));
+    view->setValueText(oneLine(atCursor));
     if (k.lastUsed == LastUsed::Keyboard && k.cursor) {
         view->setNoteAnchor(logicalPixel(window->canvas(), *k.cursor));
         view->setNote(program.options.isReadoutShown ? atCursor : QString());

@@ -30,6 +30,9 @@ QString readoutText(const Program& program, double x, double y);
 enum class NullPointNear { No, Yes };
 QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near = NullPointNear::No);
 
+// The note's lines joined into one, as a screen reader is told them.
+QString oneLine(const QString& note);
+
 // Shows or hides the note by the option; called at start and when it changes.
 void applyReadout(Program& program);
 // The note again: beside the keyboard's cursor, for it, while the keyboard was used last, else

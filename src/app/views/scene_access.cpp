@@ -2,6 +2,7 @@
 #include "app/views/scene_access.h"
 
 #include "app/model/program.h"
+#include "app/views/readout.h"
 #include "app/views/screen_numbers.h"
 #include "core/scene_limits.h"
 #include "platform/kit/canvas_view.h"
@@ -18,6 +19,17 @@ CanvasView* viewOf(Program& program) {
 
 void announce(Program& program, const QString& text) {
     if (CanvasView* view = viewOf(program)) view->announce(text);
+}
+
+// The readout there on one line.
+QString valuesAt(const Program& program, core::ScenePoint at) {
+    return oneLine(readoutText(program, at.x, at.y));
+}
+
+// The field and the potential there, as the probe's arrow will show them.
+QString fieldAt(const Program& program, core::ScenePoint at) {
+    const ReadoutValues v = readoutValuesAt(program.charges.array(), at.x, at.y);
+    return oneLine(fieldReadoutText(v.ex, v.ey, v.phi));
 }
 
 } // namespace
@@ -64,13 +76,12 @@ void announceCharge(Program& program, ChargeNews news, const Charge& charge) {
 }
 
 void announceProbePlaced(Program& program, core::ScenePoint at) {
-    announce(program, QCoreApplication::translate("SceneAccess", "Probe placed at %1")
-                          .arg(pointText(at.x, at.y)));
+    announce(program, QCoreApplication::translate("SceneAccess", "Probe placed at %1: %2")
+                          .arg(pointText(at.x, at.y), fieldAt(program, at)));
 }
 
 void announceCursor(Program& program) {
     if (const std::optional<core::ScenePoint> c = program.keyboard.cursor)
-        announce(
-            program,
-            QCoreApplication::translate("SceneAccess", "Cursor at %1").arg(pointText(c->x, c->y)));
+        announce(program, QCoreApplication::translate("SceneAccess", "Cursor at %1: %2")
+                              .arg(pointText(c->x, c->y), valuesAt(program, *c)));
 }

@@ -19,6 +19,7 @@ void showChargeAccess(Program& program);
 // What a screen reader is told of a charge.
 enum class ChargeNews { Placed, Moved, AmountChanged, Deleted };
 void announceCharge(Program& program, ChargeNews news, const Charge& charge);
+// With the readout there (the probe's own is drawn at the next pass).
 void announceProbePlaced(Program& program, core::ScenePoint at);
-// The keyboard's cursor where it stands.
+// The keyboard's cursor where it stands, and the readout there.
 void announceCursor(Program& program);

@@ -85,7 +85,8 @@ TEST_F(CanvasAccess, TheSelectedChargeHasTheFocus) {
     EXPECT_EQ(canvas()->focusChild(), nullptr);
 }
 
-// Each key action, from the first charge selected, and what a screen reader is told of it.
+// Each key action, from the first charge selected, and what a screen reader is told of it (the
+// start of it, where the readout follows).
 struct NewsRow {
     const char* name;
     std::vector<Qt::Key> keys;
@@ -102,12 +103,15 @@ TEST_P(KeyNews, AreAnnounced) {
     if (r.answer) script.emplace(std::deque<DialogAnswer>{*r.answer});
     for (Qt::Key key : r.keys)
         press(key);
-    EXPECT_EQ(wnd().view()->announcement(), r.told);
+    const QString news = wnd().view()->announcement();
+    EXPECT_TRUE(news.startsWith(r.told)) << news.toStdString();
+    // The cursor and a new probe tell the readout there: the field, at the potential last.
+    EXPECT_EQ(news.contains("; \u03c6 = "), QString(r.told).endsWith("|E| = "));
     if (noticeCount) {
         // The notice, the canvas's last child, shows with the news.
         QAccessibleInterface* notice = canvas()->child(canvas()->childCount() - 1);
         EXPECT_EQ(notice->role(), QAccessible::Notification);
-        EXPECT_EQ(notice->text(QAccessible::Name), r.told);
+        EXPECT_EQ(notice->text(QAccessible::Name), news);
     }
 }
 
@@ -115,13 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, KeyNews,
     ::testing::Values(
         NewsRow{"moved", {Qt::Key_Right, Qt::Key_Up}, {}, "Charge +100 moved to x 21.0, y 31.0"},
-        NewsRow{"cursor", {Qt::Key_Escape, Qt::Key_Left}, {}, "Cursor at x 19.0, y 30.0"},
+        NewsRow{"cursor", {Qt::Key_Escape, Qt::Key_Left}, {}, "Cursor at x 19.0, y 30.0: |E| = "},
         NewsRow{"placed",
                 {Qt::Key_Escape, Qt::Key_Down, Qt::Key_Insert},
                 DialogAnswer{"-2.5", ok},
                 "Charge -2.5 placed at x 20.0, y 29.0"},
-        NewsRow{
-            "probe", {Qt::Key_Escape, Qt::Key_Up, Qt::Key_P}, {}, "Probe placed at x 20.0, y 31.0"},
+        NewsRow{"probe",
+                {Qt::Key_Escape, Qt::Key_Up, Qt::Key_P},
+                {},
+                "Probe placed at x 20.0, y 31.0: |E| = "},
         NewsRow{"amount",
                 {Qt::Key_Return},
                 DialogAnswer{"450", ok},
