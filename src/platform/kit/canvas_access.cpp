@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/kit/canvas_access.h"
 
-#include "platform/kit/canvas_view.h"
-#include "platform/kit/cpcanvas.h"
-
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -20,11 +16,11 @@ constexpr bool ownNotice = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 class ChildAccess : public QAccessibleInterface {
 public:
     enum class Kind { Item, Notice };
-    ChildAccess(CanvasView* view, Kind kind, std::size_t index)
-        : _view(view), _kind(kind), _index(index) {}
+    ChildAccess(QWidget* view, const AccessibleCanvas* canvas, Kind kind, std::size_t index)
+        : _view(view), _canvas(canvas), _kind(kind), _index(index) {}
 
     bool isValid() const override {
-        return _view && (_kind == Kind::Notice || _index < _view->items().size());
+        return _view && (_kind == Kind::Notice || _index < _canvas->items().size());
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return _view ? _view->window()->windowHandle() : nullptr; }
@@ -40,7 +36,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!isValid() || t != QAccessible::Name) return {};
-        return _kind == Kind::Notice ? _view->announcement() : _view->items()[_index].name;
+        return _kind == Kind::Notice ? _canvas->announcement() : _canvas->items()[_index].name;
     }
     QAccessible::Role role() const override {
         return _kind == Kind::Notice ? QAccessible::Notification : QAccessible::Graphic;
@@ -53,7 +49,7 @@ public:
             return s;
         }
         s.focusable = s.selectable = true;
-        const bool focused = _view->focusedItem() == _index;
+        const bool focused = _canvas->focusedItem() == _index;
         s.selected = focused;
         s.focused = focused && _view->hasFocus();
         return s;
@@ -61,18 +57,13 @@ public:
     // The item's square on the screen; the notice covers nothing.
     QRect rect() const override {
         if (!isValid() || _kind == Kind::Notice) return {};
-        const CanvasItem& item = _view->items()[_index];
-        const core::WorldMapping& map = _view->canvas().mapping();
-        const double ratio = _view->canvas().pixelRatio();
-        const QPointF centre((map.column(item.x) + 0.5) / ratio, (map.row(item.y) + 0.5) / ratio);
-        const double r = std::max(2.0, item.radius / map.unitsPerPixel() / ratio);
-        const QRectF area(centre - QPointF(r, r), centre + QPointF(r, r));
-        return QRect(_view->mapToGlobal(area.topLeft().toPoint()), area.size().toSize());
+        return _canvas->itemArea(_index);
     }
     std::size_t index() const { return _index; }
 
 private:
-    QPointer<CanvasView> _view;
+    QPointer<QWidget> _view;
+    const AccessibleCanvas* _canvas;
     Kind _kind;
     std::size_t _index;
 };
@@ -80,14 +71,15 @@ private:
 // The view: a canvas whose children are its items and the notice.
 class ViewAccess : public QAccessibleWidget {
 public:
-    explicit ViewAccess(CanvasView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+    ViewAccess(QWidget* view, const AccessibleCanvas* canvas)
+        : QAccessibleWidget(view, QAccessible::Canvas), _canvas(canvas) {}
     ~ViewAccess() override {
         for (QAccessible::Id id : _items)
             QAccessible::deleteAccessibleInterface(id);
         if (_notice) QAccessible::deleteAccessibleInterface(_notice);
     }
 
-    CanvasView* view() const { return static_cast<CanvasView*>(widget()); }
+    const AccessibleCanvas* view() const { return _canvas; }
     int childCount() const override { return int(view()->items().size()) + (ownNotice ? 1 : 0); }
     QAccessibleInterface* child(int index) const override {
         const std::size_t n = view()->items().size();
@@ -103,7 +95,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         const std::optional<std::size_t> f = view()->focusedItem();
-        return f && view()->hasFocus() ? item(*f) : nullptr;
+        return f && widget()->hasFocus() ? item(*f) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = 0; i < int(view()->items().size()); ++i)
@@ -118,12 +110,12 @@ public:
     QAccessibleInterface* item(std::size_t index) const {
         while (_items.size() <= index)
             _items.push_back(QAccessible::registerAccessibleInterface(
-                new ChildAccess(view(), ChildAccess::Kind::Item, _items.size())));
+                new ChildAccess(widget(), _canvas, ChildAccess::Kind::Item, _items.size())));
         return QAccessible::accessibleInterface(_items[index]);
     }
     QAccessibleInterface* notice() const {
         if (!_notice) {
-            _noticeAccess = new ChildAccess(view(), ChildAccess::Kind::Notice, 0);
+            _noticeAccess = new ChildAccess(widget(), _canvas, ChildAccess::Kind::Notice, 0);
             _notice = QAccessible::registerAccessibleInterface(_noticeAccess);
         }
         return _noticeAccess;
@@ -137,12 +129,13 @@ public:
     }
 
 private:
+    const AccessibleCanvas* _canvas;
     mutable std::vector<QAccessible::Id> _items;
     mutable QAccessible::Id _notice = 0;
     mutable ChildAccess* _noticeAccess = nullptr;
 };
 
-ViewAccess* accessOf(CanvasView& view) {
+ViewAccess* accessOf(QWidget& view) {
     return dynamic_cast<ViewAccess*>(QAccessible::queryAccessibleInterface(&view));
 }
 
@@ -154,13 +147,14 @@ void tell(QAccessibleInterface* iface, QAccessible::Event type) {
 
 } // namespace
 
-QAccessibleInterface* canvasAccess(const QString& className, QObject* object) {
-    auto* view = qobject_cast<CanvasView*>(object);
-    if (className != QLatin1String("CanvasView") || !view) return nullptr;
-    return new ViewAccess(view);
+// Asked for each class of the object's, the most derived first.
+QAccessibleInterface* canvasAccess(const QString&, QObject* object) {
+    auto* view = qobject_cast<QWidget*>(object);
+    const auto* canvas = dynamic_cast<const AccessibleCanvas*>(object);
+    return view && canvas ? new ViewAccess(view, canvas) : nullptr;
 }
 
-void tellItemsChanged(CanvasView& view, std::size_t before, std::size_t now) {
+void tellItemsChanged(QWidget& view, std::size_t before, std::size_t now) {
     ViewAccess* access = accessOf(view);
     if (!access) return;
     for (std::size_t i = now; i < before; ++i)
@@ -170,11 +164,11 @@ void tellItemsChanged(CanvasView& view, std::size_t before, std::size_t now) {
         tell(access->item(i), QAccessible::ObjectCreated);
 }
 
-void tellItemRenamed(CanvasView& view, std::size_t index) {
+void tellItemRenamed(QWidget& view, std::size_t index) {
     if (ViewAccess* access = accessOf(view)) tell(access->item(index), QAccessible::NameChanged);
 }
 
-void tellFocus(CanvasView& view, std::optional<std::size_t> focused) {
+void tellFocus(QWidget& view, std::optional<std::size_t> focused) {
     ViewAccess* access = accessOf(view);
     if (!access || !view.hasFocus()) return;
     if (focused)
@@ -183,12 +177,12 @@ void tellFocus(CanvasView& view, std::optional<std::size_t> focused) {
         tell(access, QAccessible::Focus);
 }
 
-void tellValue(CanvasView& view, const QString& text) {
+void tellValue(QWidget& view, const QString& text) {
     QAccessibleValueChangeEvent event(&view, text);
     QAccessible::updateAccessibility(&event);
 }
 
-void tellAnnouncement(CanvasView& view, const QString& text) {
+void tellAnnouncement(QWidget& view, const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&view, text);
     QAccessible::updateAccessibility(&event);

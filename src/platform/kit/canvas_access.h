@@ -6,14 +6,15 @@
 // announces directly and has no notice.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-class CanvasView;
 class QAccessibleInterface;
 class QObject;
+class QWidget;
 
 namespace platform {
 
@@ -24,15 +25,28 @@ struct CanvasItem {
     bool operator==(const CanvasItem&) const = default;
 };
 
-// Qt's factory of the views' interfaces, installed once by the first view.
+// What a view gives its interface.
+class AccessibleCanvas {
+public:
+    virtual ~AccessibleCanvas() = default;
+    virtual const std::vector<CanvasItem>& items() const = 0;
+    virtual std::optional<std::size_t> focusedItem() const = 0;
+    // The item's place on the screen, in global logical pixels.
+    virtual QRect itemArea(std::size_t index) const = 0;
+    virtual const QString& valueText() const = 0;
+    virtual const QString& announcement() const = 0;
+};
+
+// Qt's factory of the views' interfaces (a widget that is an AccessibleCanvas), installed once by
+// the first view.
 QAccessibleInterface* canvasAccess(const QString& className, QObject* object);
 
 // Tells the clients what changed on the view: items gone or come (from `from` on), renamed, the
 // focus moved, the value text, an announcement.
-void tellItemsChanged(CanvasView& view, std::size_t before, std::size_t now);
-void tellItemRenamed(CanvasView& view, std::size_t index);
-void tellFocus(CanvasView& view, std::optional<std::size_t> focused);
-void tellValue(CanvasView& view, const QString& text);
-void tellAnnouncement(CanvasView& view, const QString& text);
+void tellItemsChanged(QWidget& view, std::size_t before, std::size_t now);
+void tellItemRenamed(QWidget& view, std::size_t index);
+void tellFocus(QWidget& view, std::optional<std::size_t> focused);
+void tellValue(QWidget& view, const QString& text);
+void tellAnnouncement(QWidget& view, const QString& text);
 
 } // namespace platform

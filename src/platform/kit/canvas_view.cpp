@@ -86,8 +86,10 @@ void CanvasView::setMarks(std::vector<platform::CanvasMark> marks) {
 void CanvasView::focusInEvent(QFocusEvent* event) {
     if (!_marks.empty()) update();
     QWidget::focusInEvent(event);
-    // After the canvas, the item that has the focus within it.
-    if (_focusedItem) platform::tellFocus(*this, _focusedItem);
+    // After the canvas, which Qt tells once this returns, the item that has the focus within it.
+    if (_focusedItem)
+        QMetaObject::invokeMethod(
+            this, [this] { platform::tellFocus(*this, _focusedItem); }, Qt::QueuedConnection);
 }
 
 void CanvasView::focusOutEvent(QFocusEvent* event) {
@@ -112,6 +114,17 @@ void CanvasView::setItems(std::vector<platform::CanvasItem> items,
     if (focused == _focusedItem) return;
     _focusedItem = focused;
     platform::tellFocus(*this, focused);
+}
+
+// A square of the item's radius, at least a few pixels wide, round the pixel of its centre.
+QRect CanvasView::itemArea(std::size_t index) const {
+    const platform::CanvasItem& item = _items.at(index);
+    const core::WorldMapping& map = _canvas.mapping();
+    const double ratio = _canvas.pixelRatio();
+    const QPointF centre((map.column(item.x) + 0.5) / ratio, (map.row(item.y) + 0.5) / ratio);
+    const double r = std::max(2.0, item.radius / map.unitsPerPixel() / ratio);
+    const QRectF area(centre - QPointF(r, r), centre + QPointF(r, r));
+    return QRect(mapToGlobal(area.topLeft().toPoint()), area.size().toSize());
 }
 
 void CanvasView::setValueText(const QString& text) {

@@ -19,7 +19,7 @@
 class CPCanvas;
 class QMimeData;
 
-class CanvasView : public QWidget {
+class CanvasView : public QWidget, public platform::AccessibleCanvas {
     Q_OBJECT
 public:
     enum class Button { Left, Right };
@@ -64,15 +64,15 @@ public:
     // the focus while the view has the keyboard. Clients hear of items come, gone and renamed,
     // and of the focus moved.
     void setItems(std::vector<platform::CanvasItem> items, std::optional<std::size_t> focused);
-    const std::vector<platform::CanvasItem>& items() const { return _items; }
-    std::optional<std::size_t> focusedItem() const { return _focusedItem; }
+    const std::vector<platform::CanvasItem>& items() const override { return _items; }
+    std::optional<std::size_t> focusedItem() const override { return _focusedItem; }
+    QRect itemArea(std::size_t index) const override;
     // The canvas's accessible value, as a text; clients hear of each change.
     void setValueText(const QString& text);
-    const QString& valueText() const { return _valueText; }
+    const QString& valueText() const override { return _valueText; }
     // Tells a screen reader this sentence now.
     void announce(const QString& text);
-    const QString& announcement() const { return _announcement; }
-    CPCanvas& canvas() const { return _canvas; }
+    const QString& announcement() const override { return _announcement; }
 
     // Where the note beside the pointer stands instead, in logical pixels; none: by the pointer.
     void setNoteAnchor(std::optional<QPoint> anchor);
