@@ -11,6 +11,7 @@
 
 #include <QPointingDevice>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -27,7 +28,9 @@ protected:
     QPoint at(double x, double y) {
         return QPoint(map().column(x), map().row(y)) / wnd().canvas().pixelRatio();
     }
-    QTest::QTouchEventWidgetSequence finger() { return QTest::touchEvent(wnd().view(), _device); }
+    QTest::QTouchEventWidgetSequence finger() {
+        return QTest::touchEvent(wnd().view(), _device.get());
+    }
     void tap(QPoint p) {
         finger().press(0, p);
         finger().release(0, p);
@@ -44,7 +47,7 @@ protected:
         QTest::qWait(platform::TouchGestures::holdTime + 150);
         finger().release(0, p);
     }
-    QPointingDevice* _device = QTest::createTouchDevice();
+    std::unique_ptr<QPointingDevice> _device{QTest::createTouchDevice()};
 };
 
 TEST_F(Touch, ATapOnEmptySpacePlacesAProbeAsOneStep) {
