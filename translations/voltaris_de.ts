@@ -942,7 +942,7 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     <message>
         <source>x %1, y %2</source>
         <comment>a point of the world</comment>
-        <translation>x %1, y %2</translation>
+        <translation>x %1; y %2</translation>
     </message>
 </context>
 <context>
