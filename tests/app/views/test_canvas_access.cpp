@@ -5,6 +5,7 @@
 // is read from the interfaces.)
 #include "app/app_fixture.h"
 
+#include "app/commands/language.h"
 #include "platform/kit/canvas_view.h"
 #include "support/named_rows.h"
 
@@ -57,6 +58,21 @@ TEST_F(CanvasAccess, EveryChargeIsAChildInTheListsOrder) {
         EXPECT_TRUE(child->rect().contains(at)) << i;
         EXPECT_EQ(canvas()->childAt(at.x(), at.y()), child);
     }
+}
+
+TEST_F(CanvasAccess, NamesAreInTheInterfacesLanguageAndNumberForm) {
+    {
+        const Translation german(Language::German);
+        charges.moveTo(2, 80.25, 40);
+        program().markForRecompute();
+        pass();
+        EXPECT_EQ(childNames()[0], "Ladung +100 bei x 20,0; y 30,0");
+        EXPECT_EQ(childNames()[2], "Ladung +300 bei x 80,3; y 40,0");
+    }
+    charges.moveTo(2, 80, 40);
+    program().markForRecompute();
+    pass();
+    EXPECT_EQ(childNames()[2], "Charge +300 at x 80.0, y 40.0");
 }
 
 TEST_F(CanvasAccess, ChildrenFollowTheChargesMovedAddedAndGone) {
