@@ -58,6 +58,11 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>No more charges can be placed. %1</source>
         <translation>Es können keine weiteren Ladungen gesetzt werden. %1</translation>
     </message>
+    <message>
+        <source>Change Charge</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Ladung ändern</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -719,6 +724,10 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>E&amp;xact Field Lines</source>
         <translation>E&amp;xakte Feldlinien</translation>
     </message>
+    <message>
+        <source>&amp;Change Charge...</source>
+        <translation>Ladung ä&amp;ndern...</translation>
+    </message>
 </context>
 <context>
     <name>Mouse</name>
@@ -809,6 +818,38 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     </message>
 </context>
 <context>
+    <name>SceneAccess</name>
+    <message>
+        <source>Charge %1 at %2</source>
+        <comment>a charge&apos;s amount and place</comment>
+        <translation>Ladung %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Charge %1 placed at %2</source>
+        <translation>Ladung %1 bei %2 gesetzt</translation>
+    </message>
+    <message>
+        <source>Charge %1 moved to %2</source>
+        <translation>Ladung %1 nach %2 verschoben</translation>
+    </message>
+    <message>
+        <source>Charge at %2 changed to %1</source>
+        <translation>Ladung bei %2 in %1 geändert</translation>
+    </message>
+    <message>
+        <source>Charge %1 at %2 deleted</source>
+        <translation>Ladung %1 bei %2 gelöscht</translation>
+    </message>
+    <message>
+        <source>Probe placed at %1: %2</source>
+        <translation>Messpunkt bei %1 gesetzt: %2</translation>
+    </message>
+    <message>
+        <source>Cursor at %1: %2</source>
+        <translation>Cursor bei %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SceneDescription</name>
     <message>
         <source>No charges</source>
@@ -877,8 +918,24 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
         <translation>Potential als Hintergrund angezeigt</translation>
     </message>
     <message>
-        <source>null points marked</source>
-        <translation>feldfreie Punkte markiert</translation>
+        <source>no null points</source>
+        <translation>keine feldfreien Punkte</translation>
+    </message>
+    <message>
+        <source>(%1, %2)</source>
+        <comment>a null point&apos;s place</comment>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n null point(s) marked at %1</source>
+        <translation>
+            <numerusform>%n feldfreier Punkt bei %1</numerusform>
+            <numerusform>%n feldfreie Punkte bei %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the world %1 to %2 across, %3 to %4 up</source>
+        <translation>die Welt von %1 bis %2 in der Breite, von %3 bis %4 in der Höhe</translation>
     </message>
 </context>
 <context>
@@ -902,6 +959,14 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     <message>
         <source>Show Equipotentials stopped after %1 of %2 columns of pixels.</source>
         <translation>Äquipotentiallinien anzeigen hat nach %1 von %2 Pixelspalten angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenNumbers</name>
+    <message>
+        <source>x %1, y %2</source>
+        <comment>a point of the world</comment>
+        <translation>x %1; y %2</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1038,10 @@ Sie gelten, bis Voltaris geschlossen wird.</translation>
     <message>
         <source>&amp;Home</source>
         <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
     </message>
 </context>
 </TS>

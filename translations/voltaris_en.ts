@@ -26,5 +26,12 @@
             <numerusform>%n probes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n null point(s) marked at %1</source>
+        <translation>
+            <numerusform>%n null point marked at %1</numerusform>
+            <numerusform>%n null points marked at %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/command_table.h"
 
+#include "app/commands/change_charge.h"
 #include "app/commands/commands.h"
 #include "app/commands/examples.h"
 #include "app/commands/full_screen.h"
@@ -57,6 +58,7 @@ constexpr std::array fixedRows{
     Command{MenuId::exportProbeValues, doExportProbeValues, gray, Busy::Refused, Undo::None},
     Command{MenuId::undoCommand, doUndo, keep, Busy::Refused, Undo::None},
     Command{MenuId::redoCommand, doRedo, keep, Busy::Refused, Undo::None},
+    Command{MenuId::changeCharge, doChangeCharge, keep, Busy::Refused, Undo::ByHandler},
     Command{MenuId::printPicture, print, gray, Busy::Refused, Undo::None},
     Command{MenuId::savePicture, savePictureAs, gray, Busy::Refused, Undo::None},
     Command{MenuId::copyPicture, copy, gray, Busy::Refused, Undo::None},

@@ -100,6 +100,11 @@ void recordChargeDeleted(Program& program, std::size_t index, const core::SceneC
     push(program, step);
 }
 
+void recordAmountChanged(Program& program, std::size_t index, double from) {
+    recordDragEnd(program);
+    push(program, new ChargeAmountChanged(program, index, from, program.charges.at(index).q()));
+}
+
 SceneStep::SceneStep(Program& program) : _program(program) {
     recordDragEnd(program);
     _before = currentScene(program);

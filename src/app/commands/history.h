@@ -36,6 +36,9 @@ void recordDragEnd(Program& program);
 // Before the charge at `index` is deleted; a drag that led to it is part of the same step.
 void recordChargeDeleted(Program& program, std::size_t index, const core::SceneCharge& charge);
 
+// After the amount of the charge at `index` changed from `from`.
+void recordAmountChanged(Program& program, std::size_t index, double from);
+
 // An edit of the whole scene: the scene when it starts, and the step at record(), if the scene
 // then differs.
 class SceneStep {

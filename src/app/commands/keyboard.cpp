@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/keyboard.h"
 
+#include "app/commands/change_charge.h"
 #include "app/commands/commands.h"
 #include "app/commands/full_screen.h"
 #include "app/commands/history.h"
@@ -8,6 +9,8 @@
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
 #include "app/views/keyboard_marks.h"
+#include "app/views/readout.h"
+#include "app/views/scene_access.h"
 #include "platform/kit/cpkeyboard.h"
 #include "platform/kit/cpwindow.h"
 
@@ -18,6 +21,7 @@ namespace {
 // The virtual-key codes of the canvas's keys.
 enum Vk : unsigned {
     tab = 0x09,
+    enter = 0x0D,
     escape = 0x1B,
     pageUp = 0x21,
     pageDown = 0x22,
@@ -128,9 +132,29 @@ void selectNext(Program& program, Direction direction) {
 void deleteSelected(Program& program) {
     const std::optional<std::size_t> index = program.keyboard.selectedCharge(program.charges);
     if (!index) return;
-    recordChargeDeleted(program, *index, stateOf(program.charges.at(*index)));
+    const Charge gone = program.charges.at(*index);
+    recordChargeDeleted(program, *index, stateOf(gone));
     deleteCharge(*index, program);
     select(program, std::nullopt);
+    announceCharge(program, ChargeNews::Deleted, gone);
+}
+
+void placeChargeAt(Program& program, core::ScenePoint at) {
+    const std::size_t before = program.charges.count();
+    placeCharge(program, at.x, at.y);
+    if (program.charges.count() > before)
+        announceCharge(program, ChargeNews::Placed, program.charges.tail());
+}
+
+void placeProbeAt(Program& program, core::ScenePoint at) {
+    const std::size_t before = program.probes.count();
+    placeProbe(program, at.x, at.y);
+    if (program.probes.count() > before) announceProbePlaced(program, at);
+}
+
+void changeSelected(Program& program) {
+    if (const std::optional<std::size_t> index = program.keyboard.selectedCharge(program.charges))
+        changeCharge(program, *index);
 }
 
 // Escape ends the selection; with none, it leaves full screen.
@@ -147,6 +171,7 @@ bool actsOn(unsigned key) {
     case letterN:
     case letterP:
     case tab:
+    case enter:
     case escape:
     case del:
         return true;
@@ -163,9 +188,11 @@ void otherKey(Program& program, unsigned key, unsigned flag) {
     const core::ScenePoint at = cursorOf(program);
     const bool plain = !(flag & CPKeyboard::controlHeld);
     if ((key == insert || key == letterN) && plain)
-        placeCharge(program, at.x, at.y);
+        placeChargeAt(program, at);
     else if (key == letterP && plain)
-        placeProbe(program, at.x, at.y);
+        placeProbeAt(program, at);
+    else if (key == enter)
+        changeSelected(program);
     else if (key == tab)
         selectNext(program,
                    flag & CPKeyboard::shiftHeld ? Direction::Backward : Direction::Forward);
@@ -185,6 +212,21 @@ void canvasKey(Program& program, unsigned key, unsigned flag) {
         otherKey(program, key, flag);
     }
     showKeyboardMarks(program);
+    showChangeChargeState(program);
+    showChargeAccess(program);
+    refreshReadout(program);
+}
+
+// A cursor key let go: the cursor's place, or the selected charge's, is told once its run ends.
+void cursorKeyUp(Program& program, unsigned key, unsigned flag) {
+    if (flag & CPKeyboard::repeated || program.keyboard.lastUsed != LastUsed::Keyboard) return;
+    const core::ScenePoint at = cursorOf(program);
+    if (!cursorMoved(key, 0, at, worldOf(program))) return;
+    if (const std::optional<std::size_t> selected =
+            program.keyboard.selectedCharge(program.charges))
+        announceCharge(program, ChargeNews::Moved, program.charges.at(*selected));
+    else
+        announceCursor(program);
 }
 
 } // namespace
@@ -195,9 +237,12 @@ void mouseUsed(Program& program) {
     if (program.keyboard.lastUsed == LastUsed::Mouse) return;
     program.keyboard.lastUsed = LastUsed::Mouse;
     showKeyboardMarks(program);
+    refreshReadout(program);
 }
 
 int evKey(Program& program, CPKeyboard::Event event, unsigned key, unsigned flag) {
+    if (event == CPKeyboard::keyUp && !program.busy && !program.mouse.grab)
+        cursorKeyUp(program, key, flag);
     if (event != CPKeyboard::keyDown) return 1;
     if (key == f1)
         doHelpContents(program);

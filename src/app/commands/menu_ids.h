@@ -41,4 +41,5 @@ enum class MenuId {
     showChargeAmounts = 192,
     arrowsShowDirectionOnly = 193,
     exactFieldLines = 180,
+    changeCharge = 200,
 };

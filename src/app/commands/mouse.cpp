@@ -2,6 +2,7 @@
 // The oldest charge within reach (distance < core::chargeRadius) is the one under the pointer.
 #include "app/commands/mouse.h"
 
+#include "app/commands/change_charge.h"
 #include "app/commands/history.h"
 #include "app/commands/keyboard.h"
 #include "app/commands/place.h"
@@ -39,15 +40,7 @@ void hoverTest(Program& program, CPMouse& mouse, double x, double y) {
     program.mouse.mouseOver = under.has_value();
 }
 
-} // namespace
-
-void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
-    program.mouse.mouseOver = program.mouse.grab = false;
-    mouse.setCursor(CPMouse::Cursor::Arrow);
-}
-
-void evMouse(Program& program, CPMouse& mouse) {
-    if (program.busy) return;
+void handleMouse(Program& program, CPMouse& mouse) {
     mouseUsed(program);
     MouseState& m = program.mouse;
     const double x = mouse.userX(), y = mouse.userY();
@@ -91,4 +84,17 @@ void evMouse(Program& program, CPMouse& mouse) {
     case CPMouse::rRelease:
         break;
     }
+}
+
+} // namespace
+
+void forgetHoverAndDrag(Program& program, CPMouse& mouse) {
+    program.mouse.mouseOver = program.mouse.grab = false;
+    mouse.setCursor(CPMouse::Cursor::Arrow);
+}
+
+void evMouse(Program& program, CPMouse& mouse) {
+    if (program.busy) return;
+    handleMouse(program, mouse);
+    showChangeChargeState(program);
 }

@@ -44,6 +44,7 @@ public:
     void insertAt(std::size_t index, const Charge& c);
     void removeAt(std::size_t index);
     void moveTo(std::size_t index, double x, double y);
+    void setAmount(std::size_t index, double q) { _array.q[index] = q; }
     void clear();
 
     // The oldest charge within its radius of (x, y).

@@ -15,6 +15,7 @@
 #include "app/model/options.h"
 #include "app/model/probes.h"
 #include "app/model/recovery_state.h"
+#include "app/model/touch_state.h"
 #include "core/lesson.h"
 #include "core/null_points.h"
 #include "core/potential_memo.h"
@@ -80,6 +81,7 @@ struct Program {
     HistoryState history;
     MouseState mouse;
     KeyboardState keyboard;
+    TouchState touch;
     BusyState busyMenu;
     RecoveryState recovery;
 

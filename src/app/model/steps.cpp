@@ -31,6 +31,10 @@ void ChargeMoved::apply(Way way) {
     _program.charges.moveTo(_index, p.x, p.y);
 }
 
+void ChargeAmountChanged::apply(Way way) {
+    _program.charges.setAmount(_index, way == Way::forward ? _to : _from);
+}
+
 void ProbePlaced::apply(Way way) {
     if (way == Way::forward) {
         newProbe(_at.x, _at.y, _program);

@@ -60,6 +60,18 @@ private:
     core::ScenePoint _from, _to;
 };
 
+// The amount of the charge at `index` changed (Change Charge).
+class ChargeAmountChanged : public Step {
+public:
+    ChargeAmountChanged(Program& program, std::size_t index, double from, double to)
+        : Step(program), _index(index), _from(from), _to(to) {}
+
+private:
+    void apply(Way way) override;
+    std::size_t _index;
+    double _from, _to;
+};
+
 // A probe placed by hand, at the tail of `probes`.
 class ProbePlaced : public Step {
 public:

@@ -2,6 +2,7 @@
 #include "app/start/voltaris.h"
 
 #include "app/commands/about.h"
+#include "app/commands/change_charge.h"
 #include "app/commands/command_table.h"
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
@@ -11,6 +12,7 @@
 #include "app/commands/lesson_file.h"
 #include "app/commands/mouse.h"
 #include "app/commands/option_commands.h"
+#include "app/commands/touch.h"
 #include "app/commands/unsaved_changes.h"
 #include "app/commands/version.h"
 #include "app/model/probe_field.h"
@@ -65,6 +67,10 @@ void connectHandlers(Program& program) {
     o.mouse->registerEvents(CPMouse::move | CPMouse::lPress | CPMouse::lRelease | CPMouse::rPress |
                                 CPMouse::rRelease,
                             [&program](CPMouse& mouse) { evMouse(program, mouse); });
+    o.mouse->registerTouch([&program](platform::Touch touch, double x, double y) {
+        evTouch(program, touch, x, y);
+        showChangeChargeState(program);
+    });
     o.keyboard->registerEvent([&program](CPKeyboard::Event event, unsigned key, unsigned flag,
                                          CPWindow&) { return evKey(program, event, key, flag); });
     program.window()->attach(*o.keyboard);
@@ -144,8 +150,9 @@ int mainLoopPass(Program& program, Wait wait) {
     showKeyboardMarks(program);
     showEmptySceneHint(program);
     recoveryPass(program, Recomputed::yes);
-    // The values under a pointer at rest may have changed.
-    if (CPMouse* mouse = program.objects.mouse.get()) mouse->refreshNote();
+    showChangeChargeState(program);
+    // The values under a pointer at rest, or at the keyboard's cursor, may have changed.
+    refreshReadout(program);
     return 1;
 }
 

@@ -4,7 +4,7 @@
 #include "app/model/charge.h"
 #include "app/model/color.h"
 #include "app/model/options.h"
-#include "app/views/readout.h"
+#include "app/views/screen_numbers.h"
 #include "core/contrast.h"
 #include "core/scene_limits.h"
 #include "platform/kit/cpcanvas.h"
@@ -52,7 +52,7 @@ QFont amountFont(const Options& options, double ratio) {
 }
 
 QString amountOf(double q) {
-    return q > 0 ? QLatin1Char('+') + amountText(q) : amountText(q);
+    return signedAmountText(q);
 }
 
 QRectF amountArea(const MarkPlace& at, const QString& text, const QFontMetrics& metrics) {

@@ -84,10 +84,6 @@ void applyNoteLetters(Program& program) {
 
 } // namespace
 
-QString amountText(double value) {
-    return screenForm().toString(value, 'g', 6);
-}
-
 ReadoutValues probeReadoutValues(const core::ChargeArray& charges, double x, double y,
                                  core::FieldVec arrowField) {
     return {arrowField.x / core::fieldConstant, arrowField.y / core::fieldConstant,
@@ -130,6 +126,10 @@ QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near) {
            QCoreApplication::translate("Readout", "\u03c6 = %1").arg(fourDigits(phi));
 }
 
+QString oneLine(const QString& note) {
+    return QString(note).replace(QLatin1Char('\n'), QLatin1String("; "));
+}
+
 void applyReadout(Program& program) {
     applyNoteLetters(program);
     CPMouse* mouse = program.objects.mouse.get();
@@ -138,5 +138,31 @@ void applyReadout(Program& program) {
         mouse->setNoteSource([&program](double x, double y) { return readoutText(program, x, y); });
     else
         mouse->setNoteSource(nullptr);
+    refreshReadout(program);
+}
+
+namespace {
+// The keyboard's cursor in the view's logical pixels.
+QPoint logicalPixel(const CPCanvas& canvas, core::ScenePoint at) {
+    const core::WorldMapping& map = canvas.mapping();
+    const double r = canvas.pixelRatio();
+    return {int((map.column(at.x) + 0.5) / r), int((map.row(at.y) + 0.5) / r)};
+}
+} // namespace
+
+void refreshReadout(Program& program) {
+    CPWindow* window = program.window();
+    CanvasView* view = window ? window->view() : nullptr;
+    CPMouse* mouse = program.objects.mouse.get();
+    if (!view || !mouse) return;
+    const KeyboardState& k = program.keyboard;
+    const QString atCursor = k.cursor ? readoutText(program, k.cursor->x, k.cursor->y) : QString();
+    view->setValueText(oneLine(atCursor));
+    if (k.lastUsed == LastUsed::Keyboard && k.cursor) {
+        view->setNoteAnchor(logicalPixel(window->canvas(), *k.cursor));
+        view->setNote(program.options.isReadoutShown ? atCursor : QString());
+        return;
+    }
+    view->setNoteAnchor(std::nullopt);
     mouse->refreshNote();
 }

@@ -21,10 +21,6 @@ ReadoutValues readoutValuesAt(const core::ChargeArray& charges, double x, double
 ReadoutValues probeReadoutValues(const core::ChargeArray& charges, double x, double y,
                                  core::FieldVec arrowField);
 
-// A charge's amount as typed, in the interface's form: up to six significant digits, as %g
-// writes them, never grouped.
-QString amountText(double value);
-
 // The note's text for the pointer at (x, y).
 QString readoutText(const Program& program, double x, double y);
 // The note's lines for a field (ex, ey) and a potential phi (ReadoutValues): |E| and phi to four
@@ -34,5 +30,11 @@ QString readoutText(const Program& program, double x, double y);
 enum class NullPointNear { No, Yes };
 QString fieldReadoutText(double ex, double ey, double phi, NullPointNear near = NullPointNear::No);
 
+// The note's lines joined into one, as a screen reader is told them.
+QString oneLine(const QString& note);
+
 // Shows or hides the note by the option; called at start and when it changes.
 void applyReadout(Program& program);
+// The note again: beside the keyboard's cursor, for it, while the keyboard was used last, else
+// for the pointer. The values at the cursor, on one line, are the canvas's accessible value.
+void refreshReadout(Program& program);

@@ -2,6 +2,7 @@
 #include "app/views/scene_description.h"
 
 #include "app/model/program.h"
+#include "app/views/scene_access.h"
 #include "core/numbers.h"
 #include "platform/kit/canvas_view.h"
 #include "platform/kit/cpwindow.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -43,6 +45,30 @@ QString chargesPart(const Charges& charges) {
                                            "the charges not listed", n - mostListed)
                    .arg(list);
     return QCoreApplication::translate("SceneDescription", "%n charge(s): %1", "", n).arg(list);
+}
+
+// The null points the redraw marked, each where it lies.
+QString nullPointsPart(const std::vector<core::NullPoint>& points) {
+    if (points.empty()) return QCoreApplication::translate("SceneDescription", "no null points");
+    QString list;
+    for (const core::NullPoint& p : points) {
+        const QString one =
+            QCoreApplication::translate("SceneDescription", "(%1, %2)", "a null point's place")
+                .arg(number(p.x), number(p.y));
+        list = list.isEmpty() ? one
+                              : QCoreApplication::translate("SceneDescription", "%1, %2", "a list")
+                                    .arg(list, one);
+    }
+    return QCoreApplication::translate("SceneDescription", "%n null point(s) marked at %1", "",
+                                       int(points.size()))
+        .arg(list);
+}
+
+// The world's edges, to a tenth of a unit.
+QString extentPart(const core::WorldRect& w) {
+    const auto tenth = [](double v) { return number(std::round(v * 10) / 10); };
+    return QCoreApplication::translate("SceneDescription", "the world %1 to %2 across, %3 to %4 up")
+        .arg(tenth(w.xmin), tenth(w.xmax), tenth(w.ymin), tenth(w.ymax));
 }
 
 // Whether a layer the long commands drew shows anything.
@@ -81,8 +107,8 @@ QString sceneDescription(const Program& program) {
     // The teaching views that show in every pass.
     if (program.options.isPotentialShown)
         parts << QCoreApplication::translate("SceneDescription", "potential background shown");
-    if (program.options.isNullPointShown)
-        parts << QCoreApplication::translate("SceneDescription", "null points marked");
+    if (program.options.isNullPointShown) parts << nullPointsPart(program.nullPoints);
+    if (program.window()) parts << extentPart(program.window()->canvas().mapping().world());
     QString text = parts.front();
     for (qsizetype i = 1; i < parts.size(); ++i)
         text = QCoreApplication::translate("SceneDescription", "%1; %2",
@@ -96,4 +122,5 @@ void describeScene(Program& program) {
     if (!window || !window->view()) return;
     window->view()->describe(QCoreApplication::translate("SceneDescription", "Field picture"),
                              sceneDescription(program));
+    showChargeAccess(program);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader tells of the canvas: its name, and a short account of the scene: the
 // charges (the first few with amount and place), the field grid, the probes placed by hand, grains
-// when probes are drawn so, and what the long commands left on screen.
+// when probes are drawn so, what the long commands left on screen, the null points marked, each
+// where it lies, and the world's edges. Every charge is a child of the canvas besides
+// (scene_access.h).
 #pragma once
 
 #include <QString>

@@ -11,17 +11,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTouchEvent>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
-
-// A view is heard as a canvas, the place one draws on, rather than as a filler of the layout.
-QAccessibleInterface* canvasAccess(const QString& className, QObject* object) {
-    auto* view = qobject_cast<CanvasView*>(object);
-    if (className != QLatin1String("CanvasView") || !view) return nullptr;
-    return new QAccessibleWidget(view, QAccessible::Canvas);
-}
 
 // A grey that reads on a black and on a white picture alike (about 4 : 1 against either).
 constexpr QRgb mutedGrey = qRgb(0x80, 0x80, 0x80);
@@ -37,7 +33,7 @@ void paintCentreText(QPainter& painter, const QRect& area, const QString& text) 
 
 CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _canvas(canvas) {
     [[maybe_unused]] static const bool heardAsCanvas =
-        (QAccessible::installFactory(canvasAccess), true);
+        (QAccessible::installFactory(platform::canvasAccess), true);
     const CPSize logical = canvas.logicalSize();
     setFixedSize(logical.width, logical.height);
     // The backing picture covers every pixel; while the canvas is frozen the screen keeps the
@@ -45,6 +41,7 @@ CanvasView::CanvasView(CPCanvas& canvas, QWidget* parent) : QWidget(parent), _ca
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     canvas.setView(this);
 }
 
@@ -63,9 +60,9 @@ void CanvasView::paintEvent(QPaintEvent* event) {
 }
 
 void CanvasView::setNote(const QString& text) {
-    const QRect area = text.isEmpty() || !_pointer
-                           ? QRect()
-                           : platform::noteArea(text, *_pointer, size(), fontMetrics());
+    const std::optional<QPoint> at = _noteAnchor ? _noteAnchor : _pointer;
+    const QRect area =
+        text.isEmpty() || !at ? QRect() : platform::noteArea(text, *at, size(), fontMetrics());
     if (text == _note && area == _noteArea) return;
     // Only the note's old and new place are painted again, from the picture.
     update(_noteArea);
@@ -89,6 +86,10 @@ void CanvasView::setMarks(std::vector<platform::CanvasMark> marks) {
 void CanvasView::focusInEvent(QFocusEvent* event) {
     if (!_marks.empty()) update();
     QWidget::focusInEvent(event);
+    // After the canvas, which Qt tells once this returns, the item that has the focus within it.
+    if (_focusedItem)
+        QMetaObject::invokeMethod(
+            this, [this] { platform::tellFocus(*this, _focusedItem); }, Qt::QueuedConnection);
 }
 
 void CanvasView::focusOutEvent(QFocusEvent* event) {
@@ -102,10 +103,49 @@ void CanvasView::describe(const QString& name, const QString& description) {
     if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
+void CanvasView::setItems(std::vector<platform::CanvasItem> items,
+                          std::optional<std::size_t> focused) {
+    const std::size_t before = _items.size();
+    std::vector<platform::CanvasItem> old = std::exchange(_items, std::move(items));
+    if (before != _items.size()) platform::tellItemsChanged(*this, before, _items.size());
+    for (std::size_t i = 0; i < std::min(before, _items.size()); ++i)
+        if (old[i].name != _items[i].name) platform::tellItemRenamed(*this, i);
+    if (focused && *focused >= _items.size()) focused.reset();
+    if (focused == _focusedItem) return;
+    _focusedItem = focused;
+    platform::tellFocus(*this, focused);
+}
+
+// A square of the item's radius, at least a few pixels wide, round the pixel of its centre.
+QRect CanvasView::itemArea(std::size_t index) const {
+    const platform::CanvasItem& item = _items.at(index);
+    const core::WorldMapping& map = _canvas.mapping();
+    const double ratio = _canvas.pixelRatio();
+    const QPointF centre((map.column(item.x) + 0.5) / ratio, (map.row(item.y) + 0.5) / ratio);
+    const double r = std::max(2.0, item.radius / map.unitsPerPixel() / ratio);
+    const QRectF area(centre - QPointF(r, r), centre + QPointF(r, r));
+    return QRect(mapToGlobal(area.topLeft().toPoint()), area.size().toSize());
+}
+
+void CanvasView::setValueText(const QString& text) {
+    if (text == _valueText) return;
+    _valueText = text;
+    platform::tellValue(*this, text);
+}
+
+void CanvasView::announce(const QString& text) {
+    _announcement = text;
+    platform::tellAnnouncement(*this, text);
+}
+
+void CanvasView::setNoteAnchor(std::optional<QPoint> anchor) {
+    _noteAnchor = anchor;
+}
+
 void CanvasView::leaveEvent(QEvent* event) {
     _pointer.reset();
     _pointerPixel.reset();
-    setNote({});
+    if (!_noteAnchor) setNote({});
     QWidget::leaveEvent(event);
 }
 
@@ -118,6 +158,13 @@ void CanvasView::resizeEvent(QResizeEvent* event) {
 QPoint CanvasView::devicePixel(QPointF logical) const {
     const QPointF p = logical * _canvas.pixelRatio();
     return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
+void CanvasView::setTouchSink(TouchSink sink) {
+    if (!sink) return _touch.setSink({});
+    _touch.setSink([this, sink = std::move(sink)](platform::Touch touch, QPointF logical) {
+        sink(touch, devicePixel(logical));
+    });
 }
 
 void CanvasView::forward(QMouseEvent* event, MouseAction action) {
@@ -155,6 +202,19 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
 
 // Tab and Shift+Tab go to the key sink first; what it leaves moves the focus, as in any widget.
 bool CanvasView::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (_touch.take(static_cast<QTouchEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;

@@ -2,10 +2,14 @@
 // The widget that shows a canvas: it paints from the backing picture and forwards mouse and key
 // events. Of its own it draws only the note beside the pointer, the marks and the centre text its
 // owner sets, over the picture on the screen.
-// A screen reader hears it as a canvas, with the name and description its owner gives.
+// A screen reader hears it as a canvas, with the name, description, value and items its owner
+// gives (canvas_access.h). A finger on it (touch_gestures.h) comes to the owner's touch sink; a
+// pen that reports as a mouse is a mouse.
 #pragma once
 
+#include "platform/kit/canvas_access.h"
 #include "platform/kit/canvas_marks.h"
+#include "platform/kit/touch_gestures.h"
 
 #include <QWidget>
 #include <functional>
@@ -15,7 +19,7 @@
 class CPCanvas;
 class QMimeData;
 
-class CanvasView : public QWidget {
+class CanvasView : public QWidget, public platform::AccessibleCanvas {
     Q_OBJECT
 public:
     enum class Button { Left, Right };
@@ -56,6 +60,26 @@ public:
     // clients hear of each change (NameChanged, DescriptionChanged); the same texts again are no
     // change.
     void describe(const QString& name, const QString& description);
+    // The things a screen reader reaches as the canvas's children, in order, and the one that has
+    // the focus while the view has the keyboard. Clients hear of items come, gone and renamed,
+    // and of the focus moved.
+    void setItems(std::vector<platform::CanvasItem> items, std::optional<std::size_t> focused);
+    const std::vector<platform::CanvasItem>& items() const override { return _items; }
+    std::optional<std::size_t> focusedItem() const override { return _focusedItem; }
+    QRect itemArea(std::size_t index) const override;
+    // The canvas's accessible value, as a text; clients hear of each change.
+    void setValueText(const QString& text);
+    const QString& valueText() const override { return _valueText; }
+    // Tells a screen reader this sentence now.
+    void announce(const QString& text);
+    const QString& announcement() const override { return _announcement; }
+
+    // Where the note beside the pointer stands instead, in logical pixels; none: by the pointer.
+    void setNoteAnchor(std::optional<QPoint> anchor);
+
+    // A finger's gesture at a canvas (device) pixel.
+    using TouchSink = std::function<void(platform::Touch, QPoint pixel)>;
+    void setTouchSink(TouchSink sink);
     // The pixel under the pointer while it is over the view, and the canvas's (device) pixel.
     std::optional<QPoint> pointer() const { return _pointer; }
     std::optional<QPoint> pointerPixel() const { return _pointerPixel; }
@@ -94,4 +118,9 @@ private:
     std::vector<platform::CanvasMark> _marks;
     QString _centreText;
     std::optional<QPoint> _pointer, _pointerPixel;
+    std::optional<QPoint> _noteAnchor;
+    std::vector<platform::CanvasItem> _items;
+    std::optional<std::size_t> _focusedItem;
+    QString _valueText, _announcement;
+    platform::TouchGestures _touch;
 };

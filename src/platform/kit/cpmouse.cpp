@@ -15,10 +15,16 @@ CPMouse::CPMouse(CPWindow& window) : _window(window) {
             deliver(e, pixel.x(), pixel.y());
             showNote(pixel.x(), pixel.y());
         });
+    window.view()->setTouchSink([this](platform::Touch touch, QPoint pixel) {
+        const core::WorldMapping& map = _window.canvas().mapping();
+        if (_touch) _touch(touch, map.worldX(pixel.x()), map.worldY(pixel.y()));
+    });
 }
 
 CPMouse::~CPMouse() {
-    if (_window.view()) _window.view()->setMouseSink({});
+    if (!_window.view()) return;
+    _window.view()->setMouseSink({});
+    _window.view()->setTouchSink({});
 }
 
 void CPMouse::registerEvents(unsigned mask, Callback callback) {

@@ -7,7 +7,12 @@
 //
 // A note source gives the text of the note beside the pointer (CanvasView::setNote) for the
 // pointer's world position: asked after every mouse event over the canvas, as a handler is.
+//
+// A finger on the canvas comes to the touch handler, its gesture at a world point
+// (touch_gestures.h), as the mouse's events do: never re-entered.
 #pragma once
+
+#include "platform/kit/touch_gestures.h"
 
 #include <QString>
 #include <functional>
@@ -33,6 +38,8 @@ public:
     CPMouse& operator=(const CPMouse&) = delete;
 
     void registerEvents(unsigned mask, Callback callback);
+    using TouchCallback = std::function<void(platform::Touch, double x, double y)>;
+    void registerTouch(TouchCallback callback) { _touch = std::move(callback); }
 
     Event event() const { return _event; }
     double userX() const { return _x; }
@@ -58,6 +65,7 @@ private:
     CPWindow& _window;
     unsigned _mask = 0;
     Callback _callback;
+    TouchCallback _touch;
     NoteSource _noteSource;
     Event _event = move;
     double _x = 0, _y = 0;

@@ -38,6 +38,11 @@ HelpWindow::HelpWindow(const QUrl& home) : _browser(new HelpBrowser(this)), _hom
     setAttribute(Qt::WA_DeleteOnClose);
     _browser->document()->setDefaultStyleSheet(QString::fromLatin1(pageStyle));
     _browser->setOpenExternalLinks(true);
+    // A screen reader hears the manual by its name; Tab moves between its links, Return follows
+    // one.
+    _browser->setAccessibleName(tr("Manual"));
+    _browser->setTabChangesFocus(false);
+    _browser->setTextInteractionFlags(Qt::TextBrowserInteraction);
     setCentralWidget(_browser);
     addNavigation();
     connect(_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::showTitle);

@@ -59,7 +59,8 @@ TEST_P(WhileBusy, SceneCommandsAndTheMouseAreRefusedUntilTheWorkEnds) {
     std::vector<MenuId> enabledBefore;
     for (const MenuId id : refused)
         if (enabled(id)) enabledBefore.push_back(id);
-    ASSERT_GE(enabledBefore.size(), refused.size() - 3) << "only the mode shown, Undo and Redo";
+    ASSERT_GE(enabledBefore.size(), refused.size() - 4)
+        << "only the mode shown, Undo, Redo and Change Charge";
     bool checked = false;
     OnStatus during([&](QDialog& status) {
         checked = true;

@@ -237,6 +237,48 @@ TEST_F(Selection, DeleteRemovesTheSelectedChargeAsOneStep) {
     EXPECT_EQ(charges.at(1).q(), -200);
 }
 
+// Return opens Change Charge on the selected charge, filled with its amount; OK changes the
+// amount as one step; Cancel, or OK on the same amount, changes nothing.
+struct AmountRow {
+    const char* name;
+    DialogAnswer answer;
+    double amount;
+    int steps;
+};
+
+class AmountKeys : public Selection, public ::testing::WithParamInterface<AmountRow> {};
+
+TEST_P(AmountKeys, ReturnChangesTheSelectedChargesAmount) {
+    const AmountRow& r = GetParam();
+    press({{Qt::Key_Tab}, {Qt::Key_Tab}});
+    const int before = undoableSteps(program());
+    DialogScript script({r.answer});
+    press({Qt::Key_Return});
+    EXPECT_EQ(script.shown(), 1);
+    EXPECT_EQ(script.lastTitle(), "Change Charge");
+    EXPECT_EQ(script.lastSeenText(), "-200");
+    EXPECT_EQ(charges.at(1).q(), r.amount);
+    EXPECT_EQ(charges.at(1).x(), 50);
+    EXPECT_EQ(charges.at(0).q(), 100);
+    EXPECT_EQ(selected(), 1u);
+    EXPECT_EQ(undoableSteps(program()), before + r.steps);
+    undo();
+    EXPECT_EQ(charges.at(1).q(), -200);
+    EXPECT_EQ(undoableSteps(program()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AmountKeys,
+                         ::testing::Values(AmountRow{"ok", {"750", ok}, 750, 1},
+                                           AmountRow{"ok_unchanged", {std::nullopt, ok}, -200, 0},
+                                           AmountRow{"cancel", {"750", cancel}, -200, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Selection, ReturnWithoutASelectionOpensNothing) {
+    DialogScript script({});
+    press({{Qt::Key_Return}, {Qt::Key_Enter}});
+    EXPECT_EQ(script.shown() + script.unexpected(), 0);
+}
+
 TEST_F(Selection, KeysAreIgnoredWhileBusy) {
     busy = true;
     press({{Qt::Key_Tab}, {Qt::Key_Right}, {Qt::Key_Delete}, {Qt::Key_P}});

@@ -5,6 +5,8 @@
 
 #include "platform/kit/canvas_view.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,31 @@ TEST_F(Help, SecondF1BringsTheOpenWindowBackToItsContents) {
     EXPECT_EQ(helpWindows().front(), first);
     EXPECT_EQ(first->source(), QUrl("qrc:/help/contents.html"));
     EXPECT_TRUE(first->isBackwardAvailable()) << "the page read before is one step back";
+}
+
+// A screen reader hears the manual by its name; Tab goes from link to link and Return follows
+// the link it is on.
+TEST_F(Help, TheManualIsNamedAndItsLinksFollowByKeyboard) {
+    press(Qt::Key_F1);
+    ASSERT_EQ(helpWindows().size(), 1u);
+    QTextBrowser* manual = helpWindows().front();
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(manual);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->text(QAccessible::Name), "Manual");
+    manual->window()->activateWindow();
+    QApplication::setActiveWindow(manual->window());
+    manual->setFocus();
+    const auto linkAtCursor = [&] { return manual->textCursor().charFormat().anchorHref(); };
+    QTest::keyClick(manual, Qt::Key_Tab);
+    const QString first = linkAtCursor();
+    ASSERT_FALSE(first.isEmpty());
+    QTest::keyClick(manual, Qt::Key_Tab);
+    const QString second = linkAtCursor();
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(manual->hasFocus()) << "Tab stays among the links";
+    QTest::keyClick(manual, Qt::Key_Return);
+    EXPECT_EQ(manual->source(), QUrl("qrc:/help/contents.html").resolved(QUrl(second)));
 }
 
 TEST_F(Help, WindowGoesWithTheProgram) {

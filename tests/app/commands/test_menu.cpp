@@ -3,6 +3,7 @@
 // letter an item marks is its own: a letter of one item runs it, a shared one moves among them.
 #include "app/app_fixture.h"
 
+#include "app/commands/change_charge.h"
 #include "app/commands/command_table.h"
 #include "app/commands/commands.h"
 #include "app/commands/history.h"
@@ -52,6 +53,12 @@ void clearAsStep(Program& p) {
 void clearAsStepUndone(Program& p) {
     clearAsStep(p);
     doUndo(p);
+}
+void selectACharge(Program& p) {
+    p.charges.append(Charge(50, 50, 1000));
+    p.keyboard.selected = 0;
+    p.keyboard.selectedIn = p.charges.generation();
+    showChangeChargeState(p);
 }
 
 // In the order of the command table; the picture commands are tested with the pictures
@@ -106,6 +113,7 @@ const ItemRow items[] = {
      [](const Program& p) { return p.probes.count() == 1; }},
     {"redo", MenuId::redoCommand, clearAsStepUndone, std::nullopt, ok,
      [](const Program& p) { return p.probes.isEmpty(); }},
+    {"change_charge", MenuId::changeCharge, selectACharge, "Change Charge", cancel, dialogOnly},
     {"full_screen", MenuId::fullScreen, nothing, std::nullopt, ok,
      [](const Program& p) { return p.window()->shownOn() == CPWindow::Screen::Full; }},
     {"projector_colors", MenuId::projectorColors, nothing, std::nullopt, ok,

@@ -75,6 +75,8 @@ protected:
     }
 
     std::optional<Translation> _english;
+    // The square canvas's world, told last.
+    const std::string world = "; the world 0 to 100 across, 0 to 100 up";
 };
 
 struct SceneRow {
@@ -109,7 +111,7 @@ TEST_P(SceneDescriptions, TellTheChargesGridProbesAndWhatTheLongCommandsDrew) {
         doEquipotentials(program());
     }
     EXPECT_EQ(accessibleName(wnd().view()), "Field picture");
-    EXPECT_EQ(described(), r.told);
+    EXPECT_EQ(described(), std::string(r.told) + world);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneRow{.name = "TeachingViews",
                  .charges = {{30, 50, 1000}, {70, 50, 1000}},
                  .told = "2 charges: +1000 at (30, 50), +1000 at (70, 50); potential background "
-                         "shown; null points marked",
+                         "shown; 1 null point marked at (50, 50)",
                  .potential = true,
                  .nullPoints = true},
         SceneRow{.name = "GridProbesAndLongCommands",
@@ -149,24 +151,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CanvasDescription, FollowsTheSceneAfterEachPassAndLongCommand) {
     start();
-    EXPECT_EQ(described(), "No charges");
+    EXPECT_EQ(described(), "No charges" + world);
     addCharge(30, 50, 1000);
     pass();
     const std::string one = "1 charge: +1000 at (30, 50)";
-    EXPECT_EQ(described(), one);
+    EXPECT_EQ(described(), one + world);
     drawFieldLines(program(), 4);
-    EXPECT_EQ(described(), one + "; field lines shown");
+    EXPECT_EQ(described(), one + "; field lines shown" + world);
     // A preview put back at Cancel leaves the picture as it was, the lines on it.
     {
         DialogScript script({equipotentials(true), {std::nullopt, cancel}});
         doEquipotentials(program());
         EXPECT_EQ(script.shown(), 2);
     }
-    EXPECT_EQ(described(), one + "; field lines shown");
+    EXPECT_EQ(described(), one + "; field lines shown" + world);
     // The scene redraw erases the lines.
     addCharge(70, 50, -500);
     pass();
-    EXPECT_EQ(described(), "2 charges: +1000 at (30, 50), -500 at (70, 50)");
+    EXPECT_EQ(described(), "2 charges: +1000 at (30, 50), -500 at (70, 50)" + world);
 }
 
 // A screen reader hears every option's item as a check box (the modes as radio buttons) and

@@ -130,6 +130,27 @@ TEST_F(Readout, FollowsThePointerOnTheViewNeverInThePicture) {
     EXPECT_TRUE(view().note().isEmpty()) << "gone with the option";
 }
 
+TEST_F(Readout, FollowsTheKeyboardsCursorWhileTheKeysWereUsedLast) {
+    start();
+    addCharge(50, 50, 1000);
+    pass();
+    doShowReadout(program());
+    pointTo(30, 70);
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_End);
+    const core::ScenePoint cursor = *program().keyboard.cursor;
+    EXPECT_EQ(view().note(), readoutText(program(), cursor.x, cursor.y));
+    EXPECT_NE(view().note(), expectedAt(30, 70));
+    addCharge(world().xmax - 5, cursor.y, -500);
+    pass();
+    EXPECT_EQ(view().note(), readoutText(program(), cursor.x, cursor.y)) << "after each pass";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view(), &leave);
+    EXPECT_FALSE(view().note().isEmpty()) << "the pointer's leaving takes not the cursor's note";
+    pointTo(32, 70);
+    EXPECT_EQ(view().note(), expectedAt(32, 70)) << "the mouse used last";
+}
+
 TEST_F(Readout, SettingsFileUntouchedUntilTheOptionIsChosen) {
     const std::string file = "[Options]\r\nUseColors=true\r\nWhiteBackground=false\r\n";
     start(file);
