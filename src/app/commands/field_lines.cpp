@@ -22,6 +22,7 @@
 #include "app/commands/fault_text.h"
 #include "app/commands/field_line_views.h"
 #include "app/commands/line_steps.h"
+#include "app/commands/live_lines.h"
 #include "app/commands/long_work.h"
 #include "app/model/program.h"
 #include "app/views/scene_description.h"
@@ -35,7 +36,6 @@
 #include <oneapi/tbb/info.h>
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -179,45 +179,98 @@ WorkOutcome traceAll(const Tracer& tracer, std::vector<LineSegments>& lines, Lin
     return WorkOutcome::Completed;
 }
 
+// The pen of the lines: two device pixels with Thick Field Lines, the thin pen again afterwards.
+class LinePen {
+public:
+    LinePen(CPCanvas& canvas, const Options& options) : _canvas(canvas) {
+        canvas.penWidthM(options.isLineThick ? 2 : 1);
+    }
+    ~LinePen() { _canvas.penWidthM(1); }
+    LinePen(const LinePen&) = delete;
+    LinePen& operator=(const LinePen&) = delete;
+
+private:
+    CPCanvas& _canvas;
+};
+
+// One tracing of every charge's lines against a copy of the charges, then their drawing and
+// keeping: the command's, and Live Lines' in a pass.
+class LineJob {
+public:
+    LineJob(Program& program, int perCharge, std::size_t keptLimit)
+        : _program(program), _sources(program.charges.array()),
+          _starts(core::linesPerCharge(_sources.q, perCharge, lineShare(program.options))),
+          _total(_starts.count()), _bytes(roomFor(program.kept, _total, keptLimit)),
+          _tracer(_sources, _starts, program.window()->canvas().mapping(),
+                  colorRule(program.options), lineArrows(program.options)),
+          _room(_bytes, _tracer.worstLineBytes()), _lines(_bytes > 0 ? _total : 0),
+          // The percentage of the last line traced, as when each line reported it.
+          _percentPerLine(100.0 / double(std::max<std::size_t>(1, _lines.size()))) {}
+
+    WorkOutcome trace(WorkProgress& progress) { return traceAll(_tracer, _lines, _room, progress); }
+    double percent(int reached) const { return _percentPerLine * (reached - 1); }
+    std::size_t total() const { return _total; }
+
+    // Draws the traced lines and keeps them; the first line that did not fit, if one did not.
+    std::optional<std::size_t> drawAndKeep() {
+        CPCanvas& canvas = _program.window()->canvas();
+        const std::optional<std::size_t> fullAt = _lines.size() < _total ? 0 : _room.fullAt();
+        if (fullAt) _lines.resize(*fullAt);
+        drawLines(canvas, _lines);
+        _program.kept.emplace_back(
+            KeptLines{std::move(_lines), canvas.devicePenWidth(canvas.penWidth())});
+        return fullAt;
+    }
+
+private:
+    // The room the new layer of `total` lines will take in the kept drawing counts too.
+    static std::size_t roomFor(std::vector<KeptLayer>& kept, std::size_t total,
+                               std::size_t keptLimit) {
+        kept.reserve(kept.size() + 1);
+        return keptRoomLeft(kept, total * sizeof(LineSegments), keptLimit);
+    }
+
+    Program& _program;
+    const core::ChargeArray _sources;
+    const core::LineStarts _starts;
+    const std::size_t _total;
+    const std::size_t _bytes;
+    const Tracer _tracer;
+    LineRoom _room;
+    // Not even the lines' own list fits: none is traced.
+    std::vector<LineSegments> _lines;
+    const double _percentPerLine;
+};
+
 } // namespace
 
 void doFieldLines(Program& program) {
-    if (const std::optional<int> perCharge = askLineCount(*program.window()))
+    if (const std::optional<int> perCharge = askLineCount(*program.window())) {
+        keepAsked(program.asked, FieldLinesAsked{*perCharge});
         drawFieldLines(program, *perCharge);
+        // Live lines of before go: the next pass draws the new ones in their place.
+        if (linesAreLive(program)) program.markForRecompute();
+    }
 }
 
 void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
-    CPCanvas& canvas = program.window()->canvas();
-    canvas.penWidthM(program.options.isLineThick ? 2 : 1);
-    const auto thin = qScopeGuard([&canvas] { canvas.penWidthM(1); });
+    const LinePen pen(program.window()->canvas(), program.options);
     LongWork longWork(program, QCoreApplication::translate("Status", "Calculating Field Lines..."));
-
-    const core::ChargeArray sources = program.charges.array();
-    const core::LineStarts starts(
-        core::linesPerCharge(sources.q, perCharge, lineShare(program.options)));
-    const std::size_t total = starts.count();
-    // The room the new layer of `total` lines will take in the kept drawing counts too.
-    program.kept.reserve(program.kept.size() + 1);
-    const std::size_t bytes = keptRoomLeft(program.kept, total * sizeof(LineSegments), keptLimit);
-    const Tracer tracer(sources, starts, canvas.mapping(), colorRule(program.options),
-                        lineArrows(program.options));
-    LineRoom room(bytes, tracer.worstLineBytes());
-    // Not even the lines' own list fits: none is traced.
-    std::vector<LineSegments> lines(bytes > 0 ? total : 0);
-    // The percentage of the last line traced, as when each line reported it.
-    const double percentPerLine = 100.0 / double(std::max<std::size_t>(1, lines.size()));
-    const auto traced = [&](WorkProgress& progress) {
-        return traceAll(tracer, lines, room, progress);
-    };
-    const auto percent = [percentPerLine](int reached) { return percentPerLine * (reached - 1); };
+    LineJob job(program, perCharge, keptLimit);
+    const auto traced = [&job](WorkProgress& progress) { return job.trace(progress); };
+    const auto percent = [&job](int reached) { return job.percent(reached); };
     // A cancelled run asks for the scene redraw that erases the picture and ends the freeze.
     if (longWork.run(traced, percent) == WorkOutcome::Cancelled) return;
-    const std::optional<std::size_t> fullAt = lines.size() < total ? 0 : room.fullAt();
-    if (fullAt) lines.resize(*fullAt);
-    drawLines(canvas, lines);
-    program.kept.emplace_back(
-        KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
+    const std::optional<std::size_t> fullAt = job.drawAndKeep();
     longWork.complete();
-    if (fullAt) CP::warning(fieldLinesStoppedText(*fullAt, total));
+    if (fullAt) CP::warning(fieldLinesStoppedText(*fullAt, job.total()));
     describeScene(program);
+}
+
+void traceFieldLinesHere(Program& program, int perCharge, std::size_t keptLimit) {
+    const LinePen pen(program.window()->canvas(), program.options);
+    LineJob job(program, perCharge, keptLimit);
+    WorkProgress uncancelled;
+    job.trace(uncancelled);
+    job.drawAndKeep();
 }

@@ -35,4 +35,5 @@ enum class MenuId {
     saveLesson = 142,
     exportProbeValues = 143,
     fullScreen = 150,
+    liveLines = 160,
 };

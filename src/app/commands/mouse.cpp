@@ -4,6 +4,7 @@
 
 #include "app/commands/history.h"
 #include "app/commands/keyboard.h"
+#include "app/commands/live_lines.h"
 #include "app/commands/place.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
@@ -87,6 +88,7 @@ void evMouse(Program& program, CPMouse& mouse) {
             deleteDesignatedCharge(program, mouse);
         else
             recordDragEnd(program);
+        liveDragEnded(program);
         break;
     case CPMouse::rRelease:
         break;

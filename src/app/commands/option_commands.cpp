@@ -2,6 +2,7 @@
 #include "app/commands/option_commands.h"
 
 #include "app/commands/fault_text.h"
+#include "app/commands/live_lines.h"
 #include "app/commands/menu_ids.h"
 #include "app/model/program.h"
 #include "app/views/readout.h"
@@ -72,10 +73,13 @@ void applyEffect(Program& program, OptionEffect effect) {
     case OptionEffect::Recompute:
         return program.markForRecompute();
     case OptionEffect::Redraw:
+        // Live lines are drawn by the pass: it redraws the scene under them.
+        if (linesAreLive(program)) return program.markForRecompute();
         return redrawScene(program);
     case OptionEffect::Readout:
         return applyReadout(program);
     case OptionEffect::NextFieldLines:
+        if (linesAreLive(program)) program.markForRecompute();
         return;
     }
 }

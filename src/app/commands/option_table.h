@@ -58,5 +58,8 @@ inline constexpr std::array optionRows{
     OptionRow{"ShowNullPoints", &Options::isNullPointShown, MenuId::showNullPoints,
               QT_TRANSLATE_NOOP("Menu", "Show &Null Points"), OptionPlace::TeachingViews,
               AtFirstStart::OnlyWhenToggled, OptionEffect::Recompute},
+    OptionRow{"LiveLines", &Options::isLiveLines, MenuId::liveLines,
+              QT_TRANSLATE_NOOP("Menu", "&Live Lines"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::Recompute},
 };
 inline constexpr std::size_t optionCount = optionRows.size();

@@ -16,6 +16,7 @@ struct Options {
     bool isInProportion = false;    // LinesInProportion: field lines in proportion to |q|
     bool isLineArrowed = false;     // ArrowsOnFieldLines: an arrowhead on each field line
     bool isNullPointShown = false;  // ShowNullPoints: a cross where the field is zero
+    bool isLiveLines = false;       // LiveLines: the last lines traced again after every change
 };
 
 // An option, named by its member.

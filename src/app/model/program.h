@@ -4,6 +4,7 @@
 // nothing else in the program holds any of it.
 #pragma once
 
+#include "app/model/asked_lines.h"
 #include "app/model/busy_state.h"
 #include "app/model/charge.h"
 #include "app/model/color.h"
@@ -54,6 +55,8 @@ struct Program {
     core::GridShown fieldGrid = core::GridShown::no;
     // What the long commands drew since the last scene redraw.
     std::vector<KeptLayer> kept;
+    // What the long commands were last asked to draw (Live Lines, lessons).
+    AskedLines asked;
     // The null points the last redraw found and marked (Show Null Points).
     std::vector<core::NullPoint> nullPoints;
     // What the last redraw's potential background summed, for the next one to keep.

@@ -104,6 +104,8 @@ const ItemRow items[] = {
      [](const Program& p) { return p.probes.isEmpty(); }},
     {"full_screen", MenuId::fullScreen, nothing, std::nullopt, ok,
      [](const Program& p) { return p.window()->shownOn() == CPWindow::Screen::Full; }},
+    {"live_lines", MenuId::liveLines, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isLiveLines && p.recalc; }},
 };
 
 // Every command of the table has its row here, or with the pictures, or with the documents
@@ -180,7 +182,8 @@ TEST_F(Menu, OptionsMenuHasItsItemsInItsOrder) {
     EXPECT_EQ(items, (QStringList{"Field As &Vectors", "Field As &Grains", "-", "Use &Colors",
                                   "&White Background", "&Thick Field Lines",
                                   "Lines in Pr&oportion to Charge", "&Arrows on Field Lines", "-",
-                                  "Show &Readout", "&Potential Background", "Show &Null Points"}));
+                                  "Show &Readout", "&Potential Background", "Show &Null Points",
+                                  "&Live Lines"}));
 }
 
 TEST_F(Menu, ItemIsGrayedWhileItsCommandRuns) {
