@@ -44,7 +44,6 @@ void BM_LiveRelease(benchmark::State& state) {
         move(scene);
         scene.program.mouse.grab = false;
         state.ResumeTiming();
-        liveDragEnded(scene.program);
         scene.program.markForRecompute(); // the release's pass, whether the drag was coarse or not
         mainLoopPass(scene.program, Wait::No);
     }

@@ -16,7 +16,6 @@
 #include "app/commands/commands.h"
 #include "app/commands/dialog_controls.h"
 #include "app/commands/fault_text.h"
-#include "app/commands/live_lines.h"
 #include "app/commands/long_work.h"
 #include "app/model/program.h"
 #include "app/views/scene_description.h"

@@ -22,7 +22,6 @@
 #include "app/commands/fault_text.h"
 #include "app/commands/field_line_views.h"
 #include "app/commands/line_steps.h"
-#include "app/commands/live_lines.h"
 #include "app/commands/long_work.h"
 #include "app/model/program.h"
 #include "app/views/scene_description.h"

@@ -91,10 +91,6 @@ void drawOnceByCommands(Program& program) {
 
 } // namespace
 
-bool linesAreLive(const Program& program) {
-    return program.options.isLiveLines && !program.asked.inOrder.empty();
-}
-
 double retraceMs(const Program& program, ScanDetail equipotentials) {
     double ms = 0;
     for (const LinesAsked& asked : program.asked.inOrder) {
@@ -140,8 +136,4 @@ void afterLiveLines(Program& program) {
     if (asked.next != DrawAsked::OnceMore || program.recalc) return;
     asked.next = DrawAsked::WithLiveLines;
     drawOnceByCommands(program);
-}
-
-void liveDragEnded(Program& program) {
-    if (program.asked.drawnCoarse) program.markForRecompute();
 }

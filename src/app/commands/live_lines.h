@@ -22,9 +22,6 @@ struct Program;
 inline constexpr double liveFrameMs = 10;
 inline constexpr double liveLimitMs = 64;
 
-// Whether the pass draws asked lines: Live Lines on and something asked.
-bool linesAreLive(const Program& program);
-
 // The estimated time of drawing the asked lines at this detail of the equipotentials, in
 // milliseconds on two cores.
 double retraceMs(const Program& program, ScanDetail equipotentials);
@@ -35,5 +32,3 @@ void drawLiveLines(Program& program);
 // After the pass: a retrace refused as too long is told and turns the option off, and a lesson's
 // lines shown once (without Live Lines) are drawn by their commands, with the progress dialog.
 void afterLiveLines(Program& program);
-// The dragged charge was let go: lines drawn coarse while it moved are drawn in full.
-void liveDragEnded(Program& program);

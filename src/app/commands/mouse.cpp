@@ -4,7 +4,6 @@
 
 #include "app/commands/history.h"
 #include "app/commands/keyboard.h"
-#include "app/commands/live_lines.h"
 #include "app/commands/place.h"
 #include "app/model/program.h"
 #include "app/model/scene_state.h"
@@ -88,7 +87,8 @@ void evMouse(Program& program, CPMouse& mouse) {
             deleteDesignatedCharge(program, mouse);
         else
             recordDragEnd(program);
-        liveDragEnded(program);
+        // Live lines drawn coarse while the charge moved are drawn in full.
+        if (program.asked.drawnCoarse) program.markForRecompute();
         break;
     case CPMouse::rRelease:
         break;

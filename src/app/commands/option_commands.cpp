@@ -2,7 +2,6 @@
 #include "app/commands/option_commands.h"
 
 #include "app/commands/fault_text.h"
-#include "app/commands/live_lines.h"
 #include "app/commands/menu_ids.h"
 #include "app/model/program.h"
 #include "app/views/readout.h"

@@ -92,6 +92,10 @@ struct Program {
     CPWindow* window() const { return objects.window.get(); }
 };
 
+// Whether the pass draws the lines the long commands were asked for (app/commands/live_lines.h):
+// Live Lines on and something asked.
+bool linesAreLive(const Program& program);
+
 // The world of the window's canvas as its logical size makes it (core::worldFor), with the
 // canvas drawing through it from now on; start-up calls it, and so must whatever changes the
 // canvas's size.
