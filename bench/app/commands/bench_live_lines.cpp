@@ -3,16 +3,20 @@
 // first charge, with the button held, over the benchmark scene, with the live field lines (30 per
 // charge) and the equipotentials (H = 50, D = 5) traced again, and as the reference the same pass
 // without live lines (live:0). BM_LiveRelease is the pass after the button is let go, which draws
-// the full picture whatever the drag drew. Meant to run on two cores: taskset -c 0,1.
+// the full picture whatever the drag drew. BM_LiveLargestLesson is the pass of a drag over the
+// largest lesson with 360 lines per charge and the equipotentials asked: the retrace is refused
+// before it starts (refused = 1), so the pass costs what it costs without live lines. Meant to
+// run on two cores: taskset -c 0,1.
 #include "bench_support.h"
 #include "program_scene.h"
 
 #include "app/commands/live_lines.h"
+#include "core/scene_limits.h"
 
 namespace {
 
-void askLiveLines(Program& program) {
-    keepAsked(program.asked, FieldLinesAsked{30});
+void askLiveLines(Program& program, int perCharge = 30) {
+    keepAsked(program.asked, FieldLinesAsked{perCharge});
     keepAsked(program.asked, EquipotentialsAsked{50, 5, ScanDetail::Full});
     program.options.isLiveLines = true;
 }
@@ -49,6 +53,22 @@ void BM_LiveRelease(benchmark::State& state) {
     }
 }
 
+void BM_LiveLargestLesson(benchmark::State& state) {
+    constexpr int columns = 40, rows = core::maxCharges / columns;
+    constexpr int handProbes = core::maxProbes - bench::gridSize * bench::gridSize;
+    bench::ProgramScene scene({Modus::vector, bench::Probes::Grid, columns, rows, handProbes});
+    askLiveLines(scene.program, core::maxLinesPerCharge);
+    scene.program.mouse.grab = true;
+    for (auto _ : state) {
+        scene.nudge();
+        scenePass(scene.program); // the pass alone: the message after it would wait for a click
+    }
+    state.counters["refused"] = scene.program.asked.tooLong ? 1 : 0;
+    state.counters["estimate_ms"] = retraceMs(scene.program, ScanDetail::Full);
+    scene.program.asked = {};
+    scene.program.mouse.grab = false;
+}
+
 void timing(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly()->UseRealTime();
 }
@@ -57,5 +77,6 @@ void timing(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_LiveDrag)->ArgName("live")->Arg(0)->Arg(1)->Apply(timing)->Iterations(20);
 BENCHMARK(BM_LiveRelease)->Apply(timing)->Iterations(10);
+BENCHMARK(BM_LiveLargestLesson)->Apply(timing)->Iterations(3);
 
 VOLTARIS_BENCH_MAIN({"BM_LiveDrag/live:0", "BM_LiveDrag/live:1"});
