@@ -67,7 +67,7 @@ std::optional<std::vector<QString>> viewsOn(const Program& program) {
     std::vector<QString> on;
     for (const OptionRow& row : optionRows)
         if (row.place == OptionPlace::TeachingViews && program.options.*row.flag)
-            on.push_back(QLatin1String(row.key));
+            on.emplace_back(QLatin1String(row.key));
     if (on.empty()) return std::nullopt;
     return on;
 }

@@ -40,8 +40,9 @@ double fieldLinesMs(const Program& program, const FieldLinesAsked& asked) {
 
 double scanMs(const Program& program, int step) {
     const CPCanvas& canvas = program.window()->canvas();
-    const double points = double(canvas.width() / step + 1) * double(canvas.height() / step + 1);
-    return msPerPointAndCharge * points * double(program.charges.count());
+    // The grid's columns and rows, each edge included.
+    const int columns = canvas.width() / step + 1, rows = canvas.height() / step + 1;
+    return msPerPointAndCharge * double(columns) * double(rows) * double(program.charges.count());
 }
 
 bool isDragged(const Program& program) {
