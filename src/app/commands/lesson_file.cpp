@@ -62,13 +62,14 @@ std::optional<std::vector<core::ShownLines>> shownLines(const Program& program) 
     return shown;
 }
 
-// The teaching views that are on, by their keys; none when none is.
-std::optional<std::vector<QString>> viewsOn(const Program& program) {
+// The teaching views that are on, by their keys; none when none is on and no lines are shown (the
+// lines' picture needs the views it was drawn over).
+std::optional<std::vector<QString>> viewsOn(const Program& program, bool linesShown) {
     std::vector<QString> on;
     for (const OptionRow& row : optionRows)
         if (row.place == OptionPlace::TeachingViews && program.options.*row.flag)
             on.emplace_back(QLatin1String(row.key));
-    if (on.empty()) return std::nullopt;
+    if (on.empty() && !linesShown) return std::nullopt;
     return on;
 }
 
@@ -101,10 +102,12 @@ void showLines(const std::vector<core::ShownLines>& lines, Program& program) {
 }
 
 CP::Saved saveTo(Program& program, const QString& path) {
+    std::optional<std::vector<core::ShownLines>> lines = shownLines(program);
+    std::optional<std::vector<QString>> views = viewsOn(program, lines.has_value());
     const core::Lesson lesson{currentScene(program),
                               program.modus == Modus::grain ? core::ProbeDisplay::grains
                                                             : core::ProbeDisplay::arrows,
-                              shownLines(program), viewsOn(program)};
+                              std::move(lines), std::move(views)};
     if (CP::saveChosenFile(program.window(), path, core::lessonJson(lesson)) == CP::Saved::No)
         return CP::Saved::No;
     takeDocument(program, path, {});

@@ -198,9 +198,10 @@ TEST_F(LiveLines, RetraceFarTooLongIsToldOnceAndTurnsTheOptionOff) {
 
 struct LessonCase {
     const char* name;
-    bool live;
+    bool live, potentialBackground;
 };
-const LessonCase lessonCases[] = {{"drawn_once", false}, {"live", true}};
+const LessonCase lessonCases[] = {
+    {"drawn_once", false, true}, {"live", true, true}, {"drawn_once_without_views", false, false}};
 
 class LiveLessons : public LiveLines, public ::testing::WithParamInterface<LessonCase> {
 protected:
@@ -210,7 +211,7 @@ protected:
 
 TEST_P(LiveLessons, SavedWithLinesShownOpensAsTheSamePicture) {
     if (GetParam().live) doLiveLines(program());
-    doPotentialBackground(program());
+    if (GetParam().potentialBackground) doPotentialBackground(program());
     pass();
     runEquipotentials();
     runFieldLines();
@@ -232,7 +233,8 @@ TEST_P(LiveLessons, SavedWithLinesShownOpensAsTheSamePicture) {
     ASSERT_NE(picture(), shown);
     ASSERT_EQ(openLessonFile(program(), path()), Opened::Yes);
     pass();
-    EXPECT_TRUE(program().options.isPotentialShown) << "its teaching views";
+    EXPECT_EQ(program().options.isPotentialShown, GetParam().potentialBackground)
+        << "its teaching views";
     EXPECT_EQ(program().options.isLiveLines, GetParam().live);
     EXPECT_EQ(picture(), shown);
 }
