@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Live Lines: the last field lines and equipotentials follow a dragged charge, drawn as
-// their commands draw them afresh; Undo brings the earlier lines back; the clears end them; a
-// drag over many charges scans coarse until the button is let go; a retrace far too long is told
-// once and turns the option off. Lessons keep the lines and teaching views shown.
+// Options > Live Lines: the last field lines and equipotentials follow a dragged charge and a
+// toggled option, drawn as their commands draw them afresh; Undo brings the earlier lines back;
+// the clears end them; a drag over many charges scans coarse until the button is let go; a
+// retrace far too long is told once and turns the option off. Lessons keep the lines and
+// teaching views shown.
 #include "app/app_fixture.h"
 
 #include "app/commands/commands.h"
@@ -107,6 +108,35 @@ TEST_P(LiveLinesCases, DraggedChargeGetsTheLinesTheCommandsDrawAfresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, LiveLinesCases, ::testing::ValuesIn(commandCases));
+
+// An option that changes the lines or the scene's colours, toggled with live lines shown.
+struct Toggled {
+    const char* name;
+    MenuId item;
+};
+const Toggled toggledCases[] = {{"arrows_on_field_lines", MenuId::arrowsOnFieldLines},
+                                {"lines_in_proportion", MenuId::linesInProportion},
+                                {"thick_field_lines", MenuId::thickFieldLines},
+                                {"white_background", MenuId::whiteBackground}};
+
+class LiveLinesToggled : public LiveLines, public ::testing::WithParamInterface<Toggled> {};
+
+TEST_P(LiveLinesToggled, RetracesWithTheOption) {
+    addCharge(60, 75, 250);
+    doLiveLines(program());
+    runFieldLines();
+    runEquipotentials();
+    pass();
+    const QImage before = picture();
+    menuItem(GetParam().item)->trigger();
+    EXPECT_TRUE(recalc);
+    pass();
+    const QImage live = picture();
+    EXPECT_NE(live, before);
+    EXPECT_EQ(live, afresh({"both", true, true, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, LiveLinesToggled, ::testing::ValuesIn(toggledCases));
 
 TEST_F(LiveLines, OffTheLinesGoAtTheNextPassAsBefore) {
     runFieldLines();
