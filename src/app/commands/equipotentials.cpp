@@ -9,7 +9,8 @@
 // the next. Meanwhile the main thread draws the marks of the columns scanned so far, in one
 // colour, so the picture is the same however the blocks fell. The marks are kept for the vector
 // picture within the kept drawing's room (core::maxKeptBytes): at the first column whose marks
-// do not fit, the scan stops, and what it drew stays, as marks.
+// do not fit, the scan stops, and what it drew stays, as marks. Live Lines runs the same scan
+// (ScanJob) in a pass, without the dialog.
 #include "app/commands/equipotentials.h"
 
 #include "app/commands/ask.h"

@@ -13,7 +13,8 @@
 // of the charges, a block of lines at a time on every core, with Cancel seen between blocks. Then
 // the segments are drawn as one batch in the order the lines were traced, which gives the
 // picture that drawing them one by one gives. They are kept while they are on screen, for the
-// vector picture.
+// vector picture. Live Lines traces and draws the same lines (LineJob) in a pass, without the
+// dialog.
 #include "app/commands/field_lines.h"
 
 #include "app/commands/ask.h"
