@@ -368,6 +368,26 @@ Geschrieben in C++ mit Qt 6.</translation>
         <source>The amount of %1 is %2; an amount lies between %3 and %4 and is not 0.</source>
         <translation>%1 hat den Wert %2; erlaubt sind Werte von %3 bis %4 außer 0.</translation>
     </message>
+    <message>
+        <source>entry %1 of &quot;lines&quot;</source>
+        <translation>Eintrag %1 von „lines“</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;views&quot;</source>
+        <translation>Eintrag %1 von „views“</translation>
+    </message>
+    <message>
+        <source>%1 is not %2.</source>
+        <translation>%1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>The lines per charge of %1 are %2, not a whole number from %3 to %4.</source>
+        <translation>%1: Die Linien pro Ladung sind %2 statt einer ganzen Zahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of %2 is %3, not a whole number from 1 to %4.</source>
+        <translation>%2: „%1“ ist %3 statt einer ganzen Zahl von 1 bis %4.</translation>
+    </message>
 </context>
 <context>
     <name>Field</name>
@@ -536,6 +556,13 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>LiveText</name>
+    <message>
+        <source>Live Lines would take too long for this scene and are turned off. The lines are drawn once more as their commands draw them.</source>
+        <translation>Linien live mitzuführen dauert für diese Szene zu lange und wird ausgeschaltet. Die Linien werden noch einmal so gezeichnet, wie ihre Befehle sie zeichnen.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +754,10 @@ Geschrieben in C++ mit Qt 6.</translation>
     <message>
         <source>&amp;Change Charge...</source>
         <translation>Ladung ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <source>&amp;Live Lines</source>
+        <translation>Linien &amp;live mitführen</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,19 @@ QJsonArray pointsJson(const std::vector<ScenePoint>& points) {
     return all;
 }
 
+constexpr const char* fieldLinesKind = "fieldLines";
+constexpr const char* equipotentialsKind = "equipotentials";
+
+QJsonObject shownJson(const ShownLines& shown) {
+    if (const auto* lines = std::get_if<ShownFieldLines>(&shown))
+        return {{"kind", fieldLinesKind}, {"perCharge", lines->perCharge}};
+    const auto& e = std::get<ShownEquipotentials>(shown);
+    return {{"kind", equipotentialsKind},
+            {"highest", e.highest},
+            {"difference", e.difference},
+            {"preview", e.preview}};
+}
+
 const char* displayName(ProbeDisplay display) {
     return display == ProbeDisplay::arrows ? "arrows" : "grains";
 }
@@ -54,6 +67,11 @@ private:
     bool tooMany(Kind kind, std::size_t count, std::size_t ofGrid = 0);
     bool fewEnoughProbes(const Scene& scene);
     bool display(const QJsonObject& top, ProbeDisplay& into);
+    bool lines(const QJsonObject& top, std::optional<std::vector<ShownLines>>& into);
+    bool shown(const QJsonObject& entry, Of of, std::vector<ShownLines>& into);
+    bool wholeNumber(const QJsonObject& o, const char* key, Of of, double most, Kind outOfRange,
+                     double& into);
+    bool views(const QJsonObject& top, std::optional<std::vector<QString>>& into);
     bool list(const QJsonObject& top, const char* key, QJsonArray& into);
     bool member(const QJsonObject& o, const char* key, QJsonValue::Type type, Of of,
                 QJsonValue& into);
@@ -178,10 +196,69 @@ bool Reader::display(const QJsonObject& top, ProbeDisplay& into) {
     return fail({.kind = Kind::unknownDisplay});
 }
 
+bool Reader::wholeNumber(const QJsonObject& o, const char* key, Of of, double most, Kind outOfRange,
+                         double& into) {
+    if (!number(o, key, of, into)) return false;
+    if (into != std::trunc(into) || into < 1 || into > most)
+        return fail({.kind = outOfRange, .of = of, .key = QLatin1String(key), .value = into});
+    return true;
+}
+
+bool Reader::shown(const QJsonObject& entry, Of of, std::vector<ShownLines>& into) {
+    QJsonValue kind, preview;
+    if (!member(entry, "kind", QJsonValue::String, of, kind)) return false;
+    if (kind.toString() == QLatin1String(fieldLinesKind)) {
+        double n = 0;
+        if (!wholeNumber(entry, "perCharge", of, maxLinesPerCharge, Kind::lineCountOutOfRange, n))
+            return false;
+        into.emplace_back(ShownFieldLines{int(n)});
+    } else if (kind.toString() == QLatin1String(equipotentialsKind)) {
+        ShownEquipotentials e;
+        const double most = double(maxScanValue);
+        if (!wholeNumber(entry, "highest", of, most, Kind::scanValueOutOfRange, e.highest) ||
+            !wholeNumber(entry, "difference", of, most, Kind::scanValueOutOfRange, e.difference) ||
+            !member(entry, "preview", QJsonValue::Bool, of, preview))
+            return false;
+        e.preview = preview.toBool();
+        into.emplace_back(e);
+    }
+    return true; // a kind of a later version is passed over
+}
+
+bool Reader::lines(const QJsonObject& top, std::optional<std::vector<ShownLines>>& into) {
+    if (!top.contains(QLatin1String("lines"))) return true;
+    QJsonArray all;
+    if (!list(top, "lines", all)) return false;
+    into.emplace();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const Of of{Object::lines, i + 1};
+        QJsonObject entryOf;
+        if (!entry(all[i], of, entryOf) || !shown(entryOf, of, *into)) return false;
+    }
+    return true;
+}
+
+bool Reader::views(const QJsonObject& top, std::optional<std::vector<QString>>& into) {
+    if (!top.contains(QLatin1String("views"))) return true;
+    QJsonArray all;
+    if (!list(top, "views", all)) return false;
+    into.emplace();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!all[i].isString())
+            return fail({.kind = Kind::wrongType,
+                         .of = {Object::view, i + 1},
+                         .key = QStringLiteral("views"),
+                         .expected = QJsonValue::String});
+        into->push_back(all[i].toString());
+    }
+    return true;
+}
+
 std::optional<Lesson> Reader::lesson(const QJsonObject& top) {
     Lesson l;
     if (version(top) && charges(top, l.scene.charges) && probes(top, l.scene.probes) &&
-        grid(top, l.scene) && fewEnoughProbes(l.scene) && display(top, l.display))
+        grid(top, l.scene) && fewEnoughProbes(l.scene) && display(top, l.display) &&
+        lines(top, l.lines) && views(top, l.views))
         return l;
     return std::nullopt;
 }
@@ -201,12 +278,24 @@ std::size_t probeCount(const Scene& scene) {
 
 QByteArray lessonJson(const Lesson& lesson) {
     const Scene& s = lesson.scene;
-    const QJsonObject top{
+    QJsonObject top{
         {"version", lessonVersion},
         {"charges", chargesJson(s.charges)},
         {"probes", pointsJson(s.probes)},
         {"grid", QJsonObject{{"shown", s.grid == GridShown::yes}, {"size", s.gridWidth}}},
         {"display", displayName(lesson.display)}};
+    if (lesson.lines) {
+        QJsonArray all;
+        for (const ShownLines& shown : *lesson.lines)
+            all.append(shownJson(shown));
+        top.insert(QLatin1String("lines"), all);
+    }
+    if (lesson.views) {
+        QJsonArray all;
+        for (const QString& view : *lesson.views)
+            all.append(view);
+        top.insert(QLatin1String("views"), all);
+    }
     return QJsonDocument(top).toJson();
 }
 

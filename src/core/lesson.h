@@ -5,10 +5,17 @@
 //    "charges": [{"q": 1000, "x": 30.5, "y": 50}, ...],   in list order
 //    "probes": [{"x": 10, "y": 20}, ...],                  placed by hand, in order
 //    "grid": {"shown": true, "size": 15},                  the field grid and its size
-//    "display": "arrows"}                                  or "grains"
+//    "display": "arrows",                                  or "grains"
+//    "lines": [{"kind": "fieldLines", "perCharge": 30},    optional: the lines shown, in the
+//              {"kind": "equipotentials", "highest": 50,   order they were drawn
+//               "difference": 5, "preview": false}],
+//    "views": ["PotentialBackground", ...]}                optional: the teaching views that are
+//                                                          on, by their keys in the settings file
 //
 // Numbers are JSON numbers, written in the shortest form that reads back as the same double,
-// whatever the user's locale. The options are not part of a lesson.
+// whatever the user's locale. The options are not part of a lesson, but for the teaching views.
+// Older versions ignore the optional keys, and a lesson without them opens as before; an entry of
+// "lines" of a kind not known here is passed over, as a name in "views" is.
 #pragma once
 
 #include "core/scene_limits.h"
@@ -20,6 +27,7 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace core {
@@ -51,9 +59,23 @@ std::size_t probeCount(const Scene& scene);
 
 enum class ProbeDisplay { arrows, grains };
 
+// The lines of Show Field Lines and of Show Equipotentials, with what their dialogs were given.
+struct ShownFieldLines {
+    int perCharge = 0;
+    bool operator==(const ShownFieldLines&) const = default;
+};
+struct ShownEquipotentials {
+    double highest = 0, difference = 0;
+    bool preview = false;
+    bool operator==(const ShownEquipotentials&) const = default;
+};
+using ShownLines = std::variant<ShownFieldLines, ShownEquipotentials>;
+
 struct Lesson {
     Scene scene;
     ProbeDisplay display = ProbeDisplay::arrows;
+    std::optional<std::vector<ShownLines>> lines = std::nullopt; // in drawing order
+    std::optional<std::vector<QString>> views = std::nullopt;
 };
 
 inline constexpr int lessonVersion = 1;
@@ -81,9 +103,11 @@ struct LessonFault {
         tooManyCharges,     // count
         tooManyProbes,      // count, ofGrid of them the grid's
         unknownDisplay,
+        lineCountOutOfRange, // of the lines `of`: value
+        scanValueOutOfRange, // `key` of the lines `of`: value
     };
     // What a fault is about: the lesson, the grid, or an entry of a list, numbered from 1.
-    enum class Object { lesson, charge, probe, grid };
+    enum class Object { lesson, charge, probe, grid, lines, view };
     struct Of {
         Object object = Object::lesson;
         qsizetype entry = 0;

@@ -37,6 +37,8 @@ bool sameBits(double a, double b) {
 void expectSameLesson(const core::Lesson& read, const core::Lesson& written) {
     EXPECT_EQ(read.scene, written.scene);
     EXPECT_EQ(read.display, written.display);
+    EXPECT_EQ(read.lines, written.lines);
+    EXPECT_EQ(read.views, written.views);
     ASSERT_EQ(read.scene.charges.size(), written.scene.charges.size());
     for (std::size_t i = 0; i < read.scene.charges.size(); ++i) {
         const core::SceneCharge &r = read.scene.charges[i], &w = written.scene.charges[i];
@@ -49,6 +51,32 @@ TEST(Lesson, ReadsBackWhatItWrote) {
     const core::LessonRead read = core::parseLesson(core::lessonJson(written));
     ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
     expectSameLesson(*read.lesson, written);
+}
+
+// The lines and views shown, in their order; the lessons above have none, and read back none.
+TEST(Lesson, ReadsBackTheLinesAndViewsShown) {
+    core::Lesson written = sample();
+    written.lines = {{core::ShownEquipotentials{1000000, 7, true}, core::ShownFieldLines{360}}};
+    written.views = {{QStringLiteral("PotentialBackground"), QStringLiteral("LiveLines")}};
+    const core::LessonRead read = core::parseLesson(core::lessonJson(written));
+    ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
+    expectSameLesson(*read.lesson, written);
+    written.lines = std::vector<core::ShownLines>{};
+    written.views = std::nullopt;
+    const core::LessonRead none = core::parseLesson(core::lessonJson(written));
+    ASSERT_TRUE(none.lesson);
+    expectSameLesson(*none.lesson, written);
+}
+
+// A later version's kind of lines and name of a view are passed over.
+TEST(Lesson, PassesOverLinesAndViewsNotKnownHere) {
+    const core::LessonRead read = core::parseLesson(QByteArray(
+        R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": false, "size": 15},
+            "display": "arrows", "lines": [{"kind": "spirals", "turns": 3},
+            {"kind": "fieldLines", "perCharge": 1}], "views": ["Hologram"], "later": {}})"));
+    ASSERT_TRUE(read.lesson) << testing::PrintToString(read.fault);
+    EXPECT_EQ(read.lesson->lines, (std::vector<core::ShownLines>{core::ShownFieldLines{1}}));
+    EXPECT_EQ(read.lesson->views, (std::vector<QString>{QStringLiteral("Hologram")}));
 }
 
 TEST(Lesson, AnyDoubleKeepsItsBits) {
@@ -134,6 +162,9 @@ constexpr Of theLesson{.object = Object::lesson}, theGrid{.object = Object::grid
 
 constexpr Of charge(qsizetype n) {
     return {Object::charge, n};
+}
+constexpr Of lines(qsizetype n) {
+    return {Object::lines, n};
 }
 
 struct BadRow {
@@ -244,7 +275,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"unknown_display",
                R"({"version": 1, "charges": [], "probes": [], "grid": {"shown": true, "size": 15},
                    "display": "dots"})",
-               {.kind = Kind::unknownDisplay}}),
+               {.kind = Kind::unknownDisplay}},
+        BadRow{"lines_not_a_list",
+               lessonWith(good, R"(, "lines": {})"),
+               {.kind = Kind::wrongType,
+                .of = theLesson,
+                .key = "lines",
+                .expected = QJsonValue::Array}},
+        BadRow{"lines_entry_not_an_object",
+               lessonWith(good, R"(, "lines": [3])"),
+               {.kind = Kind::notAnObject, .of = lines(1)}},
+        BadRow{"lines_without_kind",
+               lessonWith(good, R"(, "lines": [{"perCharge": 3}])"),
+               {.kind = Kind::missing, .of = lines(1), .key = "kind"}},
+        BadRow{"no_lines_per_charge",
+               lessonWith(good, R"(, "lines": [{"kind": "fieldLines", "perCharge": 0}])"),
+               {.kind = Kind::lineCountOutOfRange, .of = lines(1), .key = "perCharge", .value = 0}},
+        BadRow{
+            "too_many_lines_per_charge",
+            lessonWith(good, R"(, "lines": [{"kind": "fieldLines", "perCharge": 361}])"),
+            {.kind = Kind::lineCountOutOfRange, .of = lines(1), .key = "perCharge", .value = 361}},
+        BadRow{
+            "difference_not_whole",
+            lessonWith(good, R"(, "lines": [{"kind": "fieldLines", "perCharge": 3},
+                   {"kind": "equipotentials", "highest": 50, "difference": 2.5,
+                    "preview": false}])"),
+            {.kind = Kind::scanValueOutOfRange, .of = lines(2), .key = "difference", .value = 2.5}},
+        BadRow{"highest_too_high",
+               lessonWith(good, R"(, "lines": [{"kind": "equipotentials", "highest": 1000001,
+                   "difference": 5, "preview": false}])"),
+               {.kind = Kind::scanValueOutOfRange,
+                .of = lines(1),
+                .key = "highest",
+                .value = 1000001}},
+        BadRow{"preview_missing",
+               lessonWith(good, R"(, "lines": [{"kind": "equipotentials", "highest": 50,
+                   "difference": 5}])"),
+               {.kind = Kind::missing, .of = lines(1), .key = "preview"}},
+        BadRow{"view_not_a_text",
+               lessonWith(good, R"(, "views": ["LiveLines", 1])"),
+               {.kind = Kind::wrongType,
+                .of = {Object::view, 2},
+                .key = "views",
+                .expected = QJsonValue::String}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lessons at and beyond the most charges and probes a scene holds, written in the test.

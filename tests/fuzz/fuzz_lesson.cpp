@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,24 @@ bool withinLimits(const core::Scene& scene) {
     return scene.gridWidth >= core::minGridWidth && scene.gridWidth <= core::maxGridWidth;
 }
 
+// The lines shown hold what their dialogs accept.
+bool withinLimits(const std::vector<core::ShownLines>& lines) {
+    const auto whole = [](double v, double most) {
+        return v == std::trunc(v) && v >= 1 && v <= most;
+    };
+    for (const core::ShownLines& shown : lines) {
+        if (const auto* l = std::get_if<core::ShownFieldLines>(&shown)) {
+            if (l->perCharge < core::minLinesPerCharge || l->perCharge > core::maxLinesPerCharge)
+                return false;
+            continue;
+        }
+        const auto& e = std::get<core::ShownEquipotentials>(shown);
+        const double most = double(core::maxScanValue);
+        if (!whole(e.highest, most) || !whole(e.difference, most)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -34,9 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!withinLimits(read.lesson->scene)) std::abort();
+    if (read.lesson->lines && !withinLimits(*read.lesson->lines)) std::abort();
     const core::LessonRead again = core::parseLesson(core::lessonJson(*read.lesson));
     if (!again.lesson || !(again.lesson->scene == read.lesson->scene) ||
-        again.lesson->display != read.lesson->display)
+        again.lesson->display != read.lesson->display ||
+        again.lesson->lines != read.lesson->lines || again.lesson->views != read.lesson->views)
         std::abort();
     return 0;
 }

@@ -35,16 +35,26 @@ void copy(Program& program) {
     platform::copyPicture(*program.window());
 }
 
+// The clears end the lines the long commands were asked for.
+void clearField(Program& program) {
+    program.asked = {};
+    doClearField(program);
+}
+void clearFieldAndCharges(Program& program) {
+    program.asked = {};
+    doClearFieldAndCharges(program);
+}
+
 constexpr std::array fixedRows{
     Command{MenuId::exitCommand, doExit, gray, Busy::Allowed, Undo::None},
     Command{MenuId::fieldAsVectors, doFieldAsVector, keep, Busy::Refused, Undo::None},
     Command{MenuId::showField, doShowField, gray, Busy::Refused, Undo::Recorded},
-    Command{MenuId::clearFieldAndCharges, doClearFieldAndCharges, gray, Busy::Refused,
+    Command{MenuId::clearFieldAndCharges, clearFieldAndCharges, gray, Busy::Refused,
             Undo::Recorded},
     Command{MenuId::showFieldLines, doFieldLines, gray, Busy::Refused, Undo::None},
     Command{MenuId::about, doAbout, gray, Busy::Allowed, Undo::None},
     Command{MenuId::fieldAsGrains, doFieldAsGrain, keep, Busy::Refused, Undo::None},
-    Command{MenuId::clearField, doClearField, gray, Busy::Refused, Undo::Recorded},
+    Command{MenuId::clearField, clearField, gray, Busy::Refused, Undo::Recorded},
     Command{MenuId::showEquipotentials, doEquipotentials, gray, Busy::Refused, Undo::None},
     Command{MenuId::exportToMathematica, doExport, gray, Busy::Allowed, Undo::None},
     Command{MenuId::helpContents, doHelpContents, gray, Busy::Allowed, Undo::None},

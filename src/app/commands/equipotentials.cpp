@@ -9,7 +9,8 @@
 // the next. Meanwhile the main thread draws the marks of the columns scanned so far, in one
 // colour, so the picture is the same however the blocks fell. The marks are kept for the vector
 // picture within the kept drawing's room (core::maxKeptBytes): at the first column whose marks
-// do not fit, the scan stops, and what it drew stays, as marks.
+// do not fit, the scan stops, and what it drew stays, as marks. Live Lines runs the same scan
+// (ScanJob) in a pass, without the dialog.
 #include "app/commands/equipotentials.h"
 
 #include "app/commands/ask.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -155,55 +157,108 @@ WorkOutcome scanAll(core::EquipotentialScan& scan, const MarkRoom& room, WorkPro
 
 } // namespace
 
+namespace {
+
+// One scan and its marks, drawn and kept as the columns are done: the command's, and Live Lines'
+// in a pass.
+class ScanJob {
+public:
+    ScanJob(Program& program, double highest, double difference, int step, std::size_t keptLimit)
+        : _canvas(program.window()->canvas()), _kept(program.kept), _options(program.options),
+          _highest(highest), _difference(difference), _step(step), _keptLimit(keptLimit),
+          _sources(program.charges.array()),
+          _scan(_sources,
+                core::scanGrid(_canvas.mapping().world(), _canvas.width(), _canvas.height(), step),
+                highest, difference),
+          _pixels(_canvas.mapping(), _scan.grid()), _foreground(foregroundColor(program.options)),
+          _percentPerColumn(100 / (_canvas.mapping().world().width() / _scan.grid().dx)) {
+        _canvas.penColor(_foreground);
+        _canvas.fillColor(_foreground);
+        _kept.emplace_back(KeptMarks{{}, _foreground});
+        if (step == fullStep)
+            std::get<KeptMarks>(_kept.back()).levels =
+                KeptLevels{_sources, _scan.grid(), highest, difference};
+        _marks = _kept.size() - 1;
+        _room.emplace(keptRoomLeft(_kept, 0, keptLimit) / sizeof(platform::PixelBox));
+    }
+
+    WorkOutcome scan(WorkProgress& progress) { return scanAll(_scan, *_room, progress); }
+    double percent(int first) const { return _percentPerColumn * first; }
+    int columns() const { return _scan.grid().columns(); }
+    int drawn() const { return _drawn; }
+
+    // The columns before `scanned` are done: their marks go into the picture, as many as fit.
+    void drawUpTo(int scanned) {
+        if (scanned <= _drawn || _room->isFull()) return;
+        KeptMarks& into = std::get<KeptMarks>(_kept[_marks]);
+        const int end = _room->take(_scan, _drawn, scanned, into.boxes);
+        drawMarks(_canvas, _scan, _pixels, _drawn, end, _step, _foreground, _rows, into);
+        _drawn = end;
+    }
+    // After the last column: true when the room was full, the marks kept as marks only, since
+    // the lines of the whole scan would not match them.
+    // Otherwise each line gets its label, with Label Equipotentials.
+    bool finish() {
+        drawUpTo(columns());
+        KeptMarks& marks = std::get<KeptMarks>(_kept[_marks]);
+        if (_room->isFull())
+            marks.levels.reset();
+        else
+            labelEquipotentials(_canvas, _options, _sources, _scan.grid(), _highest, _difference,
+                                _step, keptRoomLeft(_kept, 0, _keptLimit), marks);
+        return _room->isFull();
+    }
+
+private:
+    CPCanvas& _canvas;
+    std::vector<KeptLayer>& _kept;
+    const Options _options;
+    const double _highest, _difference;
+    const int _step;
+    const std::size_t _keptLimit;
+    const core::ChargeArray _sources;
+    core::EquipotentialScan _scan;
+    const MarkPixels _pixels;
+    const CPColor _foreground;
+    const double _percentPerColumn;
+    std::size_t _marks = 0;
+    std::optional<MarkRoom> _room; // once the layer of the marks is kept
+    MarkRows _rows;
+    int _drawn = 0;
+};
+
+} // namespace
+
 ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step,
                                std::size_t keptLimit) {
-    CPCanvas& canvas = program.window()->canvas();
-    const core::WorldRect& world = canvas.mapping().world();
-    const core::ChargeArray sources = program.charges.array();
-    core::EquipotentialScan scan(
-        sources, core::scanGrid(world, canvas.width(), canvas.height(), step), highest, difference);
-    const core::ScanGrid& g = scan.grid();
-    const MarkPixels pixels(canvas.mapping(), g);
-    const CPColor foreground = foregroundColor(program.options);
-
     LongWork longWork(program,
                       QCoreApplication::translate("Status", "Calculating Equipotentials..."));
-    canvas.penColor(foreground);
-    canvas.fillColor(foreground);
-    std::vector<KeptLayer>& kept = program.kept;
-    kept.emplace_back(KeptMarks{{}, foreground});
-    if (step == fullStep)
-        std::get<KeptMarks>(kept.back()).levels = KeptLevels{sources, g, highest, difference};
-    const std::size_t marks = kept.size() - 1;
-    MarkRoom room(keptRoomLeft(kept, 0, keptLimit) / sizeof(platform::PixelBox));
-    const double percentPerColumn = 100 / (world.width() / g.dx);
-    MarkRows rows;
-    int drawn = 0;
-    // The columns before `scanned` are done: their marks go into the picture, as many as fit.
-    const auto drawUpTo = [&](int scanned) {
-        if (scanned <= drawn || room.isFull()) return;
-        KeptMarks& into = std::get<KeptMarks>(kept[marks]);
-        const int end = room.take(scan, drawn, scanned, into.boxes);
-        drawMarks(canvas, scan, pixels, drawn, end, step, foreground, rows, into);
-        drawn = end;
-    };
-    const auto scanned = [&scan, &room](WorkProgress& progress) {
-        return scanAll(scan, room, progress);
-    };
-    const auto percent = [percentPerColumn](int first) { return percentPerColumn * first; };
+    ScanJob job(program, highest, difference, step, keptLimit);
+    const auto scanned = [&job](WorkProgress& progress) { return job.scan(progress); };
+    const auto percent = [&job](int first) { return job.percent(first); };
+    const auto drawUpTo = [&job](int scanned) { job.drawUpTo(scanned); };
     // A cancelled scan asks for the scene redraw that erases the lines and ends the freeze.
     if (longWork.run(scanned, percent, drawUpTo) == WorkOutcome::Cancelled)
         return ScanOutcome::Cancelled;
-    drawUpTo(g.columns());
-    // Stopped: the lines of the whole scan would not match its marks.
-    if (room.isFull())
-        std::get<KeptMarks>(kept[marks]).levels.reset();
-    else
-        labelEquipotentials(canvas, program.options, sources, g, highest, difference, step,
-                            keptRoomLeft(kept, 0, keptLimit), std::get<KeptMarks>(kept[marks]));
+    const bool stopped = job.finish();
     longWork.complete();
-    if (room.isFull()) CP::warning(equipotentialsStoppedText(drawn, g.columns()));
+    if (stopped) CP::warning(equipotentialsStoppedText(job.drawn(), job.columns()));
     return ScanOutcome::Completed;
+}
+
+void scanEquipotentialsHere(Program& program, double highest, double difference, int step,
+                            std::size_t keptLimit) {
+    ScanJob job(program, highest, difference, step, keptLimit);
+    WorkProgress uncancelled;
+    job.scan(uncancelled);
+    job.finish();
+}
+
+int scanStep(const CPCanvas& canvas, ScanDetail detail) {
+    // Preview cells look as large on a screen of any pixel density; the full scan takes every
+    // device pixel.
+    if (detail == ScanDetail::Full) return fullStep;
+    return previewStep * std::max(1, int(std::lround(canvas.pixelRatio())));
 }
 
 void doEquipotentials(Program& program) {
@@ -231,18 +286,20 @@ void doEquipotentials(Program& program) {
     // Only a cancelled preview of this command can mark the scene meanwhile: no scene command or
     // mouse input gets through while a scan runs, nor past the dialog.
     const bool redrawBefore = program.recalc;
-    // Preview cells look as large on a screen of any pixel density; the full scan takes every
-    // device pixel.
-    const int previewCell = previewStep * std::max(1, int(std::lround(canvas.pixelRatio())));
     for (;;) {
         const std::optional<ScanValues> values = askUntilAccepted(dialog, w, readValues);
         saved.put(canvas, world.xmin, world.ymin, world.xmax, world.ymax);
         program.kept.resize(keptBefore);
         if (!values) return;
-        const bool ticked = preview.isChecked();
+        const ScanDetail detail = preview.isChecked() ? ScanDetail::Preview : ScanDetail::Full;
         if (drawEquipotentials(program, values->highest, values->difference,
-                               ticked ? previewCell : fullStep) == ScanOutcome::Completed)
+                               scanStep(canvas, detail)) == ScanOutcome::Completed)
             program.recalc = redrawBefore; // a completed scan keeps its lines
-        if (!ticked || program.quit) return;
+        if (detail == ScanDetail::Full) {
+            keepAsked(program.asked, EquipotentialsAsked{values->highest, values->difference});
+            // Live lines of before go: the next pass draws the new ones in their place.
+            if (linesAreLive(program)) program.markForRecompute();
+        }
+        if (detail == ScanDetail::Full || program.quit) return;
     }
 }

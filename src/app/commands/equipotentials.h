@@ -3,10 +3,12 @@
 // to a highest potential H, drawn over the picture in the foreground colour.
 #pragma once
 
+#include "app/model/asked_lines.h"
 #include "core/scene_limits.h"
 
 #include <cstddef>
 
+class CPCanvas;
 struct Program;
 
 enum class ScanOutcome { Completed, Cancelled };
@@ -17,3 +19,10 @@ enum class ScanOutcome { Completed, Cancelled };
 // as marks only, and a message says so.
 ScanOutcome drawEquipotentials(Program& program, double highest, double difference, int step,
                                std::size_t keptLimit = core::maxKeptBytes);
+// The same scan drawn and kept without the progress dialog, on the calling thread's parallel
+// loops (a pass's, for Live Lines): where the kept drawing is full, it stops without a message.
+// The charges are left to the caller.
+void scanEquipotentialsHere(Program& program, double highest, double difference, int step,
+                            std::size_t keptLimit = core::maxKeptBytes);
+// The step of a scan of single pixels, or of the preview's cells on this canvas.
+int scanStep(const CPCanvas& canvas, ScanDetail detail);

@@ -50,6 +50,10 @@ QString objectName(Lesson::Of of) {
         return Faults::tr("probe %1").arg(of.entry);
     case Lesson::Object::grid:
         return Faults::tr("the grid");
+    case Lesson::Object::lines:
+        return Faults::tr("entry %1 of \"lines\"").arg(of.entry);
+    case Lesson::Object::view:
+        return Faults::tr("entry %1 of \"views\"").arg(of.entry);
     case Lesson::Object::lesson:
         break;
     }
@@ -74,6 +78,8 @@ QString contentText(const Lesson& f) {
     case Lesson::Kind::missing:
         return Faults::tr("%1 has no \"%2\".").arg(of, f.key);
     case Lesson::Kind::wrongType:
+        if (f.of.object == Lesson::Object::view)
+            return Faults::tr("%1 is not %2.").arg(of, typeName(f.expected));
         return Faults::tr("\"%1\" of %2 is not %3.").arg(f.key, of, typeName(f.expected));
     case Lesson::Kind::notFinite:
         return Faults::tr("\"%1\" of %2 is not a finite number.").arg(f.key, of);
@@ -95,6 +101,15 @@ QString contentText(const Lesson& f) {
     case Lesson::Kind::tooManyCharges:
     case Lesson::Kind::tooManyProbes:
         return tooManyText(f);
+    case Lesson::Kind::lineCountOutOfRange:
+        return Faults::tr("The lines per charge of %1 are %2, not a whole number from %3 to %4.")
+            .arg(of, shown(f.value))
+            .arg(core::minLinesPerCharge)
+            .arg(core::maxLinesPerCharge);
+    case Lesson::Kind::scanValueOutOfRange:
+        return Faults::tr("\"%1\" of %2 is %3, not a whole number from 1 to %4.")
+            .arg(f.key, of, shown(f.value))
+            .arg(core::maxScanValue);
     case Lesson::Kind::unknownDisplay:
         return Faults::tr("\"display\" is neither \"arrows\" nor \"grains\".");
     default:

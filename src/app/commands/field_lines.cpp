@@ -14,7 +14,8 @@
 // of the charges, a block of lines at a time on every core, with Cancel seen between blocks. Then
 // the segments are drawn as one batch in the order the lines were traced, which gives the
 // picture that drawing them one by one gives. They are kept while they are on screen, for the
-// vector picture.
+// vector picture. Live Lines traces and draws the same lines (LineJob) in a pass, without the
+// dialog.
 #include "app/commands/field_lines.h"
 
 #include "app/commands/ask.h"
@@ -37,7 +38,6 @@
 #include <oneapi/tbb/info.h>
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -206,63 +206,127 @@ std::vector<LineEnd> probeEnds(const Tracer& tracer) {
     return ends;
 }
 
+// The pen of the lines: two device pixels with Thick Field Lines, the scene's pen again afterwards.
+class LinePen {
+public:
+    LinePen(CPCanvas& canvas, const Options& options) : _canvas(canvas) {
+        canvas.penWidthM(options.isLineThick ? 2 : scenePenWidth(options));
+    }
+    ~LinePen() { _canvas.penWidthM(1); }
+    LinePen(const LinePen&) = delete;
+    LinePen& operator=(const LinePen&) = delete;
+
+private:
+    CPCanvas& _canvas;
+};
+
+// The lines each charge starts first: all its due lines, except that counting arrivals, the
+// negative charges' own lines come after the others' are traced.
+std::vector<int> firstLines(const core::ChargeArray& sources, std::vector<int> due,
+                            NegativeLines negative) {
+    for (std::size_t i = 0; i < due.size(); ++i)
+        if (negative == NegativeLines::CountingArrivals && sources.q[i] < 0) due[i] = 0;
+    return due;
+}
+
+// One tracing of every charge's lines against a copy of the charges, then their drawing and
+// keeping: the command's, and Live Lines' in a pass.
+class LineJob {
+public:
+    LineJob(Program& program, int perCharge, std::size_t keptLimit)
+        : _program(program), _options(program.options), _sources(program.charges.array()),
+          _map(program.window()->canvas().mapping()),
+          _due(core::linesPerCharge(_sources.q, perCharge, lineShare(_options))),
+          _negative(negativeLines(_options)), _starts(firstLines(_sources, _due, _negative)),
+          _total(core::LineStarts(_due).count()), // the most there are
+          _bytes(roomFor(program.kept, _total, keptLimit)),
+          _tracer(_sources, _starts, _map, colorRule(_options), _options),
+          _room(_bytes, _tracer.worstLineBytes()), _lines(_bytes > 0 ? _total : 0),
+          _ends(_negative == NegativeLines::CountingArrivals ? _lines.size() : 0),
+          // The percentage of the last line traced, as when each line reported it.
+          _percentPerLine(100.0 / double(std::max<std::size_t>(1, _lines.size()))) {}
+
+    WorkOutcome trace(WorkProgress& progress) {
+        const WorkOutcome outcome =
+            traceAll(_tracer, 0, _lines, _room, progress, _ends.empty() ? nullptr : &_ends);
+        if (_ends.empty() || outcome == WorkOutcome::Cancelled || _room.fullAt()) return outcome;
+        _own.emplace(ownNegativeLines(_sources, _due, _ends, [&](const auto& probeStarts) {
+            const core::LineStarts probes(probeStarts);
+            return probeEnds(Tracer(_sources, probes, _map, colorRule(_options), _options));
+        }));
+        if (progress.isCancelled()) return WorkOutcome::Cancelled;
+        const Tracer ownLines(_sources, *_own, _map, colorRule(_options), _options);
+        return traceAll(ownLines, _starts.count(), _lines, _room, progress, nullptr);
+    }
+    double percent(int reached) const { return _percentPerLine * (reached - 1); }
+    std::size_t total() const { return _total; }
+
+    // Draws the traced lines and keeps them; the first line that did not fit, if one did not.
+    std::optional<std::size_t> drawAndKeep() {
+        CPCanvas& canvas = _program.window()->canvas();
+        const std::optional<std::size_t> fullAt = _lines.size() < _total ? 0 : _room.fullAt();
+        _lines.resize(fullAt ? *fullAt : _starts.count() + (_own ? _own->count() : 0));
+        drawLines(canvas, _lines);
+        _program.kept.emplace_back(
+            KeptLines{std::move(_lines), canvas.devicePenWidth(canvas.penWidth())});
+        return fullAt;
+    }
+
+private:
+    // The room the new layer of `total` lines will take in the kept drawing counts too.
+    static std::size_t roomFor(std::vector<KeptLayer>& kept, std::size_t total,
+                               std::size_t keptLimit) {
+        kept.reserve(kept.size() + 1);
+        return keptRoomLeft(kept, total * sizeof(LineSegments), keptLimit);
+    }
+
+    Program& _program;
+    const Options _options;
+    const core::ChargeArray _sources;
+    const core::WorldMapping _map;
+    const std::vector<int> _due;
+    const NegativeLines _negative;
+    const core::LineStarts _starts;
+    const std::size_t _total;
+    const std::size_t _bytes;
+    const Tracer _tracer;
+    LineRoom _room;
+    // Not even the lines' own list fits: none is traced.
+    std::vector<LineSegments> _lines;
+    std::vector<LineEnd> _ends;
+    std::optional<core::LineStarts> _own;
+    const double _percentPerLine;
+};
+
 } // namespace
 
 void doFieldLines(Program& program) {
-    if (const std::optional<int> perCharge = askLineCount(*program.window()))
+    if (const std::optional<int> perCharge = askLineCount(*program.window())) {
+        keepAsked(program.asked, FieldLinesAsked{*perCharge});
         drawFieldLines(program, *perCharge);
+        // Live lines of before go: the next pass draws the new ones in their place.
+        if (linesAreLive(program)) program.markForRecompute();
+    }
 }
 
 void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
-    CPCanvas& canvas = program.window()->canvas();
-    canvas.penWidthM(program.options.isLineThick ? 2 : scenePenWidth(program.options));
-    const auto thin = qScopeGuard([&canvas] { canvas.penWidthM(1); });
+    const LinePen pen(program.window()->canvas(), program.options);
     LongWork longWork(program, QCoreApplication::translate("Status", "Calculating Field Lines..."));
-
-    const core::ChargeArray sources = program.charges.array();
-    const std::vector<int> due =
-        core::linesPerCharge(sources.q, perCharge, lineShare(program.options));
-    const NegativeLines negative = negativeLines(program.options);
-    // Counting arrivals, the negative charges' lines come after the others'.
-    std::vector<int> first = due;
-    for (std::size_t i = 0; i < first.size(); ++i)
-        if (negative == NegativeLines::CountingArrivals && sources.q[i] < 0) first[i] = 0;
-    const core::LineStarts starts(first);
-    const std::size_t total = core::LineStarts(due).count(); // the most there are
-    // The room the new layer of `total` lines will take in the kept drawing counts too.
-    program.kept.reserve(program.kept.size() + 1);
-    const std::size_t bytes = keptRoomLeft(program.kept, total * sizeof(LineSegments), keptLimit);
-    const Options options = program.options;
-    const core::WorldMapping map = canvas.mapping();
-    const Tracer tracer(sources, starts, map, colorRule(options), options);
-    LineRoom room(bytes, tracer.worstLineBytes());
-    // Not even the lines' own list fits: none is traced.
-    std::vector<LineSegments> lines(bytes > 0 ? total : 0);
-    // The percentage of the last line traced, as when each line reported it.
-    const double percentPerLine = 100.0 / double(std::max<std::size_t>(1, lines.size()));
-    std::vector<LineEnd> ends(negative == NegativeLines::CountingArrivals ? lines.size() : 0);
-    std::optional<core::LineStarts> own;
-    const auto traced = [&](WorkProgress& progress) {
-        const WorkOutcome outcome =
-            traceAll(tracer, 0, lines, room, progress, ends.empty() ? nullptr : &ends);
-        if (ends.empty() || outcome == WorkOutcome::Cancelled || room.fullAt()) return outcome;
-        own.emplace(ownNegativeLines(sources, due, ends, [&](const auto& probeStarts) {
-            const core::LineStarts probes(probeStarts);
-            return probeEnds(Tracer(sources, probes, map, colorRule(options), options));
-        }));
-        if (progress.isCancelled()) return WorkOutcome::Cancelled;
-        const Tracer ownLines(sources, *own, map, colorRule(options), options);
-        return traceAll(ownLines, starts.count(), lines, room, progress, nullptr);
-    };
-    const auto percent = [percentPerLine](int reached) { return percentPerLine * (reached - 1); };
+    LineJob job(program, perCharge, keptLimit);
+    const auto traced = [&job](WorkProgress& progress) { return job.trace(progress); };
+    const auto percent = [&job](int reached) { return job.percent(reached); };
     // A cancelled run asks for the scene redraw that erases the picture and ends the freeze.
     if (longWork.run(traced, percent) == WorkOutcome::Cancelled) return;
-    const std::optional<std::size_t> fullAt = lines.size() < total ? 0 : room.fullAt();
-    lines.resize(fullAt ? *fullAt : starts.count() + (own ? own->count() : 0));
-    drawLines(canvas, lines);
-    program.kept.emplace_back(
-        KeptLines{std::move(lines), canvas.devicePenWidth(canvas.penWidth())});
+    const std::optional<std::size_t> fullAt = job.drawAndKeep();
     longWork.complete();
-    if (fullAt) CP::warning(fieldLinesStoppedText(*fullAt, total));
+    if (fullAt) CP::warning(fieldLinesStoppedText(*fullAt, job.total()));
     describeScene(program);
+}
+
+void traceFieldLinesHere(Program& program, int perCharge, std::size_t keptLimit) {
+    const LinePen pen(program.window()->canvas(), program.options);
+    LineJob job(program, perCharge, keptLimit);
+    WorkProgress uncancelled;
+    job.trace(uncancelled);
+    job.drawAndKeep();
 }

@@ -14,3 +14,8 @@ struct Program;
 // (program.kept) would pass keptLimit bytes, the lines stop: those traced before are drawn and
 // kept, and a message says so.
 void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit = core::maxKeptBytes);
+// The same lines drawn and kept without the progress dialog, traced by the calling thread's
+// parallel loops (a pass's, for Live Lines): where the kept drawing is full, the lines stop
+// without a message. The charges are left to the caller.
+void traceFieldLinesHere(Program& program, int perCharge,
+                         std::size_t keptLimit = core::maxKeptBytes);

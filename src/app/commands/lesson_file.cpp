@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files opened and saved (Save Lesson, Save Lesson As): the scene and the display mode in
-// a lesson file. A file that cannot be read as a lesson changes nothing; the message names it and
-// its first fault.
+// a lesson file, and the lines and teaching views shown, where there are any. A file that cannot be
+// read as a lesson changes nothing; the message names it and its first fault.
 #include "app/commands/lesson_file.h"
 
 #include "app/commands/commands.h"
@@ -23,6 +23,11 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+#include <optional>
+#include <variant>
+#include <vector>
+
 namespace {
 
 // The display mode is a setting: it is not part of the step.
@@ -33,10 +38,76 @@ void showAs(core::ProbeDisplay display, Program& program) {
         doFieldAsGrain(program);
 }
 
+// Whether the picture holds a layer the command drew.
+template <class Layer> bool keptHas(const Program& program) {
+    return std::any_of(program.kept.begin(), program.kept.end(),
+                       [](const KeptLayer& l) { return std::holds_alternative<Layer>(l); });
+}
+
+// The asked lines that the picture shows, in order; none when it shows none.
+std::optional<std::vector<core::ShownLines>> shownLines(const Program& program) {
+    std::vector<core::ShownLines> shown;
+    for (const LinesAsked& asked : program.asked.inOrder) {
+        if (const auto* lines = std::get_if<FieldLinesAsked>(&asked)) {
+            if (keptHas<KeptLines>(program))
+                shown.emplace_back(core::ShownFieldLines{lines->perCharge});
+            continue;
+        }
+        const auto& e = std::get<EquipotentialsAsked>(asked);
+        if (keptHas<KeptMarks>(program))
+            shown.emplace_back(core::ShownEquipotentials{e.highest, e.difference,
+                                                         e.detail == ScanDetail::Preview});
+    }
+    if (shown.empty()) return std::nullopt;
+    return shown;
+}
+
+// The teaching views that are on, by their keys; none when none is on and no lines are shown (the
+// lines' picture needs the views it was drawn over).
+std::optional<std::vector<QString>> viewsOn(const Program& program, bool linesShown) {
+    std::vector<QString> on;
+    for (const OptionRow& row : optionRows)
+        if (row.place == OptionPlace::TeachingViews && program.options.*row.flag)
+            on.emplace_back(QLatin1String(row.key));
+    if (on.empty() && !linesShown) return std::nullopt;
+    return on;
+}
+
+// The teaching views of the lesson on, the others off.
+void showViews(const std::vector<QString>& views, Program& program) {
+    for (const OptionRow& row : optionRows) {
+        if (row.place != OptionPlace::TeachingViews) continue;
+        const bool on =
+            std::find(views.begin(), views.end(), QLatin1String(row.key)) != views.end();
+        if (program.options.*row.flag != on) toggleOption(program, row);
+    }
+}
+
+// The lesson's lines are the ones asked for: live, or drawn once after the next pass.
+void showLines(const std::vector<core::ShownLines>& lines, Program& program) {
+    AskedLines& asked = program.asked;
+    asked.inOrder.clear();
+    for (const core::ShownLines& shown : lines) {
+        if (const auto* l = std::get_if<core::ShownFieldLines>(&shown)) {
+            keepAsked(asked, FieldLinesAsked{l->perCharge});
+            continue;
+        }
+        const auto& e = std::get<core::ShownEquipotentials>(shown);
+        keepAsked(asked, EquipotentialsAsked{e.highest, e.difference,
+                                             e.preview ? ScanDetail::Preview : ScanDetail::Full});
+    }
+    asked.next = program.options.isLiveLines || asked.inOrder.empty() ? DrawAsked::WithLiveLines
+                                                                      : DrawAsked::OnceMore;
+    program.markForRecompute();
+}
+
 CP::Saved saveTo(Program& program, const QString& path) {
-    const core::Lesson lesson{currentScene(program), program.modus == Modus::grain
-                                                         ? core::ProbeDisplay::grains
-                                                         : core::ProbeDisplay::arrows};
+    std::optional<std::vector<core::ShownLines>> lines = shownLines(program);
+    std::optional<std::vector<QString>> views = viewsOn(program, lines.has_value());
+    const core::Lesson lesson{currentScene(program),
+                              program.modus == Modus::grain ? core::ProbeDisplay::grains
+                                                            : core::ProbeDisplay::arrows,
+                              std::move(lines), std::move(views)};
     if (CP::saveChosenFile(program.window(), path, core::lessonJson(lesson)) == CP::Saved::No)
         return CP::Saved::No;
     takeDocument(program, path, {});
@@ -70,6 +141,8 @@ void showLesson(const core::Lesson& lesson, Program& program) {
     applyScene(lesson.scene, program);
     step.record();
     showAs(lesson.display, program);
+    if (lesson.views) showViews(*lesson.views, program);
+    if (lesson.lines) showLines(*lesson.lines, program);
 }
 
 Opened openLessonFile(Program& program, const QString& path) {

@@ -42,4 +42,5 @@ enum class MenuId {
     arrowsShowDirectionOnly = 193,
     exactFieldLines = 180,
     changeCharge = 200,
+    liveLines = 160,
 };

@@ -80,6 +80,8 @@ void handleMouse(Program& program, CPMouse& mouse) {
             deleteDesignatedCharge(program, mouse);
         else
             recordDragEnd(program);
+        // Live lines drawn coarse while the charge moved are drawn in full.
+        if (program.asked.drawnCoarse) program.markForRecompute();
         break;
     case CPMouse::rRelease:
         break;

@@ -72,13 +72,18 @@ void applyEffect(Program& program, OptionEffect effect) {
     case OptionEffect::Recompute:
         return program.markForRecompute();
     case OptionEffect::Redraw:
-        // Projector Colors also sizes the readout's letters.
-        redrawScene(program);
+        // Projector Colors also sizes the readout's letters. Live lines are drawn by the pass:
+        // it redraws the scene under them.
+        if (linesAreLive(program))
+            program.markForRecompute();
+        else
+            redrawScene(program);
         return applyReadout(program);
     case OptionEffect::Readout:
         return applyReadout(program);
     case OptionEffect::NextFieldLines:
     case OptionEffect::NextEquipotentials:
+        if (linesAreLive(program)) program.markForRecompute();
         return;
     }
 }

@@ -62,3 +62,6 @@ inline void doArrowsOnFieldLines(Program& program) {
 inline void doShowNullPoints(Program& program) {
     toggleOption(program, &Options::isNullPointShown);
 }
+inline void doLiveLines(Program& program) {
+    toggleOption(program, &Options::isLiveLines);
+}

@@ -77,5 +77,8 @@ inline constexpr std::array optionRows{
     OptionRow{"ExactFieldLines", &Options::isLineExact, MenuId::exactFieldLines,
               QT_TRANSLATE_NOOP("Menu", "E&xact Field Lines"), OptionPlace::TeachingViews,
               AtFirstStart::OnlyWhenToggled, OptionEffect::NextFieldLines},
+    OptionRow{"LiveLines", &Options::isLiveLines, MenuId::liveLines,
+              QT_TRANSLATE_NOOP("Menu", "&Live Lines"), OptionPlace::TeachingViews,
+              AtFirstStart::OnlyWhenToggled, OptionEffect::Recompute},
 };
 inline constexpr std::size_t optionCount = optionRows.size();

@@ -22,6 +22,7 @@ struct Options {
     bool isArrowDirectionOnly = false; // ArrowsShowDirectionOnly: every arrow of one length
     bool isEquipotentialLabelled = false; // LabelEquipotentials: levels' values and phi = 0
     bool isLineExact = false;             // ExactFieldLines: field lines by an adaptive integrator
+    bool isLiveLines = false; // LiveLines: the last lines traced again after every change
 };
 
 // An option, named by its member.

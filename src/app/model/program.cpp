@@ -18,3 +18,7 @@ void fitWorld(Program& program) {
                                          core::worldFor(logical.width, logical.height));
     canvas.useMapping(program.mapping);
 }
+
+bool linesAreLive(const Program& program) {
+    return program.options.isLiveLines && !program.asked.inOrder.empty();
+}

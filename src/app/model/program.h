@@ -4,6 +4,7 @@
 // nothing else in the program holds any of it.
 #pragma once
 
+#include "app/model/asked_lines.h"
 #include "app/model/busy_state.h"
 #include "app/model/charge.h"
 #include "app/model/color.h"
@@ -55,6 +56,8 @@ struct Program {
     core::GridShown fieldGrid = core::GridShown::no;
     // What the long commands drew since the last scene redraw.
     std::vector<KeptLayer> kept;
+    // What the long commands were last asked to draw (Live Lines, lessons).
+    AskedLines asked;
     // The null points the last redraw found and marked (Show Null Points).
     std::vector<core::NullPoint> nullPoints;
     // What the last redraw's potential background summed, for the next one to keep.
@@ -90,6 +93,10 @@ struct Program {
     // The main window (null before start-up and after shutdown).
     CPWindow* window() const { return objects.window.get(); }
 };
+
+// Whether the pass draws the lines the long commands were asked for (app/commands/live_lines.h):
+// Live Lines on and something asked.
+bool linesAreLive(const Program& program);
 
 // The world of the window's canvas as its logical size makes it (core::worldFor), with the
 // canvas drawing through it from now on; start-up calls it, and so must whatever changes the

@@ -10,6 +10,7 @@
 #include "app/commands/full_screen.h"
 #include "app/commands/history.h"
 #include "app/commands/lesson_file.h"
+#include "app/commands/live_lines.h"
 #include "app/commands/mouse.h"
 #include "app/commands/option_commands.h"
 #include "app/commands/touch.h"
@@ -145,6 +146,7 @@ int mainLoopPass(Program& program, Wait wait) {
     }
     program.recalc = false;
     scenePass(program);
+    afterLiveLines(program);
     describeScene(program);
     // The selected charge may have moved or gone.
     showKeyboardMarks(program);
@@ -160,6 +162,7 @@ void scenePass(Program& program) {
     core::runPass([&program] {
         recomputeField(program);
         redrawScene(program);
+        drawLiveLines(program);
     });
 }
 

@@ -124,6 +124,8 @@ const ItemRow items[] = {
      [](const Program& p) { return p.options.isAmountShown; }},
     {"arrows_show_direction_only", MenuId::arrowsShowDirectionOnly, nothing, std::nullopt, ok,
      [](const Program& p) { return p.options.isArrowDirectionOnly; }},
+    {"live_lines", MenuId::liveLines, nothing, std::nullopt, ok,
+     [](const Program& p) { return p.options.isLiveLines && p.recalc; }},
 };
 
 // Every command of the table has its row here, or with the pictures, or with the documents
@@ -208,7 +210,7 @@ TEST_F(Menu, OptionsAndViewMenusHaveTheirItemsInTheirOrder) {
               (QStringList{"&Full Screen", "-", "Show &Readout", "&Potential Background",
                            "Show &Null Points", "Label &Equipotentials", "Projector &Colors",
                            "Show Charge &Signs", "Show Charge &Amounts",
-                           "Arrows Show &Direction Only", "E&xact Field Lines"}));
+                           "Arrows Show &Direction Only", "E&xact Field Lines", "&Live Lines"}));
     for (const OptionRow& row : optionRows)
         EXPECT_TRUE(menuItem(row.item)->shortcut().isEmpty()) << row.key;
 }

@@ -117,13 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"two_lessons", {"a.voltaris", "b.voltaris"}, "lesson"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Charges, a field grid of 6 x 6 and two probes placed by hand, in a display mode.
-QByteArray lessonText(const char* display) {
+// Charges, a field grid of 6 x 6 and two probes placed by hand, in a display mode; `more` keys
+// after it.
+QByteArray lessonText(const char* display, const char* more = "") {
     return QByteArrayLiteral(R"({"version": 1,
         "charges": [{"q": 1000, "x": 30.5, "y": 50.25}, {"q": -2500, "x": 70, "y": 40}],
         "probes": [{"x": 12.5, "y": 80}, {"x": 90, "y": 10.75}],
         "grid": {"shown": true, "size": 6}, "display": ")") +
-           display + "\"}";
+           display + "\"" + more + "}";
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -172,7 +173,13 @@ struct RenderRow {
     const char* format; // as QImageReader names it; none for SVG and PDF
     Check check;
     Screen screen = Screen::Plain; // the screen's pixels do not count
+    const char* more = "";         // keys of the lesson after the display
 };
+
+// Field lines and equipotentials shown, over the potential background.
+constexpr const char* linesShown =
+    R"(, "lines": [{"kind": "equipotentials", "highest": 50, "difference": 5, "preview": false},
+       {"kind": "fieldLines", "perCharge": 8}], "views": ["PotentialBackground"])";
 
 constexpr const char* onWhiteWithoutColors =
     "[Options]\nUseColors=false\nWhiteBackground=true\nThickLine=true\n";
@@ -182,7 +189,7 @@ class RenderPicture : public Render, public ::testing::WithParamInterface<Render
 TEST_P(RenderPicture, IsTheCanvasOfThatSize) {
     const RenderRow& r = GetParam();
     const core::PixelSize canvas{97, 71};
-    writeFile(path("l.voltaris"), lessonText(r.display));
+    writeFile(path("l.voltaris"), lessonText(r.display, r.more));
     if (r.ini) giveSettings(r.ini);
 
     const Ran ran = render(path("l.voltaris"), path(r.picture), "97x71", r.screen);
@@ -231,6 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Options]\nPotentialBackground=true\n", "p.png", "png", Check::Pixels},
         RenderRow{"png_with_a_screen_of_twice_the_density", "arrows", nullptr, "p.png", "png",
                   Check::Pixels, Screen::TwiceTheDensity},
+        RenderRow{"png_with_the_lines_shown", "arrows", nullptr, "p.png", "png", Check::Pixels,
+                  Screen::Plain, linesShown},
         RenderRow{"jpeg", "grains", nullptr, "p.jpeg", "jpeg", Check::TypeAndSize},
         RenderRow{"jpg_in_capitals", "arrows", nullptr, "p.JPG", "jpeg", Check::TypeAndSize},
         RenderRow{"svg", "arrows", nullptr, "p.svg", nullptr, Check::TypeAndSize},

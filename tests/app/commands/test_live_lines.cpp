@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Options > Live Lines: the last field lines and equipotentials follow a dragged charge and a
+// toggled option, drawn as their commands draw them afresh; Undo brings the earlier lines back;
+// the clears end them; a drag over many charges scans coarse until the button is let go; a
+// retrace far too long is told once and turns the option off. Lessons keep the lines and
+// teaching views shown.
+#include "app/app_fixture.h"
+
+#include "app/commands/commands.h"
+#include "app/commands/lesson_file.h"
+#include "app/commands/live_lines.h"
+#include "app/commands/option_commands.h"
+#include "app/model/kept_drawing.h"
+#include "app/model/scene_state.h"
+#include "support/named_rows.h"
+
+#include <QImage>
+#include <variant>
+
+namespace {
+
+using named_rows::PrintTo; // rows print as their names
+
+DialogAnswer lineCount(std::string n) {
+    return {std::move(n), ok};
+}
+DialogAnswer scanValues(std::string highest, std::string difference) {
+    return {std::nullopt,
+            ok,
+            {{EquipotentialsDialog::highest, std::move(highest)},
+             {EquipotentialsDialog::difference, std::move(difference)}},
+            false};
+}
+
+// Which commands a case runs, in this order.
+struct Commands {
+    const char* name;
+    bool fieldLines, equipotentials, equipotentialsFirst;
+};
+const Commands commandCases[] = {
+    {"field_lines", true, false, false},
+    {"equipotentials", false, true, false},
+    {"both", true, true, false},
+    {"equipotentials_then_field_lines", true, true, true},
+};
+
+class LiveLines : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        start();
+        addCharge(40, 50, 1000);
+        addCharge(80, 45, -600);
+        gridWidth = 9; // the probes' arrows under the lines
+        buildFieldGrid(program());
+        pass();
+    }
+    QImage picture() { return wnd().canvas().image().copy(); }
+
+    void runFieldLines() {
+        DialogScript script({lineCount("12")});
+        doFieldLines(program());
+        EXPECT_EQ(script.shown(), 1);
+    }
+    void runEquipotentials() {
+        DialogScript script({scanValues("50", "5")});
+        doEquipotentials(program());
+        EXPECT_EQ(script.shown(), 1);
+    }
+    void run(const Commands& c) {
+        if (c.equipotentials && c.equipotentialsFirst) runEquipotentials();
+        if (c.fieldLines) runFieldLines();
+        if (c.equipotentials && !c.equipotentialsFirst) runEquipotentials();
+    }
+    // The first charge dragged by the mouse to (x, y) and let go, then a pass.
+    void drag(double x, double y) {
+        const Charge c = charges.at(0);
+        mouseAt(CPMouse::move, c.x(), c.y());
+        mouseAt(CPMouse::lPress, c.x(), c.y());
+        mouseAt(CPMouse::move, x, y);
+        pass();
+        mouseAt(CPMouse::lRelease, x, y);
+        pass();
+    }
+    // The picture the commands draw afresh over the scene as it stands, Live Lines off.
+    QImage afresh(const Commands& c) {
+        program().options.isLiveLines = false;
+        markRecompute();
+        pass();
+        run(c);
+        return picture();
+    }
+    void markRecompute() { program().markForRecompute(); }
+};
+
+class LiveLinesCases : public LiveLines, public ::testing::WithParamInterface<Commands> {};
+
+TEST_P(LiveLinesCases, DraggedChargeGetsTheLinesTheCommandsDrawAfresh) {
+    doLiveLines(program());
+    pass();
+    run(GetParam());
+    pass();
+    const QImage before = picture();
+    drag(55, 30);
+    const QImage live = picture();
+    EXPECT_NE(live, before);
+    EXPECT_EQ(live, afresh(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LiveLinesCases, ::testing::ValuesIn(commandCases));
+
+// An option that changes the lines or the scene's colours, toggled with live lines shown.
+struct Toggled {
+    const char* name;
+    MenuId item;
+};
+const Toggled toggledCases[] = {{"arrows_on_field_lines", MenuId::arrowsOnFieldLines},
+                                {"lines_in_proportion", MenuId::linesInProportion},
+                                {"thick_field_lines", MenuId::thickFieldLines},
+                                {"white_background", MenuId::whiteBackground}};
+
+class LiveLinesToggled : public LiveLines, public ::testing::WithParamInterface<Toggled> {};
+
+TEST_P(LiveLinesToggled, RetracesWithTheOption) {
+    addCharge(60, 75, 250);
+    doLiveLines(program());
+    runFieldLines();
+    runEquipotentials();
+    pass();
+    const QImage before = picture();
+    menuItem(GetParam().item)->trigger();
+    EXPECT_TRUE(recalc);
+    pass();
+    const QImage live = picture();
+    EXPECT_NE(live, before);
+    EXPECT_EQ(live, afresh({"both", true, true, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, LiveLinesToggled, ::testing::ValuesIn(toggledCases));
+
+TEST_F(LiveLines, OffTheLinesGoAtTheNextPassAsBefore) {
+    runFieldLines();
+    const QImage lines = picture();
+    drag(55, 30);
+    EXPECT_TRUE(program().kept.empty());
+    doLiveLines(program());
+    pass();
+    EXPECT_EQ(program().kept.size(), 1u) << "the lines asked before come back";
+    EXPECT_NE(picture(), lines);
+}
+
+TEST_F(LiveLines, UndoOfADragBringsTheEarlierLinesBack) {
+    doLiveLines(program());
+    runFieldLines();
+    runEquipotentials();
+    pass();
+    const QImage before = picture();
+    drag(60, 70);
+    ASSERT_NE(picture(), before);
+    doUndo(program());
+    pass();
+    EXPECT_EQ(picture(), before);
+    doRedo(program());
+    pass();
+    EXPECT_NE(picture(), before);
+}
+
+TEST_F(LiveLines, ClearsEndTheLinesAndADialogReplacesItsOwn) {
+    doLiveLines(program());
+    runFieldLines();
+    runEquipotentials();
+    runFieldLines();
+    ASSERT_EQ(program().asked.inOrder.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<FieldLinesAsked>(program().asked.inOrder.back()));
+    pass();
+    EXPECT_EQ(program().kept.size(), 2u) << "one layer of each command";
+    for (const MenuId clear : {MenuId::clearField, MenuId::clearFieldAndCharges}) {
+        runFieldLines();
+        menuItem(clear)->trigger();
+        pass();
+        EXPECT_TRUE(program().asked.inOrder.empty());
+        EXPECT_TRUE(program().kept.empty());
+    }
+}
+
+TEST_F(LiveLines, DragOverManyChargesScansCoarseUntilLetGo) {
+    for (int i = 0; i < 40; ++i)
+        addCharge(10 + 3 * i, 20 + (i % 5) * 15, i % 2 ? 300 : -300);
+    doLiveLines(program());
+    runEquipotentials();
+    pass();
+    ASSERT_GT(retraceMs(program(), ScanDetail::Full), liveFrameMs);
+    ASSERT_LT(retraceMs(program(), ScanDetail::Full), liveLimitMs);
+    const auto scanOfSinglePixels = [this] {
+        return std::get<KeptMarks>(program().kept.at(0)).levels.has_value();
+    };
+    EXPECT_TRUE(scanOfSinglePixels());
+    const Charge c = charges.at(0);
+    mouseAt(CPMouse::move, c.x(), c.y());
+    mouseAt(CPMouse::lPress, c.x(), c.y());
+    mouseAt(CPMouse::move, c.x() + 5, c.y() + 5);
+    pass();
+    EXPECT_FALSE(scanOfSinglePixels()) << "the preview's cells while the charge moves";
+    mouseAt(CPMouse::lRelease, c.x() + 5, c.y() + 5);
+    EXPECT_TRUE(recalc) << "the release asks for the full picture";
+    pass();
+    EXPECT_TRUE(scanOfSinglePixels());
+}
+
+TEST_F(LiveLines, RetraceFarTooLongIsToldOnceAndTurnsTheOptionOff) {
+    for (int i = 0; i < 300; ++i)
+        addCharge(5 + (i % 30) * 4, 5 + (i / 30) * 9, 100);
+    doLiveLines(program());
+    keepAsked(program().asked, FieldLinesAsked{1});
+    ASSERT_GT(retraceMs(program(), ScanDetail::Full), liveLimitMs);
+    DialogScript script({});
+    pass();
+    EXPECT_TRUE(program().kept.empty());
+    EXPECT_EQ(script.warnings(), 1);
+    EXPECT_FALSE(program().options.isLiveLines);
+    EXPECT_FALSE(menuItem(MenuId::liveLines)->isChecked());
+    pass();
+    EXPECT_EQ(program().kept.size(), 1u) << "the lines of that moment, drawn once";
+    drag(50, 50);
+    EXPECT_TRUE(program().kept.empty());
+    EXPECT_EQ(script.warnings(), 1);
+}
+
+struct LessonCase {
+    const char* name;
+    bool live, potentialBackground;
+};
+const LessonCase lessonCases[] = {
+    {"drawn_once", false, true}, {"live", true, true}, {"drawn_once_without_views", false, false}};
+
+class LiveLessons : public LiveLines, public ::testing::WithParamInterface<LessonCase> {
+protected:
+    QString path() const { return _files.filePath("lines.voltaris"); }
+    QTemporaryDir _files;
+};
+
+TEST_P(LiveLessons, SavedWithLinesShownOpensAsTheSamePicture) {
+    if (GetParam().live) doLiveLines(program());
+    if (GetParam().potentialBackground) doPotentialBackground(program());
+    pass();
+    runEquipotentials();
+    runFieldLines();
+    pass();
+    const QImage shown = picture();
+    {
+        DialogScript script({{path().toStdString(), ok}});
+        doSaveLessonAs(program());
+    }
+    const core::LessonRead read = readLessonFile(path());
+    ASSERT_TRUE(read.lesson);
+    ASSERT_TRUE(read.lesson->lines);
+    EXPECT_EQ(read.lesson->lines->size(), 2u);
+
+    doClearFieldAndCharges(program());
+    doPotentialBackground(program());
+    program().asked = {};
+    pass();
+    ASSERT_NE(picture(), shown);
+    ASSERT_EQ(openLessonFile(program(), path()), Opened::Yes);
+    pass();
+    EXPECT_EQ(program().options.isPotentialShown, GetParam().potentialBackground)
+        << "its teaching views";
+    EXPECT_EQ(program().options.isLiveLines, GetParam().live);
+    EXPECT_EQ(picture(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LiveLessons, ::testing::ValuesIn(lessonCases));
+
+TEST_F(LiveLessons, WithoutLinesKeepsWhatWasAsked) {
+    doLiveLines(program());
+    runFieldLines();
+    pass();
+    // Nothing shown when saved: no lines, no views written.
+    program().options.isLiveLines = false;
+    markRecompute();
+    pass();
+    {
+        DialogScript script({{path().toStdString(), ok}});
+        doSaveLessonAs(program());
+    }
+    const core::LessonRead read = readLessonFile(path());
+    ASSERT_TRUE(read.lesson);
+    EXPECT_FALSE(read.lesson->lines);
+    EXPECT_FALSE(read.lesson->views);
+    program().options.isLiveLines = true;
+    ASSERT_EQ(openLessonFile(program(), path()), Opened::Yes);
+    pass();
+    EXPECT_EQ(program().asked.inOrder.size(), 1u);
+    EXPECT_EQ(program().kept.size(), 1u) << "live lines over the lesson opened";
+}
+
+} // namespace
