@@ -9,6 +9,7 @@
 #include "app/commands/option_commands.h"
 #include "app/model/program.h"
 #include "app/views/charge_view.h"
+#include "app/views/level_labels.h"
 #include "app/views/potential_background.h"
 #include "app/views/scene_description.h"
 #include "core/line_counts.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -27,6 +29,11 @@ namespace {
 // each charge.
 constexpr double msPerLineAndCharge = 0.8e-3;
 constexpr double msPerPointAndCharge = 0.7e-6;
+// Exact Field Lines against the fixed steps (BM_TraceLines/exact and /euler), and Label
+// Equipotentials' potential and contours for each point of its grid and each charge
+// (BM_LiveDrag/live:2 against live:1).
+constexpr double exactLineFactor = 2.6;
+constexpr double msPerLabelPointAndCharge = 2.2e-6;
 
 struct LiveText {
     Q_DECLARE_TR_FUNCTIONS(LiveText)
@@ -36,14 +43,23 @@ double fieldLinesMs(const Program& program, const FieldLinesAsked& asked) {
     const std::vector<double> q = program.charges.array().q;
     const core::LineStarts starts(
         core::linesPerCharge(q, asked.perCharge, lineShare(program.options)));
-    return msPerLineAndCharge * double(starts.count()) * double(q.size());
+    const double factor = program.options.isLineExact ? exactLineFactor : 1;
+    return factor * msPerLineAndCharge * double(starts.count()) * double(q.size());
+}
+
+// The points of a grid of `step` pixels over the canvas, each edge included.
+double gridPoints(const CPCanvas& canvas, int step) {
+    return double(canvas.width() / step + 1) * double(canvas.height() / step + 1);
 }
 
 double scanMs(const Program& program, int step) {
     const CPCanvas& canvas = program.window()->canvas();
-    // The grid's columns and rows, each edge included.
-    const int columns = canvas.width() / step + 1, rows = canvas.height() / step + 1;
-    return msPerPointAndCharge * double(columns) * double(rows) * double(program.charges.count());
+    const auto charges = double(program.charges.count());
+    double ms = msPerPointAndCharge * gridPoints(canvas, step) * charges;
+    if (program.options.isEquipotentialLabelled)
+        ms +=
+            msPerLabelPointAndCharge * gridPoints(canvas, std::max(step, labelGridStep)) * charges;
+    return ms;
 }
 
 bool isDragged(const Program& program) {

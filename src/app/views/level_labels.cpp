@@ -25,8 +25,6 @@ namespace {
 // In logical pixels: the letters' height, the room beside the number within its box, how far a
 // label keeps from a charge's disc, and the distance between the points tried along a line.
 constexpr double letterPixels = 10, sidePadding = 2, discMargin = 2, spacingPixels = 2;
-// The step in device pixels of the grid the lines of a full scan are traced over for the labels.
-constexpr int labelStep = 2;
 
 QFont labelFont(int pixels) {
     QFont font = QGuiApplication::font();
@@ -97,7 +95,8 @@ void labelEquipotentials(CPCanvas& canvas, const Options& options, const core::C
     // the work (BM_Equipotentials/labelled), the lines within a fraction of a pixel of the finer
     // grid's away from the charges (core/contours.h).
     const core::ScanGrid traced =
-        step == 1 ? core::scanGrid(map.world(), canvas.width(), canvas.height(), labelStep) : grid;
+        step == 1 ? core::scanGrid(map.world(), canvas.width(), canvas.height(), labelGridStep)
+                  : grid;
     auto pieces = core::levelPieces(charges, traced, highest, difference, core::ZeroLevel::Traced);
     if (!pieces) return;
     const std::vector<platform::PixelBox> zero = zeroLevelBoxes(*pieces, map, traced, step);

@@ -19,6 +19,10 @@ class CPCanvas;
 class QPainter;
 struct Options;
 
+// The step in device pixels of the grid the lines of a full scan are traced over for the labels
+// (bench/README.md, "Labelled equipotentials"); a preview's lines are its own cells'.
+inline constexpr int labelGridStep = 2;
+
 // What a scan over `grid` (a step of `step` pixels) with H and D adds to its layer `kept`, whose
 // marks are drawn (every drawing of a scan's layer calls it then, before the charges go on top):
 // with the option on, the zero level's marks and the labels, into the picture and into the layer,
