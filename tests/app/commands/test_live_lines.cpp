@@ -183,6 +183,37 @@ TEST_F(LiveLines, ClearsEndTheLinesAndADialogReplacesItsOwn) {
     }
 }
 
+// A command cancelled in its progress dialog leaves the live lines asked before it.
+struct CancelCase {
+    const char* name;
+    MenuId item;
+    DialogAnswer cancelledAnswer;
+};
+const CancelCase cancelCases[] = {
+    {"field_lines", MenuId::showFieldLines, lineCount("360")},
+    {"equipotentials", MenuId::showEquipotentials, scanValues("40", "4")},
+};
+
+class LiveLinesCancelled : public LiveLines, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(LiveLinesCancelled, KeepTheLinesAskedBefore) {
+    doLiveLines(program());
+    runFieldLines();
+    runEquipotentials();
+    pass();
+    const QImage before = picture();
+    const std::vector<LinesAsked> asked = program().asked.inOrder;
+    OnStatus cancelIt([](QDialog& status) { clickButton(status, cancel); });
+    DialogScript script({GetParam().cancelledAnswer});
+    menuItem(GetParam().item)->trigger();
+    ASSERT_EQ(cancelIt.ran(), 1);
+    pass();
+    EXPECT_EQ(program().asked.inOrder, asked);
+    EXPECT_EQ(picture(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LiveLinesCancelled, ::testing::ValuesIn(cancelCases));
+
 TEST_F(LiveLines, DragOverManyChargesScansCoarseUntilLetGo) {
     for (int i = 0; i < 40; ++i)
         addCharge(10 + 3 * i, 20 + (i % 5) * 15, i % 2 ? 300 : -300);
