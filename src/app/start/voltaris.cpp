@@ -106,6 +106,7 @@ void startUp(Program& program, const StartOptions& options) {
     CP::setSaveFaultWords(faultText);
     program.settings.path = options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile;
     const bool onScreen = options.mode == StartMode::Window;
+    program.settings.use = onScreen ? SettingsUse::ReadAndWrite : SettingsUse::ReadOnly;
     getIniOptions(program, onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);
 
     const core::PixelSize client =
