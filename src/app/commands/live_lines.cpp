@@ -46,8 +46,9 @@ double scanMs(const Program& program, int step) {
     return msPerPointAndCharge * double(columns) * double(rows) * double(program.charges.count());
 }
 
+// By the mouse, or by a finger that came down on a charge.
 bool isDragged(const Program& program) {
-    return program.mouse.grab;
+    return program.mouse.grab || (program.touch.down && program.history.drag);
 }
 
 void drawAsked(Program& program, const LinesAsked& asked, ScanDetail coarsest) {
