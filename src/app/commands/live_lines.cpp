@@ -114,7 +114,8 @@ void drawLiveLines(Program& program) {
     asked.drawnCoarse = false;
     if (!linesAreLive(program) || asked.next == DrawAsked::OnceMore) return;
     const double fullMs = retraceMs(program, ScanDetail::Full);
-    if (fullMs > liveLimitMs) {
+    // A picture drawn from the command line waits for its lines: no one is there to be told.
+    if (fullMs > liveLimitMs && program.window()->isVisible()) {
         asked.tooLong = true;
         return;
     }

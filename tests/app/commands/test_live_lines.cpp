@@ -286,6 +286,24 @@ TEST_F(LiveLines, RetraceFarTooLongIsToldOnceAndTurnsTheOptionOff) {
     EXPECT_EQ(script.warnings(), 1);
 }
 
+// A picture drawn from the command line has no one to tell: however long, its lines are drawn.
+class LivePicture : public AppTest {};
+
+TEST_F(LivePicture, FarTooLongIsDrawnWithoutAMessage) {
+    startWith({StartAbout::Skip, {}, StartMode::Picture, core::PixelSize{400, 300}},
+              "[Options]\nLiveLines=true\n");
+    for (int i = 0; i < 300; ++i)
+        addCharge(5 + (i % 30) * 4, 5 + (i / 30) * 9, 100);
+    keepAsked(program().asked, FieldLinesAsked{4});
+    ASSERT_GT(retraceMs(program(), ScanDetail::Full), liveLimitMs);
+    DialogScript script({});
+    program().markForRecompute();
+    pass();
+    EXPECT_EQ(script.warnings() + script.unexpected(), 0);
+    EXPECT_EQ(program().kept.size(), 1u) << "the lines in the picture";
+    EXPECT_TRUE(program().options.isLiveLines);
+}
+
 struct LessonCase {
     const char* name;
     bool live, potentialBackground;
