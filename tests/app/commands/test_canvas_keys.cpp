@@ -7,7 +7,9 @@
 #include "platform/kit/canvas_view.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -109,6 +111,27 @@ TEST_F(CanvasKeys, CrosshairOnlyWhileTheKeyboardWasUsedLast) {
     press({Qt::Key_Up});
     EXPECT_NEAR(cursor().x, middle().x + 1, 1e-9);
     EXPECT_NEAR(cursor().y, middle().y + 1, 1e-9);
+}
+
+// On a charge, the crosshair leaves its disc clear: a "-" under a cross would read as a "+".
+TEST_F(CanvasKeys, CrosshairLeavesTheDiscUnderItClear) {
+    menuItem(MenuId::showChargeSigns)->trigger();
+    addCharge(middle().x, middle().y, -500);
+    pass();
+    const auto view = [this] { return wnd().view()->grab().toImage(); };
+    const QImage without = view();
+    press({Qt::Key_Tab});
+    ASSERT_EQ(marks(CanvasMark::Shape::Crosshair).size(), 1u);
+    const QImage with = view();
+    const QPointF centre(map().column(middle().x) + 0.5, map().row(middle().y) + 0.5);
+    const double radius = core::chargeRadius / map().unitsPerPixel();
+    int differing = 0;
+    for (int y = int(centre.y() - radius); y <= int(centre.y() + radius); ++y)
+        for (int x = int(centre.x() - radius); x <= int(centre.x() + radius); ++x)
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= radius &&
+                with.pixel(x, y) != without.pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 struct PlaceRow {
