@@ -133,6 +133,8 @@ void startUp(Program& program, const StartOptions& options) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
     if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
+    // A question of the recovery shows the lesson under it.
+    showEmptySceneHint(program);
     if (options.recovery == KeepRecovery::yes) startRecovery(program);
 }
 
