@@ -110,7 +110,8 @@ TEST_P(LiveLinesCases, DraggedChargeGetsTheLinesTheCommandsDrawAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, LiveLinesCases, ::testing::ValuesIn(commandCases));
 
-// An option that changes the lines or the scene's colours, toggled with live lines shown.
+// An option that changes the lines, their labels, pens or the scene's colours, toggled with live
+// lines shown.
 struct Toggled {
     const char* name;
     MenuId item;
@@ -118,7 +119,10 @@ struct Toggled {
 const Toggled toggledCases[] = {{"arrows_on_field_lines", MenuId::arrowsOnFieldLines},
                                 {"lines_in_proportion", MenuId::linesInProportion},
                                 {"thick_field_lines", MenuId::thickFieldLines},
-                                {"white_background", MenuId::whiteBackground}};
+                                {"white_background", MenuId::whiteBackground},
+                                {"exact_field_lines", MenuId::exactFieldLines},
+                                {"label_equipotentials", MenuId::labelEquipotentials},
+                                {"projector_colors", MenuId::projectorColors}};
 
 class LiveLinesToggled : public LiveLines, public ::testing::WithParamInterface<Toggled> {};
 
