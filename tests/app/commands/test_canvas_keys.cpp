@@ -221,6 +221,19 @@ TEST_F(Selection, ShiftTabFirstSelectsTheNewestAndEscapeEndsIt) {
     EXPECT_EQ(charges.at(2).x(), 80);
 }
 
+// A charge beyond the edge (a lesson of a wider window, or full screen left) moves by its steps
+// and no further out; it does not jump to the edge.
+TEST_F(CanvasKeys, ChargeBeyondTheEdgeMovesByItsSteps) {
+    const double beyond = world().xmax + 20;
+    addCharge(beyond, 50, 100);
+    pass();
+    press({{Qt::Key_Tab}, {Qt::Key_Up}});
+    EXPECT_NEAR(charges.at(0).x(), beyond, 1e-9);
+    EXPECT_NEAR(charges.at(0).y(), 51, 1e-9);
+    press({{Qt::Key_Right}, {Qt::Key_Left}});
+    EXPECT_NEAR(charges.at(0).x(), beyond - 1, 1e-9);
+}
+
 TEST_F(Selection, ARunOfArrowMovesIsOneStep) {
     press({{Qt::Key_Tab}, {Qt::Key_Tab}});
     const int before = undoableSteps(program());
