@@ -48,7 +48,8 @@ double scanMs(const Program& program, int step) {
 
 // By the mouse, or by a finger that came down on a charge.
 bool isDragged(const Program& program) {
-    return program.mouse.grab || (program.touch.down && program.history.drag);
+    const TouchState& t = program.touch;
+    return program.mouse.grab || (t.down && t.charge && program.history.drag);
 }
 
 void drawAsked(Program& program, const LinesAsked& asked, ScanDetail coarsest) {
