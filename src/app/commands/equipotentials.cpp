@@ -292,10 +292,12 @@ void doEquipotentials(Program& program) {
         program.kept.resize(keptBefore);
         if (!values) return;
         const ScanDetail detail = preview.isChecked() ? ScanDetail::Preview : ScanDetail::Full;
-        if (drawEquipotentials(program, values->highest, values->difference,
-                               scanStep(canvas, detail)) == ScanOutcome::Completed)
+        const ScanOutcome outcome = drawEquipotentials(program, values->highest, values->difference,
+                                                       scanStep(canvas, detail));
+        if (outcome == ScanOutcome::Completed)
             program.recalc = redrawBefore; // a completed scan keeps its lines
-        if (detail == ScanDetail::Full) {
+        // Cancelled, the lines asked before stay asked.
+        if (detail == ScanDetail::Full && outcome == ScanOutcome::Completed) {
             keepAsked(program.asked, EquipotentialsAsked{values->highest, values->difference});
             // Live lines of before go: the next pass draws the new ones in their place.
             if (linesAreLive(program)) program.markForRecompute();

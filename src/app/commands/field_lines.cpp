@@ -301,26 +301,27 @@ private:
 } // namespace
 
 void doFieldLines(Program& program) {
-    if (const std::optional<int> perCharge = askLineCount(*program.window())) {
-        keepAsked(program.asked, FieldLinesAsked{*perCharge});
-        drawFieldLines(program, *perCharge);
-        // Live lines of before go: the next pass draws the new ones in their place.
-        if (linesAreLive(program)) program.markForRecompute();
-    }
+    const std::optional<int> perCharge = askLineCount(*program.window());
+    // Cancelled, the lines asked before stay asked.
+    if (!perCharge || drawFieldLines(program, *perCharge) == LinesOutcome::Cancelled) return;
+    keepAsked(program.asked, FieldLinesAsked{*perCharge});
+    // Live lines of before go: the next pass draws the new ones in their place.
+    if (linesAreLive(program)) program.markForRecompute();
 }
 
-void drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
+LinesOutcome drawFieldLines(Program& program, int perCharge, std::size_t keptLimit) {
     const LinePen pen(program.window()->canvas(), program.options);
     LongWork longWork(program, QCoreApplication::translate("Status", "Calculating Field Lines..."));
     LineJob job(program, perCharge, keptLimit);
     const auto traced = [&job](WorkProgress& progress) { return job.trace(progress); };
     const auto percent = [&job](int reached) { return job.percent(reached); };
     // A cancelled run asks for the scene redraw that erases the picture and ends the freeze.
-    if (longWork.run(traced, percent) == WorkOutcome::Cancelled) return;
+    if (longWork.run(traced, percent) == WorkOutcome::Cancelled) return LinesOutcome::Cancelled;
     const std::optional<std::size_t> fullAt = job.drawAndKeep();
     longWork.complete();
     if (fullAt) CP::warning(fieldLinesStoppedText(*fullAt, job.total()));
     describeScene(program);
+    return LinesOutcome::Completed;
 }
 
 void traceFieldLinesHere(Program& program, int perCharge, std::size_t keptLimit) {

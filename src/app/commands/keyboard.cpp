@@ -63,9 +63,20 @@ core::ScenePoint cursorOf(Program& program) {
     return *cursor;
 }
 
+// What a key does to a cursor beyond the world's edge: the cursor alone comes into the world; a
+// selected charge there (a lesson of a wider window, or full screen left) moves by its steps and
+// no further out, rather than jump to the edge.
+enum class Beyond { IntoTheWorld, ByItsSteps };
+
+double keptIn(double to, double from, double lowest, double highest, Beyond beyond) {
+    if (beyond == Beyond::IntoTheWorld) return std::clamp(to, lowest, highest);
+    return std::clamp(to, std::min(lowest, from), std::max(highest, from));
+}
+
 // Where a cursor key takes the cursor, within the world; none for other keys.
 std::optional<core::ScenePoint> cursorMoved(unsigned key, unsigned flag, core::ScenePoint at,
-                                            const core::WorldRect& world) {
+                                            const core::WorldRect& world, Beyond beyond) {
+    const core::ScenePoint from = at;
     const double d = stepFor(flag);
     switch (key) {
     case left:
@@ -95,8 +106,8 @@ std::optional<core::ScenePoint> cursorMoved(unsigned key, unsigned flag, core::S
     default:
         return std::nullopt;
     }
-    return core::ScenePoint{std::clamp(at.x, world.xmin, world.xmax),
-                            std::clamp(at.y, world.ymin, world.ymax)};
+    return core::ScenePoint{keptIn(at.x, from.x, world.xmin, world.xmax, beyond),
+                            keptIn(at.y, from.y, world.ymin, world.ymax, beyond)};
 }
 
 // The cursor goes there, and the selected charge with it.
@@ -203,8 +214,10 @@ void otherKey(Program& program, unsigned key, unsigned flag) {
 }
 
 void canvasKey(Program& program, unsigned key, unsigned flag) {
+    const Beyond beyond = program.keyboard.selectedCharge(program.charges) ? Beyond::ByItsSteps
+                                                                           : Beyond::IntoTheWorld;
     const std::optional<core::ScenePoint> moved =
-        cursorMoved(key, flag, cursorOf(program), worldOf(program));
+        cursorMoved(key, flag, cursorOf(program), worldOf(program), beyond);
     if (moved) {
         moveCursor(program, *moved);
         program.keyboard.lastUsed = LastUsed::Keyboard;
@@ -221,7 +234,7 @@ void canvasKey(Program& program, unsigned key, unsigned flag) {
 void cursorKeyUp(Program& program, unsigned key, unsigned flag) {
     if (flag & CPKeyboard::repeated || program.keyboard.lastUsed != LastUsed::Keyboard) return;
     const core::ScenePoint at = cursorOf(program);
-    if (!cursorMoved(key, 0, at, worldOf(program))) return;
+    if (!cursorMoved(key, 0, at, worldOf(program), Beyond::IntoTheWorld)) return;
     if (const std::optional<std::size_t> selected =
             program.keyboard.selectedCharge(program.charges))
         announceCharge(program, ChargeNews::Moved, program.charges.at(*selected));

@@ -62,12 +62,18 @@ std::optional<std::vector<core::ShownLines>> shownLines(const Program& program) 
     return shown;
 }
 
+// The teaching views a lesson keeps: all but Projector Colors, which suits the screen before the
+// class rather than the lesson.
+bool keptByLessons(const OptionRow& row) {
+    return row.place == OptionPlace::TeachingViews && row.flag != &Options::isForProjector;
+}
+
 // The teaching views that are on, by their keys; none when none is on and no lines are shown (the
 // lines' picture needs the views it was drawn over).
 std::optional<std::vector<QString>> viewsOn(const Program& program, bool linesShown) {
     std::vector<QString> on;
     for (const OptionRow& row : optionRows)
-        if (row.place == OptionPlace::TeachingViews && program.options.*row.flag)
+        if (keptByLessons(row) && program.options.*row.flag)
             on.emplace_back(QLatin1String(row.key));
     if (on.empty() && !linesShown) return std::nullopt;
     return on;
@@ -76,7 +82,7 @@ std::optional<std::vector<QString>> viewsOn(const Program& program, bool linesSh
 // The teaching views of the lesson on, the others off.
 void showViews(const std::vector<QString>& views, Program& program) {
     for (const OptionRow& row : optionRows) {
-        if (row.place != OptionPlace::TeachingViews) continue;
+        if (!keptByLessons(row)) continue;
         const bool on =
             std::find(views.begin(), views.end(), QLatin1String(row.key)) != views.end();
         if (program.options.*row.flag != on) toggleOption(program, row);

@@ -62,8 +62,10 @@ double scanMs(const Program& program, int step) {
     return ms;
 }
 
+// By the mouse, or by a finger that came down on a charge.
 bool isDragged(const Program& program) {
-    return program.mouse.grab;
+    const TouchState& t = program.touch;
+    return program.mouse.grab || (t.down && t.charge && program.history.drag);
 }
 
 void drawAsked(Program& program, const LinesAsked& asked, ScanDetail coarsest) {
@@ -129,7 +131,8 @@ void drawLiveLines(Program& program) {
     asked.drawnCoarse = false;
     if (!linesAreLive(program) || asked.next == DrawAsked::OnceMore) return;
     const double fullMs = retraceMs(program, ScanDetail::Full);
-    if (fullMs > liveLimitMs) {
+    // A picture drawn from the command line waits for its lines: no one is there to be told.
+    if (fullMs > liveLimitMs && program.window()->isVisible()) {
         asked.tooLong = true;
         return;
     }

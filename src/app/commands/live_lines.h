@@ -11,7 +11,8 @@
 // in full. A retrace that would take several frames over (liveLimitMs: the largest lesson, or 360
 // lines per charge over many charges) is not started: one message says so and turns the option
 // off, and the lines of that moment are drawn once by their commands, under the progress dialog.
-// Both are judged from an estimate of the work, before it starts.
+// Both are judged from an estimate of the work, before it starts. A window not shown (a picture
+// drawn from the command line) draws every retrace in full.
 #pragma once
 
 #include "app/model/asked_lines.h"

@@ -136,7 +136,7 @@ void takeDefaults(Program& program, MissingSettings missing) {
 
 void savePendingOptions(Program& program) {
     SettingsFile& file = program.settings;
-    if (file.pending.empty()) return;
+    if (file.pending.empty() || file.use == SettingsUse::ReadOnly) return;
     if (file.path.isEmpty()) return tellNoFolder(file);
     core::PrivateIniSection options = core::privateIniSection(file.path, section);
     for (const OptionRow& row : optionRows) {

@@ -17,7 +17,7 @@ enum class MissingSettings { WriteDefaults, Leave };
 void getIniOptions(Program& program, MissingSettings missing = MissingSettings::WriteDefaults);
 // Writes every option whose change or default is not in the file yet, as it stands now. An
 // option that could not be written stays pending for the next save: the next toggle's, or the
-// one at exit.
+// one at exit. A file only read (SettingsUse::ReadOnly) is left as it is.
 void savePendingOptions(Program& program);
 
 // Adds the options' items at their places of the menu, and makes the display modes a radio pair.

@@ -48,6 +48,8 @@ void fingerUp(Program& program, double x, double y) {
         return;
     }
     if (!program.history.drag) return;
+    // Live lines drawn coarse while the charge moved are drawn in full.
+    if (program.asked.drawnCoarse) program.markForRecompute();
     if (program.window()->canvas().mapping().world().contains(x, y)) return recordDragEnd(program);
     recordChargeDeleted(program, *c, stateOf(program.charges.at(*c)));
     deleteCharge(*c, program);

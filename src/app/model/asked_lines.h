@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What Show Field Lines and Show Equipotentials were last asked for, from the moment each dialog
-// was accepted: Live Lines traces them again in every pass after a change, and a lesson keeps
-// them. Clear Field and Clear Field & Charges drop them; a dialog accepted again replaces its
-// command's.
+// What Show Field Lines and Show Equipotentials were last asked for, from the moment each command
+// drew what its dialog was given: Live Lines traces them again in every pass after a change, and
+// a lesson keeps them. Clear Field and Clear Field & Charges drop them; a command run again
+// replaces its own, unless it is cancelled.
 #pragma once
 
 #include <optional>

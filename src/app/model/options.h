@@ -28,9 +28,13 @@ struct Options {
 // An option, named by its member.
 using OptionFlag = bool Options::*;
 
+// Whether the options' changes are written: a picture drawn from the command line only reads them.
+enum class SettingsUse { ReadAndWrite, ReadOnly };
+
 // The settings file, and which options it does not hold as they stand yet.
 struct SettingsFile {
     QString path; // empty: no folder for it was found
+    SettingsUse use = SettingsUse::ReadAndWrite;
     // The options whose change or default is not in the file yet.
     std::vector<OptionFlag> pending;
     // A failed save has been told in this run (only the first one is).

@@ -106,6 +106,7 @@ void startUp(Program& program, const StartOptions& options) {
     CP::setSaveFaultWords(faultText);
     program.settings.path = options.iniFile.isEmpty() ? defaultIniPath() : options.iniFile;
     const bool onScreen = options.mode == StartMode::Window;
+    program.settings.use = onScreen ? SettingsUse::ReadAndWrite : SettingsUse::ReadOnly;
     getIniOptions(program, onScreen ? MissingSettings::WriteDefaults : MissingSettings::Leave);
 
     const core::PixelSize client =
@@ -132,6 +133,8 @@ void startUp(Program& program, const StartOptions& options) {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
     if (!options.lesson.isEmpty()) openLessonFile(program, options.lesson);
+    // A question of the recovery shows the lesson under it.
+    showEmptySceneHint(program);
     if (options.recovery == KeepRecovery::yes) startRecovery(program);
 }
 

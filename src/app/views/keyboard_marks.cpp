@@ -9,6 +9,8 @@
 namespace {
 // The ring lies clear of the charge's disc.
 constexpr double ringRadius = 1.6 * core::chargeRadius;
+// The crosshair leaves a disc under it clear, its outline too: a "-" under a cross reads as a "+".
+constexpr double clearOfDisc = 1.25 * core::chargeRadius;
 } // namespace
 
 void showKeyboardMarks(Program& program) {
@@ -21,7 +23,10 @@ void showKeyboardMarks(Program& program) {
         const Charge c = program.charges.at(*selected);
         marks.push_back({CanvasMark::Shape::Ring, c.x(), c.y(), ringRadius});
     }
-    if (k.lastUsed == LastUsed::Keyboard && k.cursor)
-        marks.push_back({CanvasMark::Shape::Crosshair, k.cursor->x, k.cursor->y, 0});
+    if (k.lastUsed == LastUsed::Keyboard && k.cursor) {
+        const bool onCharge = program.charges.indexAt(k.cursor->x, k.cursor->y).has_value();
+        marks.push_back(
+            {CanvasMark::Shape::Crosshair, k.cursor->x, k.cursor->y, onCharge ? clearOfDisc : 0});
+    }
     window->view()->setMarks(std::move(marks));
 }

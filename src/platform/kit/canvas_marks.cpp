@@ -30,10 +30,17 @@ void paintMarks(QPainter& painter, const std::vector<CanvasMark>& marks,
         // The pixel the mapping puts the point on, at its centre.
         const QPointF at((mapping.column(mark.x) + 0.5) / ratio,
                          (mapping.row(mark.y) + 0.5) / ratio);
-        if (mark.shape == CanvasMark::Shape::Crosshair) {
+        if (mark.shape == CanvasMark::Shape::Crosshair && mark.radius <= 0) {
             inTwoColours(painter, [&] {
                 painter.drawLine(at - QPointF(crosshairArm, 0), at + QPointF(crosshairArm, 0));
                 painter.drawLine(at - QPointF(0, crosshairArm), at + QPointF(0, crosshairArm));
+            });
+        } else if (mark.shape == CanvasMark::Shape::Crosshair) {
+            const double clear = mark.radius / mapping.unitsPerPixel() / ratio;
+            inTwoColours(painter, [&] {
+                for (const QPointF arm :
+                     {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+                    painter.drawLine(at + clear * arm, at + (clear + crosshairArm) * arm);
             });
         } else {
             const double r = std::max(smallestRing, mark.radius / mapping.unitsPerPixel() / ratio);

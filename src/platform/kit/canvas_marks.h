@@ -16,7 +16,8 @@ struct CanvasMark {
     enum class Shape { Crosshair, Ring };
     Shape shape = Shape::Crosshair;
     double x = 0, y = 0;
-    // The ring's radius in world units; the crosshair has a size of its own on the screen.
+    // The ring's radius in world units; for the crosshair, the clear circle at its centre in world
+    // units, its arms of a length of their own on the screen beyond it.
     double radius = 0;
     bool operator==(const CanvasMark&) const = default;
 };

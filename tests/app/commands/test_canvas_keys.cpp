@@ -7,7 +7,9 @@
 #include "platform/kit/canvas_view.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -111,6 +113,27 @@ TEST_F(CanvasKeys, CrosshairOnlyWhileTheKeyboardWasUsedLast) {
     EXPECT_NEAR(cursor().y, middle().y + 1, 1e-9);
 }
 
+// On a charge, the crosshair leaves its disc clear: a "-" under a cross would read as a "+".
+TEST_F(CanvasKeys, CrosshairLeavesTheDiscUnderItClear) {
+    menuItem(MenuId::showChargeSigns)->trigger();
+    addCharge(middle().x, middle().y, -500);
+    pass();
+    const auto view = [this] { return wnd().view()->grab().toImage(); };
+    const QImage without = view();
+    press({Qt::Key_Tab});
+    ASSERT_EQ(marks(CanvasMark::Shape::Crosshair).size(), 1u);
+    const QImage with = view();
+    const QPointF centre(map().column(middle().x) + 0.5, map().row(middle().y) + 0.5);
+    const double radius = core::chargeRadius / map().unitsPerPixel();
+    int differing = 0;
+    for (int y = int(centre.y() - radius); y <= int(centre.y() + radius); ++y)
+        for (int x = int(centre.x() - radius); x <= int(centre.x() + radius); ++x)
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= radius &&
+                with.pixel(x, y) != without.pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 struct PlaceRow {
     const char* name;
     Qt::Key key;
@@ -196,6 +219,19 @@ TEST_F(Selection, ShiftTabFirstSelectsTheNewestAndEscapeEndsIt) {
     // Without a selection the arrows move the cursor alone.
     press({Qt::Key_Left});
     EXPECT_EQ(charges.at(2).x(), 80);
+}
+
+// A charge beyond the edge (a lesson of a wider window, or full screen left) moves by its steps
+// and no further out; it does not jump to the edge.
+TEST_F(CanvasKeys, ChargeBeyondTheEdgeMovesByItsSteps) {
+    const double beyond = world().xmax + 20;
+    addCharge(beyond, 50, 100);
+    pass();
+    press({{Qt::Key_Tab}, {Qt::Key_Up}});
+    EXPECT_NEAR(charges.at(0).x(), beyond, 1e-9);
+    EXPECT_NEAR(charges.at(0).y(), 51, 1e-9);
+    press({{Qt::Key_Right}, {Qt::Key_Left}});
+    EXPECT_NEAR(charges.at(0).x(), beyond - 1, 1e-9);
 }
 
 TEST_F(Selection, ARunOfArrowMovesIsOneStep) {

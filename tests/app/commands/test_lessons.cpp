@@ -269,6 +269,41 @@ INSTANTIATE_TEST_SUITE_P(
                               CanvasView::Drops::Refused}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Projector Colors suits the screen before the class, not a lesson: a lesson opened leaves it as
+// it was, whatever its views, and a lesson saved does not list it.
+struct ScreenRow {
+    const char* name;
+    bool projectorColors;
+    const char* views;
+};
+
+class LessonOnTheScreen : public Lessons, public ::testing::WithParamInterface<ScreenRow> {};
+
+TEST_P(LessonOnTheScreen, LeavesProjectorColorsAsItWas) {
+    const ScreenRow& r = GetParam();
+    if (r.projectorColors) menuItem(MenuId::projectorColors)->trigger();
+    writeFile(lessonPath("l.voltaris"),
+              QByteArray(R"({"version": 1, "charges": [{"q": 1000, "x": 40, "y": 50}],
+                  "probes": [], "grid": {"shown": false, "size": 6}, "display": "arrows",
+                  "views": )") +
+                  r.views + "}");
+    ASSERT_EQ(open(lessonPath("l.voltaris")), 1);
+    EXPECT_TRUE(program().options.isPotentialShown) << "the lesson's view";
+    EXPECT_EQ(program().options.isForProjector, r.projectorColors);
+    EXPECT_EQ(menuItem(MenuId::projectorColors)->isChecked(), r.projectorColors);
+    save(lessonPath("again.voltaris"));
+    const core::LessonRead read = readLessonFile(lessonPath("again.voltaris"));
+    ASSERT_TRUE(read.lesson && read.lesson->views);
+    EXPECT_EQ(*read.lesson->views, std::vector<QString>{QStringLiteral("PotentialBackground")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LessonOnTheScreen,
+    ::testing::Values(ScreenRow{"off_the_lesson_lists_it", false,
+                                R"(["ProjectorColors", "PotentialBackground"])"},
+                      ScreenRow{"on_the_lesson_without_it", true, R"(["PotentialBackground"])"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The options are the user's own: a lesson neither holds nor changes them, and using lessons and
 // the history leaves the settings file as it was, byte for byte, but for the recent lessons.
 class LessonSettings : public AppTest {};

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Live Lines: the last field lines and equipotentials follow a dragged charge and a
 // toggled option, drawn as their commands draw them afresh; Undo brings the earlier lines back;
-// the clears end them; a drag over many charges scans coarse until the button is let go; a
-// retrace far too long is told once and turns the option off. Lessons keep the lines and
-// teaching views shown.
+// the clears end them, and a cancelled command leaves them; a drag by mouse or finger over many
+// charges scans coarse until it is let go; a retrace far too long is told once and turns the
+// option off. Lessons keep the lines and teaching views shown.
 #include "app/app_fixture.h"
 
 #include "app/commands/commands.h"
 #include "app/commands/lesson_file.h"
 #include "app/commands/live_lines.h"
 #include "app/commands/option_commands.h"
+#include "app/commands/touch.h"
 #include "app/model/kept_drawing.h"
 #include "app/model/scene_state.h"
 #include "support/named_rows.h"
@@ -109,7 +110,8 @@ TEST_P(LiveLinesCases, DraggedChargeGetsTheLinesTheCommandsDrawAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, LiveLinesCases, ::testing::ValuesIn(commandCases));
 
-// An option that changes the lines or the scene's colours, toggled with live lines shown.
+// An option that changes the lines, their labels, pens or the scene's colours, toggled with live
+// lines shown.
 struct Toggled {
     const char* name;
     MenuId item;
@@ -117,7 +119,10 @@ struct Toggled {
 const Toggled toggledCases[] = {{"arrows_on_field_lines", MenuId::arrowsOnFieldLines},
                                 {"lines_in_proportion", MenuId::linesInProportion},
                                 {"thick_field_lines", MenuId::thickFieldLines},
-                                {"white_background", MenuId::whiteBackground}};
+                                {"white_background", MenuId::whiteBackground},
+                                {"exact_field_lines", MenuId::exactFieldLines},
+                                {"label_equipotentials", MenuId::labelEquipotentials},
+                                {"projector_colors", MenuId::projectorColors}};
 
 class LiveLinesToggled : public LiveLines, public ::testing::WithParamInterface<Toggled> {};
 
@@ -183,7 +188,64 @@ TEST_F(LiveLines, ClearsEndTheLinesAndADialogReplacesItsOwn) {
     }
 }
 
-TEST_F(LiveLines, DragOverManyChargesScansCoarseUntilLetGo) {
+// A command cancelled in its progress dialog leaves the live lines asked before it.
+struct CancelCase {
+    const char* name;
+    MenuId item;
+    DialogAnswer cancelledAnswer;
+};
+const CancelCase cancelCases[] = {
+    {"field_lines", MenuId::showFieldLines, lineCount("360")},
+    {"equipotentials", MenuId::showEquipotentials, scanValues("40", "4")},
+};
+
+class LiveLinesCancelled : public LiveLines, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(LiveLinesCancelled, KeepTheLinesAskedBefore) {
+    doLiveLines(program());
+    runFieldLines();
+    runEquipotentials();
+    pass();
+    const QImage before = picture();
+    const std::vector<LinesAsked> asked = program().asked.inOrder;
+    OnStatus cancelIt([](QDialog& status) { clickButton(status, cancel); });
+    DialogScript script({GetParam().cancelledAnswer});
+    menuItem(GetParam().item)->trigger();
+    ASSERT_EQ(cancelIt.ran(), 1);
+    pass();
+    EXPECT_EQ(program().asked.inOrder, asked);
+    EXPECT_EQ(picture(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LiveLinesCancelled, ::testing::ValuesIn(cancelCases));
+
+// What drags the charge: the mouse's left button, or a finger.
+enum class Input { Mouse, Finger };
+struct Dragger {
+    const char* name;
+    Input input;
+};
+const Dragger draggers[] = {{"mouse", Input::Mouse}, {"finger", Input::Finger}};
+
+class LiveLinesDragged : public LiveLines, public ::testing::WithParamInterface<Dragger> {
+protected:
+    bool byMouse() const { return GetParam().input == Input::Mouse; }
+    void press(double x, double y) {
+        if (!byMouse()) return evTouch(program(), platform::Touch::Down, x, y);
+        mouseAt(CPMouse::move, x, y);
+        mouseAt(CPMouse::lPress, x, y);
+    }
+    void move(double x, double y) {
+        if (byMouse()) return mouseAt(CPMouse::move, x, y);
+        evTouch(program(), platform::Touch::Move, x, y);
+    }
+    void release(double x, double y) {
+        if (byMouse()) return mouseAt(CPMouse::lRelease, x, y);
+        evTouch(program(), platform::Touch::Up, x, y);
+    }
+};
+
+TEST_P(LiveLinesDragged, OverManyChargesScansCoarseUntilLetGo) {
     for (int i = 0; i < 40; ++i)
         addCharge(10 + 3 * i, 20 + (i % 5) * 15, i % 2 ? 300 : -300);
     doLiveLines(program());
@@ -196,16 +258,18 @@ TEST_F(LiveLines, DragOverManyChargesScansCoarseUntilLetGo) {
     };
     EXPECT_TRUE(scanOfSinglePixels());
     const Charge c = charges.at(0);
-    mouseAt(CPMouse::move, c.x(), c.y());
-    mouseAt(CPMouse::lPress, c.x(), c.y());
-    mouseAt(CPMouse::move, c.x() + 5, c.y() + 5);
+    press(c.x(), c.y());
+    move(c.x() + 5, c.y() + 5);
     pass();
     EXPECT_FALSE(scanOfSinglePixels()) << "the preview's cells while the charge moves";
-    mouseAt(CPMouse::lRelease, c.x() + 5, c.y() + 5);
+    release(c.x() + 5, c.y() + 5);
     EXPECT_TRUE(recalc) << "the release asks for the full picture";
     pass();
     EXPECT_TRUE(scanOfSinglePixels());
+    EXPECT_NEAR(charges.at(0).x(), c.x() + 5, 0.5) << "moved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, LiveLinesDragged, ::testing::ValuesIn(draggers));
 
 TEST_F(LiveLines, RetraceFarTooLongIsToldOnceAndTurnsTheOptionOff) {
     for (int i = 0; i < 300; ++i)
@@ -224,6 +288,24 @@ TEST_F(LiveLines, RetraceFarTooLongIsToldOnceAndTurnsTheOptionOff) {
     drag(50, 50);
     EXPECT_TRUE(program().kept.empty());
     EXPECT_EQ(script.warnings(), 1);
+}
+
+// A picture drawn from the command line has no one to tell: however long, its lines are drawn.
+class LivePicture : public AppTest {};
+
+TEST_F(LivePicture, FarTooLongIsDrawnWithoutAMessage) {
+    startWith({StartAbout::Skip, {}, StartMode::Picture, core::PixelSize{400, 300}},
+              "[Options]\nLiveLines=true\n");
+    for (int i = 0; i < 300; ++i)
+        addCharge(5 + (i % 30) * 4, 5 + (i / 30) * 9, 100);
+    keepAsked(program().asked, FieldLinesAsked{4});
+    ASSERT_GT(retraceMs(program(), ScanDetail::Full), liveLimitMs);
+    DialogScript script({});
+    program().markForRecompute();
+    pass();
+    EXPECT_EQ(script.warnings() + script.unexpected(), 0);
+    EXPECT_EQ(program().kept.size(), 1u) << "the lines in the picture";
+    EXPECT_TRUE(program().options.isLiveLines);
 }
 
 struct LessonCase {

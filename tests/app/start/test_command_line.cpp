@@ -246,6 +246,29 @@ INSTANTIATE_TEST_SUITE_P(
         RenderRow{"pdf", "grains", nullptr, "p.pdf", nullptr, Check::TypeAndSize}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A lesson's teaching views draw its picture, and leave the user's settings as they were, or
+// absent.
+class RenderSettings : public Render, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RenderSettings, StayAsTheyWere) {
+    writeFile(path("l.voltaris"),
+              lessonText("arrows", R"(, "views": ["PotentialBackground", "LiveLines"])"));
+    if (*GetParam()) giveSettings(GetParam());
+    const auto settings = [this] {
+        return std::vector{readFile(_home.filePath("bin/voltaris.ini")),
+                           readFile(_home.filePath(".config/voltaris/voltaris.ini"))};
+    };
+    const std::vector<QByteArray> before = settings();
+
+    const Ran ran = render(path("l.voltaris"), path("p.png"), "97x71");
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(settings(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RenderSettings,
+                         ::testing::Values("", "[Options]\nShowNullPoints=true\n"),
+                         [](const auto& info) { return *info.param ? "given" : "none"; });
+
 // A lesson in a file of its own name, and the picture asked for; links made beside them first.
 struct FailedRow {
     const char* name;

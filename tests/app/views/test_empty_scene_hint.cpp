@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -57,6 +58,23 @@ TEST_F(EmptySceneHint, IsOnTheScreenButNotInTheSavedPicture) {
     const QImage saved(out.filePath("scene.png"), "png");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// A lesson opened at the start has charges: the hint is gone before the first pass, under a
+// question the start may ask.
+class HintAtStart : public AppTest {};
+
+TEST_F(HintAtStart, GoneWithALessonOpenedAtTheStart) {
+    QTemporaryDir files;
+    const QString lesson = files.filePath("l.voltaris");
+    QFile f(lesson);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"version": 1, "charges": [{"q": 1000, "x": 40, "y": 50}], "probes": [],
+        "grid": {"shown": false, "size": 6}, "display": "arrows"})");
+    f.close();
+    startUp(program(), {StartAbout::Skip, iniFile(), StartMode::Window, {}, lesson});
+    ASSERT_EQ(charges.count(), 1u);
+    EXPECT_TRUE(wnd().view()->centreText().isEmpty());
 }
 
 TEST_F(EmptySceneHint, IsGermanWhenGermanIsInstalled) {
