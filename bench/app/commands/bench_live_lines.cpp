@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Live Lines while a charge is dragged: the whole main-loop pass after each move of the
+// View > Live Lines while a charge is dragged: the whole main-loop pass after each move of the
 // first charge, with the button held, over the benchmark scene, with the live field lines (30 per
 // charge) and the equipotentials (H = 50, D = 5) traced again, and as the reference the same pass
 // without live lines (live:0); live:2 with Exact Field Lines and Label Equipotentials on too, and

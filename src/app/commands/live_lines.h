@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Live Lines: the last Show Field Lines and Show Equipotentials stay shown, each with
+// View > Live Lines: the last Show Field Lines and Show Equipotentials stay shown, each with
 // what its dialog was given (app/model/asked_lines.h), traced again in every pass after a change:
 // a drag, a charge placed or deleted, Undo and Redo, an option toggled, a lesson opened. The
 // retrace runs on the pass's threads without the progress dialog, and draws as the commands draw:

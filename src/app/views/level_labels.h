@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Label Equipotentials: a scan's lines carry their potential ("+10", "−25" with a real
+// View > Label Equipotentials: a scan's lines carry their potential ("+10", "−25" with a real
 // minus sign, "0") in the interface's number form, one label per closed curve or open piece
 // (core/level_labels.h), in the lines' colour on a box of the background colour that hides the
 // line beneath; and the level phi = 0, which no band edge marks, is traced as marks of the same

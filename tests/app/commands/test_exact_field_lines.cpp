@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Exact Field Lines: Show Field Lines traces with the exact tracer, and with Lines in
+// View > Exact Field Lines: Show Field Lines traces with the exact tracer, and with Lines in
 // Proportion to Charge every negative charge shows its share, counting the lines that arrive.
 #include "app/app_fixture.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Options > Live Lines: the last field lines and equipotentials follow a dragged charge and a
+// View > Live Lines: the last field lines and equipotentials follow a dragged charge and a
 // toggled option, drawn as their commands draw them afresh; Undo brings the earlier lines back;
 // the clears end them, and a cancelled command leaves them; a drag by mouse or finger over many
 // charges scans coarse until it is let go; a retrace far too long is told once and turns the
