@@ -49,7 +49,8 @@ double fieldLinesMs(const Program& program, const FieldLinesAsked& asked) {
 
 // The points of a grid of `step` pixels over the canvas, each edge included.
 double gridPoints(const CPCanvas& canvas, int step) {
-    return double(canvas.width() / step + 1) * double(canvas.height() / step + 1);
+    const int columns = canvas.width() / step + 1, rows = canvas.height() / step + 1;
+    return double(columns) * double(rows);
 }
 
 double scanMs(const Program& program, int step) {
