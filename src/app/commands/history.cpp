@@ -107,11 +107,14 @@ void recordAmountChanged(Program& program, std::size_t index, double from) {
 
 SceneStep::SceneStep(Program& program) : _program(program) {
     recordDragEnd(program);
-    _before = currentScene(program);
+    _before = {currentScene(program), program.asked.inOrder};
 }
 
 void SceneStep::record() {
-    core::Scene after = currentScene(_program);
-    if (after != _before)
+    SceneAndLines after{currentScene(_program), _program.asked.inOrder};
+    // Asked lines alone make a step only while they are shown live: without Live Lines they are
+    // gone from the picture either way, and Undo would seem to do nothing.
+    const bool linesChanged = linesAreLive(_program) && after.lines != _before.lines;
+    if (after.scene != _before.scene || linesChanged)
         push(_program, new SceneReplaced(_program, std::move(_before), std::move(after)));
 }

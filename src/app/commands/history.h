@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/model/history_state.h"
+#include "app/model/steps.h"
 #include "core/lesson.h"
 #include "core/scene_limits.h"
 
@@ -48,5 +49,5 @@ public:
 
 private:
     Program& _program;
-    core::Scene _before;
+    SceneAndLines _before;
 };

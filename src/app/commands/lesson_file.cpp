@@ -143,12 +143,13 @@ core::LessonRead readLessonFile(const QString& path) {
 }
 
 void showLesson(const core::Lesson& lesson, Program& program) {
+    // One step with the lesson's lines, so that Undo brings back the live lines of before too.
     SceneStep step(program);
     applyScene(lesson.scene, program);
-    step.record();
     showAs(lesson.display, program);
     if (lesson.views) showViews(*lesson.views, program);
     if (lesson.lines) showLines(*lesson.lines, program);
+    step.record();
 }
 
 Opened openLessonFile(Program& program, const QString& path) {

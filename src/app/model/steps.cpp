@@ -44,7 +44,9 @@ void ProbePlaced::apply(Way way) {
 }
 
 void SceneReplaced::apply(Way way) {
-    applyScene(way == Way::forward ? _after : _before, _program);
+    const SceneAndLines& to = way == Way::forward ? _after : _before;
+    _program.asked.inOrder = to.lines;
+    applyScene(to.scene, _program);
 }
 
 namespace {
@@ -55,7 +57,8 @@ std::size_t bytesOf(const core::Scene& scene) {
 } // namespace
 
 std::size_t SceneReplaced::sceneBytes() const {
-    return bytesOf(_before) + bytesOf(_after);
+    return bytesOf(_before.scene) + bytesOf(_after.scene) +
+           (_before.lines.capacity() + _after.lines.capacity()) * sizeof(LinesAsked);
 }
 
 std::size_t keptBytes(const QUndoCommand& step) {

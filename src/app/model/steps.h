@@ -5,10 +5,12 @@
 // deleted charge comes back with the same amount and position, at the same place.
 #pragma once
 
+#include "app/model/asked_lines.h"
 #include "core/lesson.h"
 
 #include <QUndoCommand>
 #include <cstddef>
+#include <vector>
 
 struct Program;
 
@@ -82,17 +84,25 @@ private:
     core::ScenePoint _at;
 };
 
-// A menu command's edit: the whole scene before and after.
+// A scene with the lines the long commands were asked for (app/model/asked_lines.h), which Live
+// Lines traces again.
+struct SceneAndLines {
+    core::Scene scene;
+    std::vector<LinesAsked> lines;
+};
+
+// A menu command's edit: the whole scene before and after, and the asked lines with it, so that
+// Undo after Clear Field or Open Lesson brings back the live lines of before.
 class SceneReplaced : public Step {
 public:
-    SceneReplaced(Program& program, core::Scene before, core::Scene after)
+    SceneReplaced(Program& program, SceneAndLines before, SceneAndLines after)
         : Step(program), _before(std::move(before)), _after(std::move(after)) {}
 
     std::size_t sceneBytes() const override;
 
 private:
     void apply(Way way) override;
-    core::Scene _before, _after;
+    SceneAndLines _before, _after;
 };
 
 // The memory a step keeps, its parts' included: an upper bound on a step object's own size, and

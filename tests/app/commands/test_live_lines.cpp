@@ -188,6 +188,29 @@ TEST_F(LiveLines, ClearsEndTheLinesAndADialogReplacesItsOwn) {
     }
 }
 
+// Undo of a clear brings the live lines back with the scene, and Redo ends them again.
+TEST_F(LiveLines, UndoOfAClearBringsTheLinesBack) {
+    doLiveLines(program());
+    runFieldLines();
+    runEquipotentials();
+    pass();
+    const QImage shown = picture();
+    for (const MenuId clear : {MenuId::clearField, MenuId::clearFieldAndCharges}) {
+        menuItem(clear)->trigger();
+        pass();
+        ASSERT_NE(picture(), shown);
+        doUndo(program());
+        pass();
+        EXPECT_EQ(program().asked.inOrder.size(), 2u);
+        EXPECT_EQ(picture(), shown);
+        doRedo(program());
+        pass();
+        EXPECT_TRUE(program().asked.inOrder.empty());
+        doUndo(program());
+        pass();
+    }
+}
+
 // A command cancelled in its progress dialog leaves the live lines asked before it.
 struct CancelCase {
     const char* name;
@@ -352,6 +375,30 @@ TEST_P(LiveLessons, SavedWithLinesShownOpensAsTheSamePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LiveLessons, ::testing::ValuesIn(lessonCases));
+
+// Undo of an opened lesson brings back the scene and the live lines of before.
+TEST_F(LiveLessons, UndoOfOpeningBringsTheLinesOfBefore) {
+    doLiveLines(program());
+    runFieldLines();
+    pass();
+    {
+        DialogScript script({{path().toStdString(), ok}});
+        doSaveLessonAs(program());
+    }
+    menuItem(MenuId::clearFieldAndCharges)->trigger();
+    addCharge(50, 50, 500);
+    runEquipotentials();
+    pass();
+    const QImage before = picture();
+    ASSERT_EQ(openLessonFile(program(), path()), Opened::Yes);
+    pass();
+    ASSERT_NE(picture(), before);
+    doUndo(program());
+    pass();
+    ASSERT_EQ(program().asked.inOrder.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<EquipotentialsAsked>(program().asked.inOrder.front()));
+    EXPECT_EQ(picture(), before);
+}
 
 TEST_F(LiveLessons, WithoutLinesKeepsWhatWasAsked) {
     doLiveLines(program());

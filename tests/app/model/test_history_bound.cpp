@@ -95,7 +95,7 @@ TEST(HistoryBound, ScenesAtTheLimitsStayWithinTheBytes) {
     core::Scene other = large;
     other.charges.front().q = -1;
     Program program; // never started: the steps are only kept
-    const SceneReplaced sample(program, large, other);
+    const SceneReplaced sample(program, {large, {}}, {other, {}});
     const std::size_t stepBytes = keptBytes(sample);
     EXPECT_GE(stepBytes, 2 * (core::maxCharges * sizeof(core::SceneCharge) +
                               core::maxProbes * sizeof(core::ScenePoint)));
@@ -103,7 +103,8 @@ TEST(HistoryBound, ScenesAtTheLimitsStayWithinTheBytes) {
     BoundedHistory history(historyBound);
     for (int i = 0; i < 60; ++i) {
         auto step =
-            std::make_unique<SceneReplaced>(program, i % 2 ? other : large, i % 2 ? large : other);
+            std::make_unique<SceneReplaced>(program, SceneAndLines{i % 2 ? other : large, {}},
+                                            SceneAndLines{i % 2 ? large : other, {}});
         const std::size_t bytes = keptBytes(*step);
         history.push(std::move(step), bytes);
     }
