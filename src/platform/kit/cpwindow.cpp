@@ -75,9 +75,12 @@ void CPWindow::showOn(Screen screen) {
     if (screen == _shownOn) return;
     _shownOn = screen;
     if (screen == Screen::Window) {
-        showNormal();
+        // Fixed again before the window manager sees the normal window, which it would otherwise
+        // frame as one that can be resized.
         _view->setFixedSize(_windowSize.width, _windowSize.height);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+        showNormal();
         return;
     }
     // The fixed size goes, so that the layout gives the view all the screen's room.
