@@ -51,10 +51,6 @@ QFont amountFont(const Options& options, double ratio) {
                      QFont::Normal);
 }
 
-QString amountOf(double q) {
-    return signedAmountText(q);
-}
-
 QRectF amountArea(const MarkPlace& at, const QString& text, const QFontMetrics& metrics) {
     const double left = at.centre.x() + at.radius + amountGap * at.ratio;
     const double height = metrics.height();
@@ -65,7 +61,8 @@ QRectF amountArea(const MarkPlace& at, const QString& text, const QFontMetrics& 
 QRect marksArea(const MarkPlace& at, const Charge& c, const Options& options) {
     QRectF area(at.centre - QPointF(at.radius, at.radius), QSizeF(2 * at.radius, 2 * at.radius));
     if (options.isAmountShown)
-        area |= amountArea(at, amountOf(c.q()), QFontMetrics(amountFont(options, at.ratio)));
+        area |=
+            amountArea(at, signedAmountText(c.q()), QFontMetrics(amountFont(options, at.ratio)));
     return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
@@ -80,7 +77,7 @@ void paintMarks(QPainter& painter, const MarkPlace& at, const Charge& c, const O
     }
     if (options.isAmountShown) {
         const QFont font = amountFont(options, at.ratio);
-        const QString text = amountOf(c.q());
+        const QString text = signedAmountText(c.q());
         painter.setFont(font);
         painter.setPen(QColor::fromRgb(foregroundColor(options).rgb()));
         painter.drawText(amountArea(at, text, QFontMetrics(font)), Qt::AlignLeft | Qt::AlignVCenter,
