@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -360,8 +361,12 @@ TEST(IniFileLock, TwoWritersAtOnceLoseNoChange) {
 }
 
 // Sets a file's modification time this many seconds back (ahead where negative).
+// Exactly `seconds` before now (after it, for a negative count): a time cut to whole seconds
+// would put a lock two seconds ahead as little as one second ahead, too young to be broken.
 void makeOlder(const QString& path, int seconds) {
-    const timespec now = {time(nullptr) - seconds, 0};
+    timespec now{};
+    ASSERT_EQ(clock_gettime(CLOCK_REALTIME, &now), 0);
+    now.tv_sec -= seconds;
     const timespec times[2] = {now, now};
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
